@@ -1,0 +1,60 @@
+# Build helpers shared by every folder: one static library per source folder,
+# one GoogleTest binary per library, sources found by folder so that adding a
+# file needs no edit here.
+
+set(TINDREL_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-error=deprecated-declarations)
+
+if(TINDREL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Maps a library's short name to its source folder, for tindrel_tests.
+function(tindrel_library name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  set(target tindrel_${name})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    target_compile_options(${target} PRIVATE ${TINDREL_WARNINGS})
+  else()
+    # Header-only (or not yet started): still a target others can link.
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
+  set_property(GLOBAL PROPERTY TINDREL_DIR_${name} ${dir})
+endfunction()
+
+function(tindrel_test_support dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  if(sources)
+    add_library(tindrel_test_support STATIC ${sources})
+    target_include_directories(tindrel_test_support PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(tindrel_test_support PUBLIC ${ARG_DEPS})
+    target_compile_options(tindrel_test_support PRIVATE ${TINDREL_WARNINGS})
+  else()
+    add_library(tindrel_test_support INTERFACE)
+    target_include_directories(tindrel_test_support INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(tindrel_test_support INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# tests/<dir of the library>/**/*.cpp becomes tindrel_<name>_tests.
+function(tindrel_tests name)
+  get_property(dir GLOBAL PROPERTY TINDREL_DIR_${name})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(target tindrel_${name}_tests)
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE tindrel_${name} tindrel_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_options(${target} PRIVATE ${TINDREL_WARNINGS})
+  target_compile_definitions(${target} PRIVATE TINDREL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+endfunction()
