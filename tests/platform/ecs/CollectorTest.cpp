@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "tests/platform/ecs/TestWorld.h"
+
+namespace tindrel::ecs::test {
+namespace {
+
+using L = TestComponentsLookup;
+
+struct CollectCase {
+    GroupEvent event;
+    std::vector<int> expected;  // ids of the collected entities, in order
+};
+
+// a: added; b: added then replaced twice; c: added then removed; d: held before, removed.
+TEST(CollectorTest, CollectsOncePerEntityInCollectionOrder) {
+    const std::vector<CollectCase> cases{
+        {GroupEvent::Added, {1, 2, 3}},
+        {GroupEvent::Removed, {4, 2, 3}},
+        {GroupEvent::AddedOrRemoved, {4, 1, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        TestContext context;
+        TestEntity* d = context.CreateEntity();
+        d->AddId(4);
+        auto collector = context.CreateCollector(TestMatcher::Id(), c.event);
+        d->RemoveId();
+        TestEntity* a = context.CreateEntity();
+        a->AddId(1);
+        TestEntity* b = context.CreateEntity();
+        b->AddId(2);
+        b->ReplaceId(2);
+        b->ReplaceId(2);
+        TestEntity* e = context.CreateEntity();
+        e->AddId(3);
+        e->RemoveId();
+        std::vector<int> ids;
+        for (TestEntity* entity : collector->collectedEntities()) {
+            ids.push_back(entity == a ? 1 : entity == b ? 2 : entity == e ? 3 : entity == d ? 4 : 0);
+        }
+        EXPECT_EQ(ids, c.expected) << static_cast<int>(c.event);
+    }
+}
+
+TEST(CollectorTest, HoldsWhatItCollectedUntilCleared) {
+    TestContext context;
+    auto collector = context.CreateCollector(TestMatcher::Id(), GroupEvent::Removed);
+    TestEntity* entity = context.CreateEntity();
+    entity->AddId(1);
+    entity->Destroy();  // leaves the group: collected, held although destroyed
+    EXPECT_EQ(collector->count(), 1);
+    EXPECT_NE(context.CreateEntity(), entity);
+    collector->ClearCollectedEntities();
+    EXPECT_EQ(context.CreateEntity(), entity);
+}
+
+TEST(CollectorTest, DeactivatedCollectsNothingAndForgets) {
+    TestContext context;
+    auto collector = context.CreateCollector(TestMatcher::Id());
+    context.CreateEntity()->AddId(1);
+    collector->Deactivate();
+    EXPECT_EQ(collector->count(), 0);
+    context.CreateEntity()->AddId(2);
+    EXPECT_EQ(collector->count(), 0);
+    collector->Activate();
+    collector->Activate();  // twice: still one subscription, so one entry
+    TestEntity* third = context.CreateEntity();
+    third->AddId(3);
+    EXPECT_EQ(collector->collectedEntities(), std::vector<TestEntity*>{third});
+}
+
+TEST(CollectorTest, SeveralTriggers) {
+    TestContext context;
+    auto collector = context.CreateCollector(
+        {TriggerOnEvent{TestMatcher::Id(), GroupEvent::Added}, TriggerOnEvent{TestMatcher::Name(), GroupEvent::Removed}});
+    TestEntity* named = context.CreateEntity();
+    named->AddName("x");
+    TestEntity* withId = context.CreateEntity();
+    withId->AddId(1);
+    named->RemoveName();
+    EXPECT_EQ(collector->collectedEntities(), (std::vector<TestEntity*>{withId, named}));
+}
+
+}  // namespace
+}  // namespace tindrel::ecs::test
