@@ -2,7 +2,8 @@
 # one GoogleTest binary per library, sources found by folder so that adding a
 # file needs no edit here.
 
-set(TINDREL_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-error=deprecated-declarations)
+# -Wrestrict gives false alarms on chained std::string + at -O2 with g++ 12.
+set(TINDREL_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-error=deprecated-declarations -Wno-restrict)
 
 if(TINDREL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
