@@ -1,0 +1,218 @@
+// Writing and reading a save-sized record (about a hundred nested records per
+// list) through the record field lists, beside references measured in the same
+// run: the tree library's own dump and parse, and the same tree built by hand.
+// The layer's cost is the ratio of a record benchmark to its reference.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/json/JsonRecord.h"
+
+namespace {
+
+using tindrel::json::Json;
+namespace json = tindrel::json;
+
+struct ItemUid {
+    std::int64_t _value = -1;
+    static constexpr auto JsonFields() { return json::Fields(json::Field("_value", &ItemUid::_value)); }
+};
+
+struct ItemState {
+    ItemUid Uid;
+    std::int32_t Type = 1;
+    std::int32_t Id = 0;
+    static constexpr auto JsonFields() {
+        return json::Fields(json::Field("Uid", &ItemState::Uid), json::Field("Type", &ItemState::Type),
+                            json::Field("Id", &ItemState::Id));
+    }
+};
+
+struct UnitState : ItemState {
+    bool IsBoosted = false;
+    static constexpr auto JsonFields() {
+        return json::Fields(json::Base<ItemState>(), json::Field("IsBoosted", &UnitState::IsBoosted));
+    }
+};
+
+struct WorkingUnitState {
+    ItemUid Uid;
+    float Progress = 0.0f;
+    static constexpr auto JsonFields() {
+        return json::Fields(json::Field("Uid", &WorkingUnitState::Uid),
+                            json::Field("Progress", &WorkingUnitState::Progress));
+    }
+};
+
+struct HangarState {
+    ItemUid Uid;
+    static constexpr auto JsonFields() { return json::Fields(json::Field("Uid", &HangarState::Uid)); }
+};
+
+struct CurrencyState {
+    std::int32_t Type = 0;
+    std::string Value = "0";
+    static constexpr auto JsonFields() {
+        return json::Fields(json::Field("Type", &CurrencyState::Type), json::Field("Value", &CurrencyState::Value));
+    }
+};
+
+struct Document {
+    std::int32_t Version = 3;
+    std::vector<UnitState> Units;
+    std::vector<WorkingUnitState> WorkingUnits;
+    std::vector<CurrencyState> Currencies;
+    std::vector<HangarState> Hangars;
+    std::int64_t Experience = 0;
+    std::int32_t Level = 0;
+    std::string TotalEarningSoftCurrency = "0";
+    static constexpr auto JsonFields() {
+        return json::Fields(json::Field("__version", &Document::Version), json::Field("Units", &Document::Units),
+                            json::Field("WorkingUnits", &Document::WorkingUnits),
+                            json::Field("Currencies", &Document::Currencies),
+                            json::Field("Hangars", &Document::Hangars),
+                            json::Field("Experience", &Document::Experience), json::Field("Level", &Document::Level),
+                            json::Field("TotalEarningSoftCurrency", &Document::TotalEarningSoftCurrency));
+    }
+};
+
+Document MakeDocument() {
+    Document document;
+    for (int i = 0; i < 100; ++i) {
+        UnitState unit;
+        unit.Uid._value = i;
+        unit.Id = 1 + i % 40;
+        unit.IsBoosted = i % 7 == 0;
+        document.Units.push_back(unit);
+        HangarState hangar;
+        hangar.Uid._value = i % 3 == 0 ? -1 : i;
+        document.Hangars.push_back(hangar);
+        if (i % 10 == 0) document.WorkingUnits.push_back({{i}, 0.1f * static_cast<float>(i % 10)});
+    }
+    document.Currencies = {{0, "123456789012345678901234567890"}, {1, "42"}, {3, "0"}};
+    document.Experience = 9876543210;
+    document.Level = 37;
+    document.TotalEarningSoftCurrency = "98765432109876543210987654321";
+    return document;
+}
+
+Json UidNode(std::int64_t value) {
+    Json uid = Json::object();
+    uid["_value"] = value;
+    return uid;
+}
+
+// The same tree as ToJson(MakeDocument()), built directly on the library.
+Json HandBuilt(const Document& document) {
+    Json out = Json::object();
+    out["__version"] = document.Version;
+    Json& units = out["Units"] = Json::array();
+    for (const UnitState& unit : document.Units) {
+        Json item = Json::object();
+        item["Uid"] = UidNode(unit.Uid._value);
+        item["Type"] = unit.Type;
+        item["Id"] = unit.Id;
+        item["IsBoosted"] = unit.IsBoosted;
+        units.push_back(std::move(item));
+    }
+    Json& working = out["WorkingUnits"] = Json::array();
+    for (const WorkingUnitState& unit : document.WorkingUnits) {
+        Json item = Json::object();
+        item["Uid"] = UidNode(unit.Uid._value);
+        item["Progress"] = unit.Progress;
+        working.push_back(std::move(item));
+    }
+    Json& currencies = out["Currencies"] = Json::array();
+    for (const CurrencyState& currency : document.Currencies) {
+        Json item = Json::object();
+        item["Type"] = currency.Type;
+        item["Value"] = currency.Value;
+        currencies.push_back(std::move(item));
+    }
+    Json& hangars = out["Hangars"] = Json::array();
+    for (const HangarState& hangar : document.Hangars) {
+        Json item = Json::object();
+        item["Uid"] = UidNode(hangar.Uid._value);
+        hangars.push_back(std::move(item));
+    }
+    out["Experience"] = document.Experience;
+    out["Level"] = document.Level;
+    out["TotalEarningSoftCurrency"] = document.TotalEarningSoftCurrency;
+    return out;
+}
+
+void BM_WriteRecordText(benchmark::State& state) {
+    const Document document = MakeDocument();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string text = json::ToText(document);
+        bytes += text.size();
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+BENCHMARK(BM_WriteRecordText);
+
+void BM_WriteRecordTree(benchmark::State& state) {
+    const Document document = MakeDocument();
+    for (auto _ : state) {
+        Json tree = json::ToJson(document);
+        benchmark::DoNotOptimize(tree);
+    }
+}
+BENCHMARK(BM_WriteRecordTree);
+
+// Reference for BM_WriteRecordTree.
+void BM_ReferenceWriteTreeByHand(benchmark::State& state) {
+    const Document document = MakeDocument();
+    for (auto _ : state) {
+        Json tree = HandBuilt(document);
+        benchmark::DoNotOptimize(tree);
+    }
+}
+BENCHMARK(BM_ReferenceWriteTreeByHand);
+
+// Reference for the dump part of BM_WriteRecordText.
+void BM_ReferenceDump(benchmark::State& state) {
+    const Json tree = json::ToJson(MakeDocument());
+    for (auto _ : state) {
+        std::string text = json::Dump(tree);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_ReferenceDump);
+
+void BM_ReadRecordText(benchmark::State& state) {
+    const std::string text = json::ToText(MakeDocument());
+    for (auto _ : state) {
+        Document document;
+        json::FromText(text, document);
+        benchmark::DoNotOptimize(document);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadRecordText);
+
+void BM_ReadRecordTree(benchmark::State& state) {
+    const Json tree = json::ToJson(MakeDocument());
+    for (auto _ : state) {
+        Document document;
+        json::FromJson(tree, document);
+        benchmark::DoNotOptimize(document);
+    }
+}
+BENCHMARK(BM_ReadRecordTree);
+
+// Reference for the parse part of BM_ReadRecordText.
+void BM_ReferenceParse(benchmark::State& state) {
+    const std::string text = json::ToText(MakeDocument());
+    for (auto _ : state) {
+        Json tree = json::Parse(text);
+        benchmark::DoNotOptimize(tree);
+    }
+}
+BENCHMARK(BM_ReferenceParse);
+
+}  // namespace
