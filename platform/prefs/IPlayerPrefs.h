@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/prefs/PrefValue.h"
+
+namespace tindrel::prefs {
+
+// The player's stored preferences: a flat map from a text key to one text,
+// 32-bit integer or float value. Writing a key with another kind replaces the
+// old value. A key that is absent or holds another kind reads as the default
+// ("", 0 and 0.0 unless one is given), as the engine's preferences did.
+// Writes are visible at once and durable once Save has returned true.
+// Main thread only.
+class IPlayerPrefs {
+public:
+    virtual ~IPlayerPrefs() = default;
+
+    void SetString(std::string_view key, std::string_view value);
+    void SetInt(std::string_view key, int32_t value);
+    void SetFloat(std::string_view key, float value);
+
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+
+    // True for a key of any kind, the empty text included.
+    bool HasKey(std::string_view key) const;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+    // Makes every write so far durable. False (and logged) when it could not;
+    // the writes are then kept and the next Save tries again.
+    virtual bool Save() = 0;
+
+protected:
+    virtual void Store(std::string_view key, PrefValue value) = 0;
+    // The value under the key, or null; valid until the next change.
+    virtual const PrefValue* Find(std::string_view key) const = 0;
+};
+
+}  // namespace tindrel::prefs
