@@ -1,7 +1,6 @@
 #include "platform/engine/DeviceInfo.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
@@ -15,6 +14,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
+#include "platform/core/DataDirectory.h"
 
 namespace tindrel::engine {
 
@@ -32,19 +32,6 @@ constexpr size_t IdLength = IdBytes * 2;
     throw core::Exception("[DeviceInfo] " + what + " " + path.string() + ": " + std::strerror(errno));
 }
 
-fs::path HomeFolder() {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/') return home;
-    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
-        found->pw_dir != nullptr && found->pw_dir[0] == '/') {
-        return found->pw_dir;
-    }
-    return {};
-}
 
 // Creates each missing folder owner-only, whatever the umask; folders that
 // exist are left alone (the data folder is shared with the preferences).
@@ -181,12 +168,9 @@ DeviceInfo::DeviceInfo(DeviceInfoOptions options)
       _platformName(options.PlatformName.empty() ? OperatingSystemName() : std::move(options.PlatformName)) {}
 
 fs::path DeviceInfo::DefaultDeviceIdPath() {
-    // The base-directory rules ignore relative values.
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome != nullptr && dataHome[0] == '/') return fs::path(dataHome) / "tindrel" / "device-id";
-    fs::path home = HomeFolder();
-    if (home.empty()) return {};
-    return home / ".local" / "share" / "tindrel" / "device-id";
+    fs::path folder = core::UserDataDirectory();
+    if (folder.empty()) return {};
+    return folder / "device-id";
 }
 
 SystemLanguage DeviceInfo::LanguageFromEnvironment() {

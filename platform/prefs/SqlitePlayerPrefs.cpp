@@ -1,7 +1,6 @@
 #include "platform/prefs/SqlitePlayerPrefs.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/DataDirectory.h"
 
 namespace tindrel::prefs {
 
@@ -221,35 +221,13 @@ int64_t StoredNumber(const PrefValue& value) {
     return std::bit_cast<uint32_t>(std::get<float>(value));
 }
 
-fs::path HomeFolder() {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/') {
-        return home;
-    }
-    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
-        found->pw_dir != nullptr && found->pw_dir[0] == '/') {
-        return found->pw_dir;
-    }
-    return {};
-}
 
 }  // namespace
 
 fs::path SqlitePlayerPrefs::DefaultPath() {
-    // The base-directory rules ignore relative values.
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome != nullptr && dataHome[0] == '/') {
-        return fs::path(dataHome) / "tindrel" / "prefs.db";
-    }
-    fs::path home = HomeFolder();
-    if (home.empty()) {
-        return {};
-    }
-    return home / ".local" / "share" / "tindrel" / "prefs.db";
+    fs::path folder = core::UserDataDirectory();
+    if (folder.empty()) return {};
+    return folder / "prefs.db";
 }
 
 SqlitePlayerPrefs::SqlitePlayerPrefs() : SqlitePlayerPrefs(DefaultPath()) {}

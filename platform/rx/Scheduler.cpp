@@ -121,7 +121,11 @@ void Scheduler::Update(float scaledDeltaSeconds, float unscaledDeltaSeconds) {
             const auto& entry = state->Entries[i];
             if (entry->Active && entry->Kind == clock && entry->Due <= now + DueSlack) due.push_back(entry);
         }
-        std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a->Due < b->Due; });
+        // Insertion sort: stable like stable_sort, but it never takes a heap buffer,
+        // and the list is nearly in order already (entries are kept in creation order).
+        for (size_t i = 1; i < due.size(); ++i) {
+            for (size_t j = i; j > 0 && due[j]->Due < due[j - 1]->Due; --j) std::swap(due[j], due[j - 1]);
+        }
         for (size_t i = 0; i < due.size(); ++i) {
             auto entry = due[i];
             if (!entry->Active) continue;  // disposed by an earlier callback of this frame
