@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tindrel {
+
+enum class ECurrencyType : int32_t {
+    Soft = 0,     // coins earned on the track and spent on units
+    Hard = 1,     // the platform currency; the backend owns its balance
+    Ads = 2,      // a price settled by watching an advert
+    Science = 3,  // points spent on card upgrades
+};
+
+}  // namespace tindrel
