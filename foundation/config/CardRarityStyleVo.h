@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/config/Color.h"
+#include "foundation/config/ECardRarity.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+struct CardRarityStyleVo {
+    tindrel::ECardRarity Rarity{};
+    tindrel::Color BorderColor;
+    tindrel::Color BackgroundColor;
+    std::string LocalizationKey;
+    std::string RewardLocalizationKey;
+    tindrel::Color SingleCardIconColor;
+
+    static constexpr auto JsonFields() {
+        return json::Fields(json::Field("Rarity", &CardRarityStyleVo::Rarity),
+                            json::Field("BorderColor", &CardRarityStyleVo::BorderColor),
+                            json::Field("BackgroundColor", &CardRarityStyleVo::BackgroundColor),
+                            json::Field("LocalizationKey", &CardRarityStyleVo::LocalizationKey),
+                            json::Field("RewardLocalizationKey", &CardRarityStyleVo::RewardLocalizationKey),
+                            json::Field("SingleCardIconColor", &CardRarityStyleVo::SingleCardIconColor));
+    }
+};
+
+}  // namespace tindrel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/config/ECardRarity.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+struct CardUpgradeScienceCostVo {
+    tindrel::ECardRarity Rarity{};
+    int64_t Science = 0;
+
+    static constexpr auto JsonFields() {
+        return json::Fields(json::Field("Rarity", &CardUpgradeScienceCostVo::Rarity),
+                            json::Field("Science", &CardUpgradeScienceCostVo::Science));
+    }
+};
+
+}  // namespace tindrel

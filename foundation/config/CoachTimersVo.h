@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "foundation/config/CoachTimersItemVo.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+struct CoachTimersVo {
+    int32_t CardId = 0;
+    std::vector<tindrel::CoachTimersItemVo> Levels;
+
+    static constexpr auto JsonFields() {
+        return json::Fields(json::Field("CardId", &CoachTimersVo::CardId),
+                            json::Field("Levels", &CoachTimersVo::Levels));
+    }
+};
+
+}  // namespace tindrel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "foundation/config/MewBonusVo.h"
+#include "foundation/config/ShopFreeBonusVo.h"
+#include "foundation/config/SpeedBonusVo.h"
+#include "foundation/config/UnitFreeUpgradeBonusVo.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+struct GameplayBonusesVo {
+    tindrel::MewBonusVo MewBonus;
+    tindrel::SpeedBonusVo SpeedBonus;
+    tindrel::UnitFreeUpgradeBonusVo UnitFreeUpgradeBonus;
+    tindrel::ShopFreeBonusVo ShopFreeBonus;
+
+    static constexpr auto JsonFields() {
+        return json::Fields(json::Field("MewBonus", &GameplayBonusesVo::MewBonus),
+                            json::Field("SpeedBonus", &GameplayBonusesVo::SpeedBonus),
+                            json::Field("UnitFreeUpgradeBonus", &GameplayBonusesVo::UnitFreeUpgradeBonus),
+                            json::Field("ShopFreeBonus", &GameplayBonusesVo::ShopFreeBonus));
+    }
+};
+
+}  // namespace tindrel

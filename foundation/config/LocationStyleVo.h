@@ -1,0 +1,23 @@
+#pragma once
+
+#include "foundation/config/Color.h"
+#include "foundation/config/Sprite.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+struct LocationStyleVo {
+    tindrel::Sprite GameLocationBackground;
+    tindrel::Sprite GameLocationHangar;
+    tindrel::Color TrackPlaceColor;
+    tindrel::Color FinishColor;
+
+    static constexpr auto JsonFields() {
+        return json::Fields(json::Field("GameLocationBackground", &LocationStyleVo::GameLocationBackground),
+                            json::Field("GameLocationHangar", &LocationStyleVo::GameLocationHangar),
+                            json::Field("TrackPlaceColor", &LocationStyleVo::TrackPlaceColor),
+                            json::Field("FinishColor", &LocationStyleVo::FinishColor));
+    }
+};
+
+}  // namespace tindrel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "foundation/config/Sprite.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+struct LootboxCommonStyleVo {
+    tindrel::Sprite UnavailableLootboxButtonSprite;
+    tindrel::Sprite BuyLootboxButtonSprite;
+    tindrel::Sprite OpenLootboxButtonSprite;
+
+    static constexpr auto JsonFields() {
+        return json::Fields(
+            json::Field("UnavailableLootboxButtonSprite", &LootboxCommonStyleVo::UnavailableLootboxButtonSprite),
+            json::Field("BuyLootboxButtonSprite", &LootboxCommonStyleVo::BuyLootboxButtonSprite),
+            json::Field("OpenLootboxButtonSprite", &LootboxCommonStyleVo::OpenLootboxButtonSprite));
+    }
+};
+
+}  // namespace tindrel

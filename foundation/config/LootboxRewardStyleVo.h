@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/config/Color.h"
+#include "foundation/config/ELootboxRewardType.h"
+#include "foundation/config/Sprite.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+struct LootboxRewardStyleVo {
+    tindrel::ELootboxRewardType Type{};
+    std::string LocalizeName;
+    std::string LocalizeDescription;
+    tindrel::Sprite RewardIcon;
+    tindrel::Sprite RewardHaveIcon;
+    tindrel::Color RewardTextColor;
+    tindrel::Color RewardBorderColor;
+    tindrel::Color RewardBackgroundColor;
+
+    static constexpr auto JsonFields() {
+        return json::Fields(json::Field("Type", &LootboxRewardStyleVo::Type),
+                            json::Field("LocalizeName", &LootboxRewardStyleVo::LocalizeName),
+                            json::Field("LocalizeDescription", &LootboxRewardStyleVo::LocalizeDescription),
+                            json::Field("RewardIcon", &LootboxRewardStyleVo::RewardIcon),
+                            json::Field("RewardHaveIcon", &LootboxRewardStyleVo::RewardHaveIcon),
+                            json::Field("RewardTextColor", &LootboxRewardStyleVo::RewardTextColor),
+                            json::Field("RewardBorderColor", &LootboxRewardStyleVo::RewardBorderColor),
+                            json::Field("RewardBackgroundColor", &LootboxRewardStyleVo::RewardBackgroundColor));
+    }
+};
+
+}  // namespace tindrel

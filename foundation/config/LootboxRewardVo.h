@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/config/CardRewardSettingsVo.h"
+#include "foundation/config/ScienceRewardSettingsVo.h"
+#include "foundation/config/ValtorRewardSettingsVo.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+struct LootboxRewardVo {
+    tindrel::ScienceRewardSettingsVo ScienceReward;
+    std::vector<tindrel::ValtorRewardSettingsVo> ValtorRewards;
+    std::vector<tindrel::CardRewardSettingsVo> CardRewards;
+
+    static constexpr auto JsonFields() {
+        return json::Fields(json::Field("ScienceReward", &LootboxRewardVo::ScienceReward),
+                            json::Field("ValtorRewards", &LootboxRewardVo::ValtorRewards),
+                            json::Field("CardRewards", &LootboxRewardVo::CardRewards));
+    }
+};
+
+}  // namespace tindrel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <utility>
+
+#include "foundation/config/ECardRarity.h"
+
+namespace tindrel {
+
+struct RarityCardRewardChanceVo {
+    tindrel::ECardRarity Rarity{};
+    float Chance = 0.0f;
+
+    RarityCardRewardChanceVo(tindrel::ECardRarity rarity, float chance)
+        : Rarity(rarity), Chance(chance) {}
+};
+
+}  // namespace tindrel

@@ -1,0 +1,64 @@
+#include "foundation/persistence/LocalPlayerMigratableDao.h"
+
+#include <utility>
+
+#include "foundation/persistence/DocumentReadError.h"
+#include "foundation/storage/StoredKeys.h"
+#include "platform/core/Log.h"
+#include "platform/json/JsonRecord.h"
+
+namespace tindrel {
+
+namespace {
+constexpr std::string_view kTag = "LocalPlayerMigratableDao";
+}
+
+LocalPlayerMigratableDao::LocalPlayerMigratableDao(std::shared_ptr<IDataService> dataService,
+                                                   std::shared_ptr<PlayerProfileSerialization> serialization)
+    : _dataService(std::move(dataService)), _serialization(std::move(serialization)) {}
+
+void LocalPlayerMigratableDao::Load(LoadCallback onLoaded) {
+    std::string text = _dataService->Has(StoredKeys::DataProfile) ? _dataService->GetString(StoredKeys::DataProfile) : "";
+    if (text.empty()) {
+        onLoaded(LoadResult<PlayerMigratable>::Nothing(DaoType::Local));
+        return;
+    }
+    auto document = std::make_shared<PlayerMigratable>();
+    try {
+        _serialization->DeseializeProfile(*document, text);
+    } catch (...) {
+        auto error = std::current_exception();
+        KeepUnreadable(text);
+        onLoaded(LoadResult<PlayerMigratable>::Failed(ClassifyDocumentError(error), DescribeDocumentError(kTag, error),
+                                                      DaoType::Local));
+        return;
+    }
+    onLoaded(LoadResult<PlayerMigratable>::Found(std::move(document), DaoType::Local));
+}
+
+void LocalPlayerMigratableDao::Save(std::shared_ptr<PlayerMigratable> document, std::function<void()> onSuccess,
+                                    std::function<void()>) {
+    _dataService->SetString(StoredKeys::DataProfile, document ? json::ToText(*document) : std::string());
+    _dataService->Save();
+    if (onSuccess) onSuccess();
+}
+
+void LocalPlayerMigratableDao::KeepUnreadable(const std::string& text) {
+    // The first unreadable copy is the one most likely to hold real progress;
+    // it is never replaced.
+    if (_dataService->Has(StoredKeys::DataProfileUnreadable)) {
+        std::string kept = _dataService->GetString(StoredKeys::DataProfileUnreadable);
+        if (kept == text) return;
+        if (!kept.empty()) {
+            core::Log::Warning(kTag, "An unreadable save document is already kept; this one is not copied");
+            return;
+        }
+    }
+    _dataService->SetString(StoredKeys::DataProfileUnreadable, text);
+    _dataService->Save();
+    core::Log::Warning(kTag, std::string("The unreadable save document is kept under \"")
+                                 .append(StoredKeys::DataProfileUnreadable)
+                                 .append("\""));
+}
+
+}  // namespace tindrel

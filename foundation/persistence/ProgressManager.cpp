@@ -1,0 +1,31 @@
+#include "foundation/persistence/ProgressManager.h"
+
+#include <utility>
+
+#include "foundation/services/BackendSignals.h"
+
+namespace tindrel {
+
+ProgressManager::ProgressManager(std::shared_ptr<IPlayerMigratableLoader> loader,
+                                 std::shared_ptr<ICurrenciesService> currencies,
+                                 std::shared_ptr<PlayerProfileSerialization> serialization,
+                                 std::shared_ptr<PlayerProfile> profile,
+                                 std::shared_ptr<IGameEventCollectors> gameEvents,
+                                 std::shared_ptr<di::SignalBus> signalBus)
+    : _loader(std::move(loader)),
+      _currencies(std::move(currencies)),
+      _serialization(std::move(serialization)),
+      _profile(std::move(profile)),
+      _gameEvents(std::move(gameEvents)),
+      _signalBus(std::move(signalBus)) {}
+
+void ProgressManager::Save(bool isRemote) {
+    _profile->Currencies = _currencies->GetCurrencies();
+    auto document = std::make_shared<PlayerMigratable>(_serialization->SerializeProfile(*_profile));
+    _loader->Save(std::move(document), isRemote);
+    _gameEvents->SaveCollectors();
+}
+
+void ProgressManager::OnDeserialized() { _signalBus->Fire(SignalProfileDeserialized{}); }
+
+}  // namespace tindrel

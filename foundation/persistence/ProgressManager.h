@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "foundation/persistence/PlayerPersistence.h"
+#include "foundation/profile/PlayerProfile.h"
+#include "foundation/serialization/player/PlayerProfileSerialization.h"
+#include "foundation/services/ICurrenciesService.h"
+#include "foundation/services/IGameEventCollectors.h"
+#include "platform/di/Inject.h"
+#include "platform/di/SignalBus.h"
+
+namespace tindrel {
+
+// Turns the live profile into its document and saves it, locally or remotely.
+class ProgressManager {
+public:
+    using Deps = di::Inject<IPlayerMigratableLoader, ICurrenciesService, PlayerProfileSerialization, PlayerProfile,
+                            IGameEventCollectors, di::SignalBus>;
+
+    ProgressManager(std::shared_ptr<IPlayerMigratableLoader> loader, std::shared_ptr<ICurrenciesService> currencies,
+                    std::shared_ptr<PlayerProfileSerialization> serialization, std::shared_ptr<PlayerProfile> profile,
+                    std::shared_ptr<IGameEventCollectors> gameEvents, std::shared_ptr<di::SignalBus> signalBus);
+
+    void Save(bool isRemote);
+    void OnDeserialized();
+
+private:
+    std::shared_ptr<IPlayerMigratableLoader> _loader;
+    std::shared_ptr<ICurrenciesService> _currencies;
+    std::shared_ptr<PlayerProfileSerialization> _serialization;
+    std::shared_ptr<PlayerProfile> _profile;
+    std::shared_ptr<IGameEventCollectors> _gameEvents;
+    std::shared_ptr<di::SignalBus> _signalBus;
+};
+
+}  // namespace tindrel

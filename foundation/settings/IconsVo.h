@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/config/Sprite.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+struct IconsVo {
+    std::string Name;
+    tindrel::Sprite Sprite;
+
+    static constexpr auto JsonFields() {
+        return json::Fields(json::Field("Name", &IconsVo::Name),
+                            json::Field("Sprite", &IconsVo::Sprite));
+    }
+};
+
+}  // namespace tindrel

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "foundation/persistence/PlayerProfileInitializer.h"
+#include "foundation/persistence/ProgressManager.h"
+#include "platform/json/JsonRecord.h"
+#include "tests/foundation/persistence/PersistenceRig.h"
+
+namespace tindrel {
+namespace {
+
+using test::PersistenceRig;
+
+// The game scene's services around one live profile.
+struct SceneRig {
+    PersistenceRig Persistence;
+    std::shared_ptr<PlayerProfile> Profile = std::make_shared<PlayerProfile>();
+    std::shared_ptr<RemoteProfile> Remote = std::make_shared<RemoteProfile>();
+    std::shared_ptr<test::RecordingSkillRecovery> Skills = std::make_shared<test::RecordingSkillRecovery>();
+    std::shared_ptr<test::RecordingOfferRewards> Offers = std::make_shared<test::RecordingOfferRewards>();
+    std::shared_ptr<test::NullUsableFactory> Usables = std::make_shared<test::NullUsableFactory>();
+    std::shared_ptr<test::FixedCurrencies> Currencies = std::make_shared<test::FixedCurrencies>();
+    std::shared_ptr<test::CountingCollectors> Collectors = std::make_shared<test::CountingCollectors>();
+
+    std::shared_ptr<PlayerProfileInitializer> Initializer = std::make_shared<PlayerProfileInitializer>(
+        Persistence.Bus, Remote, Skills, Persistence.PlayerHolder, std::make_shared<test::ProfileListManager>(Profile),
+        std::make_shared<test::ProfileBoxManager>(Profile), Offers, std::make_shared<test::ModelUnitFactory>(),
+        std::make_shared<test::StateBoxFactory>(), Usables, Profile);
+    std::shared_ptr<ProgressManager> Progress = std::make_shared<ProgressManager>(
+        Persistence.PlayerLoader, Currencies, Persistence.Serialization.Serialization, Profile, Collectors,
+        Persistence.Bus);
+};
+
+// A late profile with every kind of entry, built the way the economy builds it.
+void FillProfile(PlayerProfile& profile) {
+    auto unitA = std::make_shared<Unit>(Uid(1), test::MakeItemModel(4), true);
+    auto unitB = std::make_shared<Unit>(Uid(2), test::MakeItemModel(5), false);
+    auto box = std::make_shared<Box>(Uid(3), 2, BoxType::Gold);
+    profile.Units = {unitA, unitB};
+    profile.Boxes = {box};
+    profile.BoxesQueue.Add(std::make_shared<Box>(Uid(1000), 1, BoxType::Store));
+    profile.Hangars = {std::make_shared<Hangar>(unitA, nullptr), std::make_shared<Hangar>(),
+                       std::make_shared<Hangar>(box, nullptr)};
+    profile.WorkingUnits.Add(std::make_shared<WorkingUnit>(unitB, 0.625f));
+    profile.Currencies = {Currency(ECurrencyType::Soft, mpz_class("123456789012345678901234567890")),
+                          Currency(ECurrencyType::Hard, 7), Currency(ECurrencyType::Science, 0)};
+    profile.BoughtItems.Add(std::make_shared<BoughtItemVo>(4, 11));
+    profile.Experience = 5000000000LL;
+    profile.Level = 12;
+    profile.MaxUnitLevel = 5;
+    profile.BoughtPlaces = 3;
+    profile.TotalEarningSoftCurrency = mpz_class("-98765432109876543210");
+}
+
+TEST(ProfileRestoreTest, AFullProfileSurvivesDocumentJsonDocumentProfile) {
+    SceneRig saved;
+    FillProfile(*saved.Profile);
+    saved.Persistence.Serialization.Groups->Skills = {{7, 2, 1500, 40}};
+    saved.Currencies->Current = saved.Profile->Currencies;
+    saved.Progress->Save(false);
+    EXPECT_EQ(saved.Collectors->Saves, 1);
+    const std::string text = saved.Persistence.Prefs->GetString(StoredKeys::DataProfile);
+
+    SceneRig restored;
+    restored.Persistence.Prefs->SetString(StoredKeys::DataProfile, text);
+    PersistenceRig::Completion<PlayerMigratable> done;
+    restored.Persistence.PlayerLoader->Load(done.Callback(), false);
+    ASSERT_TRUE(done.Result && done.Result->IsSuccess());
+    restored.Profile->Currencies = saved.Profile->Currencies;  // the loading step puts currencies in
+    restored.Initializer->Initialize();
+
+    ASSERT_EQ(restored.Skills->Posted.size(), 1u);
+    EXPECT_EQ(restored.Skills->Posted[0].TimeLeft, 40);
+    ASSERT_EQ(restored.Profile->Hangars.size(), 3u);
+    EXPECT_EQ(restored.Profile->Hangars[0]->GetItem(), restored.Profile->Units[0]) << "the hangar holds the same unit";
+    EXPECT_EQ(restored.Profile->WorkingUnits[0]->Unit, restored.Profile->Units[1]);
+    EXPECT_EQ(restored.Usables->Made.size(), 2u);
+
+    // The rebuilt profile writes the very document it was read from (the
+    // queued box has a new identity by design, so it is compared apart).
+    restored.Persistence.Serialization.Groups->Skills = saved.Persistence.Serialization.Groups->Skills;
+    json::Json original = json::Parse(text);
+    json::Json again = json::ToJson(restored.Persistence.Serialization.Serialization->SerializeProfile(*restored.Profile));
+    EXPECT_EQ(again["BoxsQueue"][0]["TypeBox"], original["BoxsQueue"][0]["TypeBox"]);
+    original.erase("BoxsQueue");
+    again.erase("BoxsQueue");
+    EXPECT_EQ(again, original);
+}
+
+TEST(ProfileRestoreTest, QueuedBoxesKeepOnlyTheirTypeAndGetNewIdentities) {
+    SceneRig scene;
+    auto document = std::make_shared<PlayerMigratable>();
+    Serialization::Models::BoxState gold;
+    gold.Uid = Uid(55);
+    gold.TypeBox = BoxType::Gold;
+    document->BoxsQueue = {gold, gold};
+    scene.Persistence.PlayerHolder->SetObject(document);
+    scene.Initializer->Initialize();
+    ASSERT_EQ(scene.Profile->BoxesQueue.Count(), 2);
+    for (const auto& box : scene.Profile->BoxesQueue) {
+        EXPECT_EQ(box->BoxType, BoxType::Gold);
+        EXPECT_NE(box->Id, Uid(55));
+    }
+}
+
+TEST(ProfileRestoreTest, RemoteProfileDataIsTakenOverAndReferralUpdatesFollow) {
+    SceneRig scene;
+    scene.Remote->Initialize();
+    auto& data = *scene.Remote->Data();
+    data.ActiveBonuses = {GameBonusVo{}, GameBonusVo{}};
+    data.ActiveBonuses[0].skillId = 3;
+    data.ActiveBonuses[0].skillLevel = 1;
+    data.ActiveBonuses[1].skillId = 9;
+    data.ActiveBonuses[1].skillLevel = 2;
+    data.Email = "player@example.org";
+    data.Nick = "Nick";
+    data.IsMailConfirmed = true;
+    data.ReferralCode = 77;
+    data.ChangeNickNamePrice = 15;
+    int deserialized = 0;
+    auto heard = scene.Persistence.Bus->Subscribe<SignalProfileDeserialized>([&] { ++deserialized; });
+
+    scene.Initializer->Initialize();
+    EXPECT_EQ(scene.Offers->Credited, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}, {9, 2}}));
+    EXPECT_EQ(scene.Profile->Email, "player@example.org");
+    EXPECT_EQ(scene.Profile->Nick, "Nick");
+    EXPECT_TRUE(scene.Profile->IsMailConfirmed);
+    EXPECT_EQ(scene.Profile->ReferralCode, 77);
+    EXPECT_EQ(scene.Profile->ChangeNickNamePrice, 15);
+    EXPECT_EQ(deserialized, 1);
+    EXPECT_EQ(scene.Remote->Data(), nullptr);
+
+    scene.Persistence.Bus->Fire(SignalGetReferralCode{"https://example.org/r/1", 5});
+    EXPECT_EQ(scene.Profile->ReferralCode, 5);
+    EXPECT_EQ(scene.Profile->ReferralLink, "https://example.org/r/1");
+    scene.Initializer->Dispose();
+    scene.Persistence.Bus->Fire(SignalGetReferralCode{"other", 6});
+    EXPECT_EQ(scene.Profile->ReferralCode, 5);
+}
+
+TEST(ProfileRestoreTest, EntriesNamingNoItemLeaveAnEmptySlotAndNoTrackEntry) {
+    SceneRig scene;
+    auto document = std::make_shared<PlayerMigratable>();
+    Serialization::Models::HangarState ghost;
+    ghost.Uid = Uid(404);
+    document->Hangars = {ghost, Serialization::Models::HangarState{}};
+    Serialization::Models::WorkingUnitState runner;
+    runner.Uid = Uid(404);
+    document->WorkingUnits = {runner};
+    scene.Persistence.PlayerHolder->SetObject(document);
+    scene.Initializer->Initialize();
+    ASSERT_EQ(scene.Profile->Hangars.size(), 2u);
+    EXPECT_EQ(scene.Profile->Hangars[0]->GetItem(), nullptr);
+    EXPECT_EQ(scene.Profile->Hangars[1]->GetItem(), nullptr);
+    EXPECT_EQ(scene.Profile->WorkingUnits.Count(), 0);
+}
+
+TEST(ProfileRestoreTest, SavingRemotelyUsesTheCurrentCurrenciesAndSendsTheDocument) {
+    SceneRig scene;
+    scene.Currencies->Current = {Currency(ECurrencyType::Soft, 10), Currency(ECurrencyType::Science, 3)};
+    scene.Progress->Save(true);
+    ASSERT_EQ(scene.Persistence.Api->SavedProgress.size(), 1u);
+    const auto& sent = scene.Persistence.Api->SavedProgress[0];
+    EXPECT_EQ(sent["__version"], 3);
+    EXPECT_EQ(sent["Currencies"], json::Parse(R"([{"Type":0,"Value":"10"},{"Type":3,"Value":"3"}])"));
+    EXPECT_EQ(scene.Collectors->Saves, 1);
+}
+
+}  // namespace
+}  // namespace tindrel

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "foundation/serialization/models/PlayerMigratable.h"
+#include "foundation/serialization/player/PlayerProfileSerialization.h"
+#include "platform/json/JsonRecord.h"
+#include "tests/support/foundation/FakeSaveServices.h"
+
+namespace tindrel {
+namespace {
+
+using Serialization::Models::CardState;
+
+std::string Fixture(const std::string& name) {
+    std::ifstream file(std::string(TINDREL_SOURCE_DIR) + "/tests/fixtures/foundation/" + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_FALSE(text.str().empty()) << name;
+    return text.str();
+}
+
+struct GoldenCase {
+    const char* Input;
+    const char* Expected;
+};
+
+TEST(PlayerDocumentGoldenTest, OldDocumentsMigrateToTheExpectedVersionThreeDocument) {
+    for (const GoldenCase& c : {GoldenCase{"player_v1.json", "player_v3_from_v1.json"},
+                                GoldenCase{"player_v2.json", "player_v3_from_v2.json"}}) {
+        SCOPED_TRACE(c.Input);
+        test::SerializationRig rig;
+        PlayerMigratable document;
+        rig.Serialization->DeseializeProfile(document, Fixture(c.Input));
+        EXPECT_EQ(json::ToJson(document), json::Parse(Fixture(c.Expected)));
+    }
+}
+
+TEST(PlayerDocumentGoldenTest, TheCurrentDocumentReadsBackAsWritten) {
+    test::SerializationRig rig;
+    const std::string text = Fixture("player_v3_from_v2.json");
+    PlayerMigratable document;
+    rig.Serialization->DeseializeProfile(document, text);
+    EXPECT_FALSE(rig.Serialization->MigrationsResolved());
+    EXPECT_EQ(json::ToJson(document), json::Parse(text));
+}
+
+TEST(PlayerMigrationTest, AurasOtherThanSpeedAndIncomeStopTheMigration) {
+    test::SerializationRig rig;
+    PlayerMigratable document;
+    try {
+        rig.Serialization->DeseializeProfile(document, R"({"__version":2,"Auras":[{"Type":5,"EndTime":1}]})");
+        FAIL() << "accepted";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "[PlayerMigratableV2ToV3] Not fount type 5");
+    }
+}
+
+TEST(PlayerMigrationTest, AnIncomeAuraWithoutAConfiguredBonusFailsWithTheTablesMessage) {
+    test::SerializationRig rig;
+    rig.Bonuses->IncomeMissing = true;
+    PlayerMigratable document;
+    EXPECT_THROW(rig.Serialization->DeseializeProfile(document, R"({"__version":2,"Auras":[{"Type":1,"EndTime":1}]})"),
+                 std::runtime_error);
+}
+
+TEST(PlayerMigrationTest, VersionOneEarningsInEveryWrittenFormBecomeWholeText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"12", "12"}, {"12.9", "12"}, {"-3.5", "-3"}, {"\"77.25\"", "77"}, {"\"100\"", "100"}, {"null", "0"},
+    };
+    for (const auto& [written, expected] : cases) {
+        SCOPED_TRACE(written);
+        test::SerializationRig rig;
+        PlayerMigratable document;
+        rig.Serialization->DeseializeProfile(document,
+                                             std::string(R"({"__version":1,"TotalSoftCurrency":)") + written + "}");
+        EXPECT_EQ(document.TotalEarningSoftCurrency, expected);
+        EXPECT_TRUE(document.Boxs.empty());
+    }
+    test::SerializationRig rig;
+    PlayerMigratable absent;
+    rig.Serialization->DeseializeProfile(absent, R"({"__version":1})");
+    EXPECT_EQ(absent.TotalEarningSoftCurrency, "0");
+}
+
+TEST(PlayerProfileWriterTest, AnEmptyProfileWritesEveryListAsAnEmptyArray) {
+    test::SerializationRig rig;
+    PlayerProfile profile;
+    json::Json written = json::ToJson(rig.Serialization->SerializeProfile(profile));
+    EXPECT_EQ(written["__version"], 3);
+    EXPECT_EQ(written["LocationLevel"], 1);
+    EXPECT_EQ(written["TotalEarningSoftCurrency"], "0");
+    for (const char* list : {"Units", "Boxs", "BoxsQueue", "WorkingUnits", "Currencies", "BuyedItems", "Hangars",
+                             "Skills", "ActiveCoaches", "AvailableLootboses"}) {
+        ASSERT_TRUE(written.contains(list)) << list;
+        EXPECT_EQ(written[list], json::Json::array()) << list;
+    }
+}
+
+TEST(PlayerProfileWriterTest, CoachesAreWrittenActiveThenCooldownThenSelectedFree) {
+    test::SerializationRig rig;
+    // The active coach has no time left yet: it was activated this frame.
+    rig.Groups->Active = {{1, true, 500, std::nullopt}};
+    rig.Groups->Cooldown = {{2, false, 800, 30}};
+    rig.Groups->SelectedFree = {{3, true, 999, 5}};
+    PlayerProfile profile;
+    auto coaches = rig.Serialization->SerializeProfile(profile).ActiveCoaches;
+    ASSERT_EQ(coaches.size(), 3u);
+    auto same = [](const CardState& a, const CardState& b) {
+        return json::ToJson(a) == json::ToJson(b);
+    };
+    EXPECT_TRUE(same(coaches[0], CardState(1, 500, 0, true, ECardActivity::Active)));
+    EXPECT_TRUE(same(coaches[1], CardState(2, 800, 30, false, ECardActivity::Cooldown)));
+    EXPECT_TRUE(same(coaches[2], CardState(3, 0, 0, true, ECardActivity::Free)));
+}
+
+TEST(PlayerProfileWriterTest, SkillsWithoutTimeLeftAndFreeLootboxesWriteZero) {
+    test::SerializationRig rig;
+    rig.Groups->Skills = {{7, 2, 1500, std::nullopt}, {8, 1, 1600, 40}};
+    rig.Groups->Lootboxes = {{1, 3, true, 123456}, {2, 0, false, 777}, {3, 5, false, std::nullopt}};
+    PlayerProfile profile;
+    PlayerMigratable document = rig.Serialization->SerializeProfile(profile);
+    ASSERT_EQ(document.Skills.size(), 2u);
+    EXPECT_EQ(document.Skills[0].TimeLeft, 0);
+    EXPECT_EQ(document.Skills[0].EndTime, 1500);
+    EXPECT_EQ(document.Skills[1].TimeLeft, 40);
+    ASSERT_EQ(document.AvailableLootboses.size(), 3u);
+    EXPECT_EQ(document.AvailableLootboses[0].NextUpdateTime, 0);
+    EXPECT_EQ(document.AvailableLootboses[0].AvailableAmount, 3);
+    EXPECT_EQ(document.AvailableLootboses[1].NextUpdateTime, 777);
+    EXPECT_EQ(document.AvailableLootboses[2].NextUpdateTime, 0);
+}
+
+}  // namespace
+}  // namespace tindrel
