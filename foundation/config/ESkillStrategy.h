@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tindrel {
+
+// How a skill acts when applied; the skill service picks the strategy by this key.
+enum class ESkillStrategy : int32_t {
+    Default = 0,
+    DefaultLimited = 1,
+    DropBox = 2,
+    TimeTravel = 3,
+    CurrencyAccrual = 4,
+    TimeTravelOffer = 5,
+    AutoMerge = 6,
+    OfferAutoMerge = 7,
+    AddLootbox = 8,
+};
+
+}  // namespace tindrel

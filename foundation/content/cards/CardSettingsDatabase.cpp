@@ -1,0 +1,14 @@
+#include "foundation/content/cards/CardSettingsDatabase.h"
+
+#include "foundation/content/ContentErrors.h"
+#include "platform/core/Format.h"
+
+namespace tindrel {
+
+const CardSettingsVo& CardSettingsDatabase::Get(int32_t id) const {
+    const CardSettingsVo* row = FindFirst(cardSettingsVos, [&](const CardSettingsVo& r) { return r.Id == id; });
+    if (row == nullptr) ThrowContentMiss(core::Format("[{0}] Card with id: {1} not found", {"CardSettingsDatabase", id}));
+    return *row;
+}
+
+}  // namespace tindrel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "foundation/content/cards/ICardsUpgradeDatabase.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+class CardsUpgradeDatabase final : public ICardsUpgradeDatabase {
+public:
+    static constexpr std::string_view TableName = "cards_upgrade_config";
+
+    const std::vector<CardUpgradeVo>& CardUpgradeVos() const override { return cardUpgradeVos; }
+    void SetCardUpgradeVos(std::vector<CardUpgradeVo> rows) override { cardUpgradeVos = std::move(rows); }
+    const CardUpgradeVo& GetByLevel(int32_t level) const override;
+    CardUpgradePricesVo GetPrices(int32_t level, ECardRarity rarity) const override;
+
+    static constexpr auto JsonFields() {
+        return json::Fields(json::Field("cardUpgradeVos", &CardsUpgradeDatabase::cardUpgradeVos));
+    }
+
+private:
+    std::vector<CardUpgradeVo> cardUpgradeVos;
+};
+
+}  // namespace tindrel

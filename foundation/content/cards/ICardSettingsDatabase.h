@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "foundation/config/CardSettingsVo.h"
+
+namespace tindrel {
+
+class ICardSettingsDatabase {
+public:
+    virtual ~ICardSettingsDatabase() = default;
+
+    virtual const std::vector<CardSettingsVo>& CardSettingsVos() const = 0;
+    // Replaces the rows, as downloaded card settings do at loading.
+    virtual void SetCardSettingsVos(std::vector<CardSettingsVo> rows) = 0;
+    virtual const CardSettingsVo& Get(int32_t id) const = 0;
+};
+
+}  // namespace tindrel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/config/ELootboxRewardType.h"
+#include "foundation/config/LootboxRewardStyleVo.h"
+#include "foundation/config/LootboxStyleVo.h"
+#include "foundation/config/Sprite.h"
+
+namespace tindrel {
+
+class ILootboxesStyleDatabase {
+public:
+    virtual ~ILootboxesStyleDatabase() = default;
+
+    virtual const LootboxStyleVo& GetLootboxStyle(int32_t id) const = 0;
+    virtual const LootboxRewardStyleVo& GetLootboxRewardStyle(ELootboxRewardType type) const = 0;
+    // Open when one is in stock, buy when it can be bought, else the unavailable look.
+    virtual const Sprite& GetButtonSprite(bool available, bool readyToBuy) const = 0;
+};
+
+}  // namespace tindrel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "foundation/content/cards/IJackpotDatabase.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+class JackpotDatabase final : public IJackpotDatabase {
+public:
+    static constexpr std::string_view TableName = "jackpot_config";
+
+    const JackpotVo& GetJackpotVo() const override { return _jackpotVo; }
+
+    static constexpr auto JsonFields() { return json::Fields(json::Field("_jackpotVo", &JackpotDatabase::_jackpotVo)); }
+
+private:
+    JackpotVo _jackpotVo;
+};
+
+}  // namespace tindrel

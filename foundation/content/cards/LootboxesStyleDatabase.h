@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "foundation/config/LootboxCommonStyleVo.h"
+#include "foundation/content/cards/ILootboxesStyleDatabase.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+class LootboxesStyleDatabase final : public ILootboxesStyleDatabase {
+public:
+    static constexpr std::string_view TableName = "lootboxes_style_config";
+
+    const LootboxStyleVo& GetLootboxStyle(int32_t id) const override;
+    const LootboxRewardStyleVo& GetLootboxRewardStyle(ELootboxRewardType type) const override;
+    const Sprite& GetButtonSprite(bool available, bool readyToBuy) const override;
+
+    static constexpr auto JsonFields() {
+        return json::Fields(json::Field("lootboxStyles", &LootboxesStyleDatabase::lootboxStyles),
+                            json::Field("lootboxRewardStyles", &LootboxesStyleDatabase::lootboxRewardStyles),
+                            json::Field("lootboxCommonStyleVo", &LootboxesStyleDatabase::lootboxCommonStyleVo));
+    }
+
+private:
+    std::vector<LootboxStyleVo> lootboxStyles;
+    std::vector<LootboxRewardStyleVo> lootboxRewardStyles;
+    LootboxCommonStyleVo lootboxCommonStyleVo;
+};
+
+}  // namespace tindrel

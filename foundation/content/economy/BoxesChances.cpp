@@ -1,0 +1,14 @@
+#include "foundation/content/economy/BoxesChances.h"
+
+#include "foundation/content/ContentErrors.h"
+#include "foundation/content/EnumNames.h"
+
+namespace tindrel {
+
+const BoxChanceVo& BoxesChances::GetBoxChance(BoxType type) const {
+    const BoxChanceVo* row = FindFirst(Boxes, [&](const BoxChanceVo& r) { return r.Type == type; });
+    if (row == nullptr) ThrowContentMiss("[BoxesChances] Model not found type: " + NameOf(type));
+    return *row;
+}
+
+}  // namespace tindrel

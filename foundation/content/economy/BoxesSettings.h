@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "foundation/config/BoxSettingVo.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+// Which box drops while a unit level is the highest reached.
+class BoxesSettings {
+public:
+    static constexpr std::string_view TableName = "boxes_settings_config";
+
+    const BoxSettingVo& GetBox(int32_t level) const;
+
+    std::vector<BoxSettingVo> Boxes;
+
+    static constexpr auto JsonFields() { return json::Fields(json::Field("Boxes", &BoxesSettings::Boxes)); }
+};
+
+}  // namespace tindrel

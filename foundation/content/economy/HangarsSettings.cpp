@@ -1,0 +1,18 @@
+#include "foundation/content/economy/HangarsSettings.h"
+
+#include "foundation/content/ContentErrors.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+
+namespace tindrel {
+
+const HangarLevelVo& HangarsSettings::Get(int32_t level) const {
+    const HangarLevelVo* row = FindFirst(Level, [&](const HangarLevelVo& r) { return r.Level == level; });
+    if (row != nullptr) return *row;
+    if (Level.empty()) ThrowEmptyTable("HangarsSettings");
+    core::Log::WriteLine(core::LogLevel::Error,
+                         core::Format("[HangarsSettings] There is no such level: {0}. Returning last!", {level}));
+    return Level.back();
+}
+
+}  // namespace tindrel

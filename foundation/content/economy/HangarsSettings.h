@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "foundation/items/HangarLevelVo.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+// Hangar counts per player level.
+class HangarsSettings {
+public:
+    static constexpr std::string_view TableName = "hangars_config";
+
+    // The level's row; a level beyond the table logs an error and gets the last row,
+    // so the board keeps the size it has at the top of the table.
+    const HangarLevelVo& Get(int32_t level) const;
+
+    std::vector<HangarLevelVo> Level;
+
+    static constexpr auto JsonFields() { return json::Fields(json::Field("Level", &HangarsSettings::Level)); }
+};
+
+}  // namespace tindrel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "foundation/config/AuraType.h"
+#include "foundation/config/AuraVo.h"
+
+namespace tindrel {
+
+class IAuraDatabase {
+public:
+    virtual ~IAuraDatabase() = default;
+
+    virtual void SetAuras(std::vector<AuraVo> auras) = 0;
+    virtual const AuraVo& Get(AuraType type) const = 0;
+    // Caps the first aura of the type at the amount.
+    virtual void SetMaxAmount(AuraType type, int64_t amount) = 0;
+};
+
+}  // namespace tindrel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/config/LocationOpenAnimationSettingVo.h"
+#include "foundation/config/LocationSettingVo.h"
+
+namespace tindrel {
+
+class ILevelLocationSettingsDatabase {
+public:
+    virtual ~ILevelLocationSettingsDatabase() = default;
+
+    virtual const LocationSettingVo& GetLocationSettingById(int32_t locationId) const = 0;
+    virtual const LocationOpenAnimationSettingVo& GetLocationOpenAnimationSetting() const = 0;
+    virtual int32_t GetLocationCount() const = 0;
+};
+
+}  // namespace tindrel

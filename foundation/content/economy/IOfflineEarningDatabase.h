@@ -1,0 +1,15 @@
+#pragma once
+
+#include "foundation/config/OfflineEarningVo.h"
+
+namespace tindrel {
+
+class IOfflineEarningDatabase {
+public:
+    virtual ~IOfflineEarningDatabase() = default;
+
+    virtual const OfflineEarningVo& GetOfflineEarningVo() const = 0;
+    virtual void SetOfflineEarningVo(const OfflineEarningVo& value) = 0;
+};
+
+}  // namespace tindrel

@@ -1,0 +1,25 @@
+#include "foundation/content/economy/IncomeSettings.h"
+
+#include <string>
+
+#include "foundation/content/ContentErrors.h"
+
+namespace tindrel {
+
+int32_t IncomeSettings::GetPlaces(int32_t level) const {
+    int32_t sum = 0;
+    // The walk stops at the level's own row, so rows after it never count.
+    for (const InclomeLevelPlace& row : _levels) {
+        if (row.Level == level) return sum + row.Place;
+        if (row.Level < level) sum += row.Place;
+    }
+    ThrowContentMiss("[IncomeSettings] Model not found level: " + std::to_string(level));
+}
+
+int32_t IncomeSettings::GetPlaceByLevel(int32_t level) const {
+    const InclomeLevelPlace* row = FindFirst(_levels, [&](const InclomeLevelPlace& r) { return r.Level == level; });
+    if (row == nullptr) ThrowNoMatch();
+    return row->Place;
+}
+
+}  // namespace tindrel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "foundation/content/economy/IOfflineEarningDatabase.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+class OfflineEarningDatabase final : public IOfflineEarningDatabase {
+public:
+    static constexpr std::string_view TableName = "offline_earning_config";
+
+    const OfflineEarningVo& GetOfflineEarningVo() const override { return offlineEarning; }
+    void SetOfflineEarningVo(const OfflineEarningVo& value) override { offlineEarning = value; }
+
+    static constexpr auto JsonFields() {
+        return json::Fields(json::Field("offlineEarning", &OfflineEarningDatabase::offlineEarning));
+    }
+
+private:
+    OfflineEarningVo offlineEarning;
+};
+
+}  // namespace tindrel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "foundation/config/Sprite.h"
+#include "foundation/settings/SpriteVo.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+// The looks of units by level.
+class SpriteUnitsDatabase {
+public:
+    static constexpr std::string_view TableName = "sprite_units_config";
+
+    const Sprite& Get(int32_t level) const;
+    const Sprite& GetTopSprite(int32_t level) const;
+    const SpriteVo& GetModel(int32_t level) const;
+
+    std::vector<SpriteVo> Sprites;
+
+    static constexpr auto JsonFields() { return json::Fields(json::Field("Sprites", &SpriteUnitsDatabase::Sprites)); }
+};
+
+}  // namespace tindrel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "foundation/content/economy/UnitExperience.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+class UnitExperienceDatabase {
+public:
+    static constexpr std::string_view TableName = "unit_experience_config";
+
+    // The experience of a merge of two units of the level.
+    int64_t GetExperience(int32_t level) const;
+
+    static constexpr auto JsonFields() {
+        return json::Fields(json::Field("_unitExperiences", &UnitExperienceDatabase::_unitExperiences));
+    }
+
+private:
+    std::vector<UnitExperience> _unitExperiences;
+};
+
+}  // namespace tindrel

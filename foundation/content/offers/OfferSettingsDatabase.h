@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "foundation/content/offers/IOffersSettingsDatabase.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+class OfferSettingsDatabase final : public IOffersSettingsDatabase {
+public:
+    static constexpr std::string_view TableName = "offer_settings_config";
+
+    const std::vector<tindrel::OfferSettingsVo>& OfferSettingsVos() const override { return offerSettingsVo; }
+    void SetOfferSettingsVos(std::vector<tindrel::OfferSettingsVo> rows) override { offerSettingsVo = std::move(rows); }
+    const tindrel::OfferSettingsVo& GetOfferByKey(const std::string& key) const override;
+
+    static constexpr auto JsonFields() {
+        return json::Fields(json::Field("offerSettingsVo", &OfferSettingsDatabase::offerSettingsVo));
+    }
+
+private:
+    std::vector<tindrel::OfferSettingsVo> offerSettingsVo;
+};
+
+}  // namespace tindrel

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "foundation/settings/GameSettingVo.h"
+
+namespace tindrel {
+
+class IGameSettingsDatabase {
+public:
+    virtual ~IGameSettingsDatabase() = default;
+
+    virtual const GameSettingVo& GameSetting() const = 0;
+    virtual void SetGameSetting(const GameSettingVo& setting) = 0;
+};
+
+}  // namespace tindrel

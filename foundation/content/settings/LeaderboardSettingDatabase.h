@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "foundation/content/settings/ILeaderboardSettingDatabase.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+class LeaderboardSettingDatabase final : public ILeaderboardSettingDatabase {
+public:
+    static constexpr std::string_view TableName = "leaderboard_config";
+
+    const LeaderboardSettingVo& LeaderboardSetting() const override { return leaderboardSetting; }
+    void SetLeaderboardSetting(const LeaderboardSettingVo& value) override { leaderboardSetting = value; }
+
+    static constexpr auto JsonFields() {
+        return json::Fields(json::Field("leaderboardSetting", &LeaderboardSettingDatabase::leaderboardSetting));
+    }
+
+private:
+    LeaderboardSettingVo leaderboardSetting;
+};
+
+}  // namespace tindrel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "foundation/content/settings/IShopCategoryDatabase.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+class ShopCategoryDatabase final : public IShopCategoryDatabase {
+public:
+    static constexpr std::string_view TableName = "shop_categories_config";
+
+    const std::vector<ShopCategoryVo>& Categories() const override { return categories; }
+    void SetCategories(std::vector<ShopCategoryVo> value) override { categories = std::move(value); }
+
+    static constexpr auto JsonFields() { return json::Fields(json::Field("categories", &ShopCategoryDatabase::categories)); }
+
+private:
+    std::vector<ShopCategoryVo> categories;
+};
+
+}  // namespace tindrel

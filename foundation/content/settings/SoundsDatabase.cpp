@@ -1,0 +1,19 @@
+#include "foundation/content/settings/SoundsDatabase.h"
+
+#include "foundation/content/ContentErrors.h"
+
+namespace tindrel {
+
+const std::string& SoundsDatabase::GetSFXClip(const std::string& name) const {
+    const AudioFile* file = FindFirst(_sfx, [&](const AudioFile& f) { return f.Name == name; });
+    if (file == nullptr) ThrowContentMiss("[SoundsDatabase]Clip with name: " + name + " not found");
+    return file->Clip;
+}
+
+const std::string& SoundsDatabase::GetSoundtracksClip(const std::string& name) const {
+    const AudioFile* file = FindFirst(_soundtracks, [&](const AudioFile& f) { return f.Name == name; });
+    if (file == nullptr) ThrowContentMiss("[SoundsDatabase]Soundtrack with name: " + name + " not found");
+    return file->Clip;
+}
+
+}  // namespace tindrel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend/client/records/WebApiEnums.h"
+#include "foundation/config/SpinRewardVo.h"
+#include "foundation/config/SpinRewardsListVo.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+// The fortune wheel's reward lists, one per kind of spin.
+class SpinRewardsDatabase {
+public:
+    static constexpr std::string_view TableName = "spin_settings_config";
+
+    // Searched list by list; the first reward with the key wins.
+    const SpinRewardVo& GetReward(const std::string& key) const;
+    const SpinRewardsListVo& GetByType(ESpinType type) const;
+    const std::vector<SpinRewardVo>& GetSpinRewardList(ESpinType type) const;
+
+    std::vector<SpinRewardsListVo> Settings;
+
+    static constexpr auto JsonFields() { return json::Fields(json::Field("Settings", &SpinRewardsDatabase::Settings)); }
+};
+
+}  // namespace tindrel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/config/BonusPowerVo.h"
+
+namespace tindrel {
+
+class IBonusPowerDatabase {
+public:
+    virtual ~IBonusPowerDatabase() = default;
+
+    virtual const std::vector<BonusPowerVo>& BonusPowerVos() const = 0;
+    virtual void SetBonusPowerVos(std::vector<BonusPowerVo> rows) = 0;
+};
+
+}  // namespace tindrel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "foundation/content/skills/IStatusGameplayBonusesDatabase.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+class StatusGameplayBonusesDatabase final : public IStatusGameplayBonusesDatabase {
+public:
+    static constexpr std::string_view TableName = "status_gameplay_bonuses_config";
+
+    const StatusGameplayBonusVo& GetById(int32_t id) const override;
+    const StatusGameplayBonusVo& GetByType(StatusType type) const override;
+
+    const std::vector<StatusGameplayBonusVo>& BonusModels() const { return _bonusModels; }
+
+    static constexpr auto JsonFields() {
+        return json::Fields(json::Field("_bonusModels", &StatusGameplayBonusesDatabase::_bonusModels));
+    }
+
+private:
+    std::vector<StatusGameplayBonusVo> _bonusModels;
+};
+
+}  // namespace tindrel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "foundation/config/StatusType.h"
+#include "foundation/config/StatusVo.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+// The membership statuses as the game screens show them.
+class StatusesDatabase {
+public:
+    static constexpr std::string_view TableName = "statuses_view_config";
+
+    const std::vector<StatusVo>& Statuses() const { return _statuses; }
+    const StatusVo& GetStatus(int32_t id) const;
+    const StatusVo& GetStatusByType(StatusType type) const;
+
+    static constexpr auto JsonFields() { return json::Fields(json::Field("_statuses", &StatusesDatabase::_statuses)); }
+
+private:
+    std::vector<StatusVo> _statuses;
+};
+
+}  // namespace tindrel

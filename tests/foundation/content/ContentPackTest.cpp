@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "foundation/configs/RemoteConfigsRepository.h"
+#include "foundation/configs/RemoteConfigsService.h"
+#include "foundation/content/ContentTablesInstaller.h"
+#include "foundation/content/cards/CardSettingsDatabase.h"
+#include "foundation/content/cards/CardStyleDatabase.h"
+#include "foundation/content/cards/CardsUpgradeDatabase.h"
+#include "foundation/content/cards/CoachTimersDatabase.h"
+#include "foundation/content/cards/LootboxSettingsDatabase.h"
+#include "foundation/content/cards/LootboxesStyleDatabase.h"
+#include "foundation/content/economy/BoxesChances.h"
+#include "foundation/content/economy/BoxesSettings.h"
+#include "foundation/content/economy/GameContentDatabase.h"
+#include "foundation/content/economy/HangarsSettings.h"
+#include "foundation/content/economy/IncomeSettings.h"
+#include "foundation/content/economy/ItemsDatabase.h"
+#include "foundation/content/economy/LevelLocationSettingsDatabase.h"
+#include "foundation/content/economy/LevelLocationsDatabase.h"
+#include "foundation/content/economy/LevelsDatabase.h"
+#include "foundation/content/economy/ShopDatabase.h"
+#include "foundation/content/economy/SpriteUnitsDatabase.h"
+#include "foundation/content/economy/UnitExperienceDatabase.h"
+#include "foundation/content/offers/DependentOffersDatabase.h"
+#include "foundation/content/offers/OfferSettingsDatabase.h"
+#include "foundation/content/settings/IconsDatabase.h"
+#include "foundation/content/settings/SpinRewardsDatabase.h"
+#include "foundation/content/settings/SurveySettingsDatabase.h"
+#include "foundation/content/skills/GameplayBonusesDatabase.h"
+#include "foundation/content/skills/SkillsVariablesDatabase.h"
+#include "foundation/content/skills/StatusGameplayBonusesDatabase.h"
+#include "foundation/content/skills/StatusesDatabase.h"
+#include "foundation/content/skills/StatusesMembershipDatabase.h"
+#include "foundation/content/skills/StatusesMembershipViewDatabase.h"
+#include "foundation/content/skills/ValtorValuesDatabase.h"
+#include "platform/di/Container.h"
+
+// The demo pack as the game loads it: every table parses, and every row that
+// names another table's row finds it. Checks no value beyond that.
+namespace tindrel {
+namespace {
+
+class ContentPackTest : public ::testing::Test {
+protected:
+    ContentPackTest() : loader(std::string(TINDREL_SOURCE_DIR) + "/content"), game(project.CreateChild()) {
+        ContentTablesInstaller::BindProjectTables(project, loader);
+        ContentTablesInstaller::BindGameSceneTables(game, loader);
+        ContentTablesInstaller::BindMenuTables(menu, loader);
+        ContentTablesInstaller::BindDynamicLinkTables(project, loader);
+    }
+
+    ContentLoader loader;
+    di::Container project;
+    di::Container& game;
+    di::Container menu;
+};
+
+TEST_F(ContentPackTest, UnboundTablesParseToo) { EXPECT_NO_THROW(loader.Load<ValtorValuesDatabase>()); }
+
+TEST_F(ContentPackTest, UnitsLevelsAndBoardReferToExistingRows) {
+    auto items = game.Resolve<ItemsDatabase>();
+    ASSERT_FALSE(items->GetItems().empty());
+    auto sprites = game.Resolve<SpriteUnitsDatabase>();
+    auto experience = game.Resolve<UnitExperienceDatabase>();
+    auto boxes = project.Resolve<BoxesSettings>();
+    auto shop = game.Resolve<ShopDatabase>();
+    for (const auto& item : items->GetItems()) {
+        SCOPED_TRACE(item->Name);
+        EXPECT_NO_THROW(items->GetByLevel(item->UpgradeLevel));
+        EXPECT_NO_THROW(sprites->GetModel(item->Level));
+        EXPECT_NO_THROW(experience->GetExperience(item->Level));
+        EXPECT_NO_THROW(boxes->GetBox(item->Level));
+        EXPECT_NO_THROW(items->GetByLevel(boxes->GetBox(item->Level).DropBox));
+        EXPECT_NO_THROW(shop->GetItems(item->Name));
+        EXPECT_EQ(items->Get(item->Id), item);  // ids are unique
+    }
+    for (const ShopItem& row : shop->ShopItems()) {
+        for (const ItemStatus& status : row.ItemStatuses) EXPECT_NO_THROW(items->GetByName(status.Name)) << status.Name;
+    }
+    for (BoxType type : {BoxType::Simple, BoxType::Store, BoxType::Gold}) {
+        const BoxChanceVo& chance = project.Resolve<BoxesChances>()->GetBoxChance(type);
+        EXPECT_NO_THROW(items->GetByLevel(chance.LowBoxLevel));
+        EXPECT_NO_THROW(items->GetByLevel(chance.HighBoxLevel));
+    }
+
+    auto levels = game.Resolve<LevelsDatabase>();
+    auto hangars = game.Resolve<HangarsSettings>();
+    auto income = project.Resolve<IIncomeSettings>();
+    for (const LevelModel& level : levels->Levels()) {
+        EXPECT_NO_THROW(income->GetPlaces(level.Level)) << level.Level;
+        EXPECT_LE(income->GetPlaces(level.Level), income->MaxPlaces());
+        EXPECT_EQ(hangars->Get(level.Level).Level, level.Level);
+    }
+    auto locations = project.Resolve<ILevelLocationsDatabase>();
+    for (const LocationVo& location : locations->GetLocations()) {
+        EXPECT_NO_THROW(project.Resolve<ILevelLocationSettingsDatabase>()->GetLocationSettingById(location.Id));
+        EXPECT_NO_THROW(items->GetByLevel(location.Condition)) << location.Name;
+    }
+    auto content = game.Resolve<IGameContentDatabase>();
+    for (const GameContentVo& row : content->Contents()) EXPECT_NO_THROW(items->GetByLevel(row.UnitLevel));
+}
+
+TEST_F(ContentPackTest, CardsLootboxesAndSkillsReferToExistingRows) {
+    auto cards = project.Resolve<ICardSettingsDatabase>();
+    auto styles = project.Resolve<ICardStyleDatabase>();
+    auto upgrades = project.Resolve<ICardsUpgradeDatabase>();
+    auto timers = project.Resolve<ICoachTimersDatabase>();
+    auto variables = std::static_pointer_cast<SkillsVariablesDatabase>(project.Resolve<ISkillsVariablesDatabase>());
+    std::set<std::pair<int32_t, int32_t>> skillLevels;
+    for (const SkillVariablesVo& row : variables->Variables()) skillLevels.emplace(row.SkillId(), row.Level());
+    auto hasSkill = [&](int32_t id, int32_t level) { return skillLevels.contains({id, level}); };
+
+    for (const CardSettingsVo& card : cards->CardSettingsVos()) {
+        SCOPED_TRACE(card.Name);
+        EXPECT_NO_THROW(styles->GetByCardId(card.Id));
+        EXPECT_NO_THROW(styles->GetByRarity(card.Rarity));
+        for (int32_t level = 1; level <= card.MaxLevel; ++level) {
+            EXPECT_TRUE(hasSkill(card.SkillId, level)) << level;
+            if (level > 1) {
+                EXPECT_NO_THROW(upgrades->GetPrices(level, card.Rarity));
+            }
+            if (card.Type == ECardType::Coach) {
+                EXPECT_NO_THROW(timers->GetByLevel(card.Id, level));
+            }
+        }
+    }
+    for (const CoachTimersVo& row : timers->CoachTimersVos()) EXPECT_NO_THROW(cards->Get(row.CardId));
+
+    auto lootboxes = project.Resolve<ILootboxSettingsDatabase>();
+    auto lootboxStyles = game.Resolve<ILootboxesStyleDatabase>();
+    for (const LootboxSettingsVo& lootbox : lootboxes->LootboxSettingsVos()) {
+        EXPECT_NO_THROW(lootboxStyles->GetLootboxStyle(lootbox.Id));
+        EXPECT_NO_THROW(lootboxes->GetMostRareCardLimits(lootbox.Id));
+    }
+    for (auto type : {ELootboxRewardType::Science, ELootboxRewardType::Hard, ELootboxRewardType::Card,
+                      ELootboxRewardType::Jackpot}) {
+        EXPECT_NO_THROW(lootboxStyles->GetLootboxRewardStyle(type));
+    }
+
+    auto bonuses = project.Resolve<IGameplayBonuses>();
+    auto icons = game.Resolve<IIconsDatabase>();
+    for (const MewBonusTypeVo& reward : bonuses->MewBonus().MewBonusTypes) {
+        EXPECT_TRUE(hasSkill(reward.SkillId, reward.FreeSkillLevel)) << reward.Key;
+        EXPECT_TRUE(hasSkill(reward.SkillId, reward.PaidSkillLevel)) << reward.Key;
+        EXPECT_NO_THROW(icons->Get(reward.Icon));
+    }
+    const SpeedBonusVo& speed = bonuses->SpeedBonus();
+    for (int32_t level : {speed.SpeedBonusFreeSkillLevel, speed.SpeedBonusPaidSkillLevel, speed.SpeedBonusTutorialSkillLevel}) {
+        EXPECT_TRUE(hasSkill(speed.SpeedBonusSkillId, level)) << level;
+    }
+
+    auto memberships = project.Resolve<IStatusesMembershipDatabase>();
+    auto statusBonuses = project.Resolve<IStatusGameplayBonusesDatabase>();
+    for (const StatusMembershipVo& status : memberships->Statuses()) {
+        EXPECT_NO_THROW(game.Resolve<StatusesDatabase>()->GetStatus(status.Id));
+        EXPECT_NO_THROW(game.Resolve<StatusesMembershipViewDatabase>()->GetModel(status.Id));
+        const StatusGameplayBonusVo& bonus = statusBonuses->GetById(status.Id);
+        EXPECT_TRUE(hasSkill(bonus.OfflineEarningSkillId, bonus.Id));
+        EXPECT_TRUE(hasSkill(bonus.IncomeUnitSkillId, bonus.Id));
+    }
+
+    auto wheel = game.Resolve<SpinRewardsDatabase>();
+    for (const SpinRewardsListVo& list : wheel->Settings) {
+        for (const SpinRewardVo& reward : list.Rewards) {
+            if (reward.IsItem) {
+                EXPECT_NO_THROW(lootboxes->Get(reward.ItemId)) << reward.Key;
+            }
+            if (reward.SkillId != 0) {
+                EXPECT_TRUE(hasSkill(reward.SkillId, reward.SkillLevel)) << reward.Key;
+            }
+            EXPECT_NO_THROW(icons->Get(reward.Icon));
+        }
+    }
+}
+
+TEST_F(ContentPackTest, OffersAndSecretsAreConsistent) {
+    auto offers = project.Resolve<IOffersSettingsDatabase>();
+    auto dependent = project.Resolve<IDependentOffersDatabase>();
+    for (const DependentOffersVo& row : dependent->GetDependentOffersExchanges()) {
+        EXPECT_TRUE(offers->GetOfferByKey(row.OfferKey).IsDependent);
+        EXPECT_NO_THROW(offers->GetOfferByKey(row.DependsOn));
+    }
+    for (const OfferSettingsVo& offer : offers->OfferSettingsVos()) {
+        for (const OfferItemVo& item : offer.Items) {
+            if (item.ItemType == EItemType::Lootbox) {
+                EXPECT_NO_THROW(project.Resolve<ILootboxSettingsDatabase>()->Get(item.LootboxId));
+            }
+        }
+    }
+    // Survey keys are secrets: the committed pack never carries them.
+    const SurveysSettingsVo& survey = game.Resolve<ISurveySettingsDatabase>()->SurveysSettings();
+    EXPECT_TRUE(survey.OfferToroAppId.empty());
+    EXPECT_TRUE(survey.OfferToroSecretKey.empty());
+    EXPECT_TRUE(survey.TheoremReachApiKey.empty());
+}
+
+TEST(ContentLoaderTest, MissingOrUnfitAssetNamesTheFile) {
+    ContentLoader loader(std::string(TINDREL_SOURCE_DIR) + "/tests/fixtures/content");
+    try {
+        loader.Load<ItemsDatabase>();
+        ADD_FAILURE() << "expected a failure";
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what()).find("[ContentLoader] Content asset "), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("items_config.json is not valid"), std::string::npos);
+    }
+    EXPECT_THROW(loader.Load<LevelsDatabase>(), core::Exception);
+}
+
+}  // namespace
+}  // namespace tindrel
