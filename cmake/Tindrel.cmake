@@ -46,6 +46,7 @@ endfunction()
 
 # tests/<dir of the library>/**/*.cpp becomes tindrel_<name>_tests.
 function(tindrel_tests name)
+  cmake_parse_arguments(ARG "" "" "EXTRA" ${ARGN})
   get_property(dir GLOBAL PROPERTY TINDREL_DIR_${name})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
   if(NOT sources)
@@ -53,7 +54,7 @@ function(tindrel_tests name)
   endif()
   set(target tindrel_${name}_tests)
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE tindrel_${name} tindrel_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE tindrel_${name} ${ARG_EXTRA} tindrel_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_options(${target} PRIVATE ${TINDREL_WARNINGS})
   target_compile_definitions(${target} PRIVATE TINDREL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
