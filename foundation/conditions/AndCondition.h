@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "foundation/conditions/ICondition.h"
+#include "platform/core/Exceptions.h"
+
+namespace tindrel {
+
+// a and then b; b is not asked when a fails.
+template <class T>
+class AndCondition : public ICondition<T> {
+public:
+    AndCondition(std::shared_ptr<ICondition<T>> a, std::shared_ptr<ICondition<T>> b)
+        : conditionA(std::move(a)), conditionB(std::move(b)) {
+        if (!conditionA) throw core::ArgumentNullException("a");
+        if (!conditionB) throw core::ArgumentNullException("b");
+    }
+
+    bool Satisfied(const T& value) override { return conditionA->Satisfied(value) && conditionB->Satisfied(value); }
+
+private:
+    std::shared_ptr<ICondition<T>> conditionA;
+    std::shared_ptr<ICondition<T>> conditionB;
+};
+
+}  // namespace tindrel

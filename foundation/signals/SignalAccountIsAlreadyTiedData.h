@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+
+#include "backend/client/requests/Authorization.h"
+
+namespace tindrel {
+
+struct SignalAccountIsAlreadyTiedData {
+    tindrel::Authorization Authorization;
+    int64_t UnlinkPrice = 0;
+    int64_t SiteBalance = 0;
+
+    SignalAccountIsAlreadyTiedData() = default;
+    SignalAccountIsAlreadyTiedData(tindrel::Authorization authorization, int64_t unlinkPrice, int64_t siteBalance)
+        : Authorization(std::move(authorization)), UnlinkPrice(unlinkPrice), SiteBalance(siteBalance) {}
+};
+
+}  // namespace tindrel

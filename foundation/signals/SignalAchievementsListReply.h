@@ -1,0 +1,16 @@
+#pragma once
+
+#include <utility>
+
+#include "backend/client/records/AchievementsReply.h"
+
+namespace tindrel {
+
+struct SignalAchievementsListReply {
+    AchievementsReply Reply;
+
+    SignalAchievementsListReply() = default;
+    explicit SignalAchievementsListReply(AchievementsReply reply) : Reply(std::move(reply)) {}
+};
+
+}  // namespace tindrel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <utility>
+
+#include "backend/client/records/ApplicationSettingsReply.h"
+
+namespace tindrel {
+
+struct SignalApplicationSettings {
+    ApplicationSettingsReply Reply;
+
+    SignalApplicationSettings() = default;
+    explicit SignalApplicationSettings(ApplicationSettingsReply reply) : Reply(std::move(reply)) {}
+};
+
+}  // namespace tindrel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace tindrel {
+
+struct SignalAutofillEmailAndPassword {
+    std::string Email;
+    std::string Password;
+
+    SignalAutofillEmailAndPassword() = default;
+    SignalAutofillEmailAndPassword(std::string email, std::string password)
+        : Email(std::move(email)), Password(std::move(password)) {}
+};
+
+}  // namespace tindrel

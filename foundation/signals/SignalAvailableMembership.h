@@ -1,0 +1,16 @@
+#pragma once
+
+#include <utility>
+
+#include "backend/client/records/AvailableMembershipsReply.h"
+
+namespace tindrel {
+
+struct SignalAvailableMembership {
+    AvailableMembershipsReply Reply;
+
+    SignalAvailableMembership() = default;
+    explicit SignalAvailableMembership(AvailableMembershipsReply reply) : Reply(std::move(reply)) {}
+};
+
+}  // namespace tindrel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <utility>
+
+#include "backend/client/records/BuyProductReply.h"
+
+namespace tindrel {
+
+struct SignalBuyProduct {
+    BuyProductReply Reply;
+
+    SignalBuyProduct() = default;
+    explicit SignalBuyProduct(BuyProductReply reply) : Reply(std::move(reply)) {}
+};
+
+}  // namespace tindrel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <utility>
+
+#include "backend/client/ValtorApiErrorCode.h"
+#include "backend/client/records/GetCardsReply.h"
+
+namespace tindrel {
+
+struct SignalCardsListReceive {
+    ValtorApiErrorCode ErrorCode;
+    GetCardsReply Reply;
+
+    SignalCardsListReceive() = default;
+    SignalCardsListReceive(ValtorApiErrorCode errorCode, GetCardsReply reply)
+        : ErrorCode(errorCode), Reply(std::move(reply)) {}
+};
+
+}  // namespace tindrel

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tindrel {
+
+struct SignalCoachActivated {
+    int32_t CardId = 0;
+
+    SignalCoachActivated() = default;
+    explicit SignalCoachActivated(int32_t cardId) : CardId(cardId) {}
+};
+
+}  // namespace tindrel

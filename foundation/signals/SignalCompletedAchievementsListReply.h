@@ -1,0 +1,16 @@
+#pragma once
+
+#include <utility>
+
+#include "backend/client/records/CompletedAchievementsReply.h"
+
+namespace tindrel {
+
+struct SignalCompletedAchievementsListReply {
+    CompletedAchievementsReply Reply;
+
+    SignalCompletedAchievementsListReply() = default;
+    explicit SignalCompletedAchievementsListReply(CompletedAchievementsReply reply) : Reply(std::move(reply)) {}
+};
+
+}  // namespace tindrel

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "backend/client/ValtorApiErrorCode.h"
+
+namespace tindrel {
+
+struct SignalCompletedFriendReferralTask {
+    ValtorApiErrorCode ErrorCode;
+
+    SignalCompletedFriendReferralTask() = default;
+    explicit SignalCompletedFriendReferralTask(ValtorApiErrorCode errorCode) : ErrorCode(errorCode) {}
+};
+
+}  // namespace tindrel

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "backend/client/ValtorApiErrorCode.h"
+
+namespace tindrel {
+
+struct SignalCompletedMyOwnReferralTask {
+    ValtorApiErrorCode ErrorCode;
+
+    SignalCompletedMyOwnReferralTask() = default;
+    explicit SignalCompletedMyOwnReferralTask(ValtorApiErrorCode errorCode) : ErrorCode(errorCode) {}
+};
+
+}  // namespace tindrel

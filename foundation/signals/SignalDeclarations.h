@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/di/Container.h"
+
+namespace tindrel {
+
+// The game's signals that live for the whole run; for the project container.
+void DeclareProjectSignals(di::Container& container);
+
+// The signals that exist only while the game scene is loaded; for the game
+// scene's container, whose bus reaches the project's for everything else.
+void DeclareGameSignals(di::Container& container);
+
+}  // namespace tindrel

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "backend/client/ValtorApiErrorCode.h"
+
+namespace tindrel {
+
+struct SignalDeviceTokenAuthorizationSuccess {
+    ValtorApiErrorCode ErrorCode;
+
+    SignalDeviceTokenAuthorizationSuccess() = default;
+    explicit SignalDeviceTokenAuthorizationSuccess(ValtorApiErrorCode errorCode) : ErrorCode(errorCode) {}
+};
+
+}  // namespace tindrel

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tindrel {
+
+// The experience effect reached the level bar.
+struct SignalExperienceFxFinish {};
+
+}  // namespace tindrel

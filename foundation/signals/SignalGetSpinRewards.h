@@ -1,0 +1,14 @@
+#pragma once
+
+#include "backend/client/records/WebApiEnums.h"
+
+namespace tindrel {
+
+struct SignalGetSpinRewards {
+    tindrel::ESpinType Type{};
+
+    SignalGetSpinRewards() = default;
+    explicit SignalGetSpinRewards(tindrel::ESpinType type) : Type(type) {}
+};
+
+}  // namespace tindrel

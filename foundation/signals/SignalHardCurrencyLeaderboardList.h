@@ -1,0 +1,16 @@
+#pragma once
+
+#include <utility>
+
+#include "backend/client/records/HardCurrencyLeaderboardReply.h"
+
+namespace tindrel {
+
+struct SignalHardCurrencyLeaderboardList {
+    HardCurrencyLeaderboardReply Reply;
+
+    SignalHardCurrencyLeaderboardList() = default;
+    explicit SignalHardCurrencyLeaderboardList(HardCurrencyLeaderboardReply reply) : Reply(std::move(reply)) {}
+};
+
+}  // namespace tindrel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <utility>
+
+#include "backend/client/records/GetJackpotWinnersInfoReply.h"
+
+namespace tindrel {
+
+struct SignalJackpotWinners {
+    GetJackpotWinnersInfoReply Reply;
+
+    SignalJackpotWinners() = default;
+    explicit SignalJackpotWinners(GetJackpotWinnersInfoReply reply) : Reply(std::move(reply)) {}
+};
+
+}  // namespace tindrel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <utility>
+
+#include "backend/client/records/PreviousTournamentStatsReply.h"
+
+namespace tindrel {
+
+struct SignalLastTournamentStats {
+    PreviousTournamentStatsReply Reply;
+
+    SignalLastTournamentStats() = default;
+    explicit SignalLastTournamentStats(PreviousTournamentStatsReply reply) : Reply(std::move(reply)) {}
+};
+
+}  // namespace tindrel

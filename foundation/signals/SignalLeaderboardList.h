@@ -1,0 +1,16 @@
+#pragma once
+
+#include <utility>
+
+#include "backend/client/records/LeaderboardReply.h"
+
+namespace tindrel {
+
+struct SignalLeaderboardList {
+    LeaderboardReply Reply;
+
+    SignalLeaderboardList() = default;
+    explicit SignalLeaderboardList(LeaderboardReply reply) : Reply(std::move(reply)) {}
+};
+
+}  // namespace tindrel

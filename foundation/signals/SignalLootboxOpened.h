@@ -1,0 +1,19 @@
+#pragma once
+
+#include <utility>
+
+#include "backend/client/ValtorApiErrorCode.h"
+#include "backend/client/records/OpenLootboxReply.h"
+
+namespace tindrel {
+
+struct SignalLootboxOpened {
+    ValtorApiErrorCode ErrorCode;
+    OpenLootboxReply Reply;
+
+    SignalLootboxOpened() = default;
+    SignalLootboxOpened(ValtorApiErrorCode errorCode, OpenLootboxReply reply)
+        : ErrorCode(errorCode), Reply(std::move(reply)) {}
+};
+
+}  // namespace tindrel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <utility>
+
+#include "backend/client/ValtorApiErrorCode.h"
+#include "backend/client/records/GetLootboxesInfoReply.h"
+
+namespace tindrel {
+
+struct SignalLootboxesListReceived {
+    ValtorApiErrorCode ErrorCode;
+    GetLootboxesInfoReply Reply;
+
+    SignalLootboxesListReceived() = default;
+    SignalLootboxesListReceived(ValtorApiErrorCode errorCode, GetLootboxesInfoReply reply)
+        : ErrorCode(errorCode), Reply(std::move(reply)) {}
+};
+
+}  // namespace tindrel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "foundation/config/Sprite.h"
+#include "foundation/items/ItemVo.h"
+
+namespace tindrel {
+
+struct SignalNewFastBuyUnit {
+    std::shared_ptr<const tindrel::ItemVo> Item;
+    tindrel::Sprite Sprite;
+
+    SignalNewFastBuyUnit() = default;
+    SignalNewFastBuyUnit(std::shared_ptr<const tindrel::ItemVo> item, tindrel::Sprite sprite)
+        : Item(std::move(item)), Sprite(std::move(sprite)) {}
+};
+
+}  // namespace tindrel

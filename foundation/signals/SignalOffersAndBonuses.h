@@ -1,0 +1,19 @@
+#pragma once
+
+#include <utility>
+
+#include "backend/client/ValtorApiErrorCode.h"
+#include "backend/client/records/GetOffersAndBonusesReply.h"
+
+namespace tindrel {
+
+struct SignalOffersAndBonuses {
+    ValtorApiErrorCode ErrorCode;
+    GetOffersAndBonusesReply Reply;
+
+    SignalOffersAndBonuses() = default;
+    SignalOffersAndBonuses(ValtorApiErrorCode errorCode, GetOffersAndBonusesReply reply)
+        : ErrorCode(errorCode), Reply(std::move(reply)) {}
+};
+
+}  // namespace tindrel

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tindrel {
+
+struct SignalOpenWaiting {};
+
+}  // namespace tindrel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "foundation/signals/SocialNetworkType.h"
+
+namespace tindrel {
+
+struct SignalReferralIdLink {
+    tindrel::SocialNetworkType SocialNetworkType{};
+    std::string Link;
+
+    SignalReferralIdLink() = default;
+    SignalReferralIdLink(tindrel::SocialNetworkType socialNetworkType, std::string link)
+        : SocialNetworkType(socialNetworkType), Link(std::move(link)) {}
+};
+
+}  // namespace tindrel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <utility>
+
+#include "backend/client/records/GetReferralListReply.h"
+
+namespace tindrel {
+
+struct SignalReferralsList {
+    GetReferralListReply Reply;
+
+    SignalReferralsList() = default;
+    explicit SignalReferralsList(GetReferralListReply reply) : Reply(std::move(reply)) {}
+};
+
+}  // namespace tindrel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <utility>
+
+#include "backend/client/ValtorApiErrorCode.h"
+#include "backend/client/records/RegisterReply.h"
+
+namespace tindrel {
+
+struct SignalRegistrationResponse {
+    ValtorApiErrorCode ErrorCode;
+    RegisterReply Reply;
+
+    SignalRegistrationResponse() = default;
+    SignalRegistrationResponse(ValtorApiErrorCode errorCode, RegisterReply reply)
+        : ErrorCode(errorCode), Reply(std::move(reply)) {}
+};
+
+}  // namespace tindrel

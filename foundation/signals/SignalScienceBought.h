@@ -1,0 +1,19 @@
+#pragma once
+
+#include <utility>
+
+#include "backend/client/ValtorApiErrorCode.h"
+#include "backend/client/records/BuyScienceReply.h"
+
+namespace tindrel {
+
+struct SignalScienceBought {
+    ValtorApiErrorCode ErrorCode;
+    BuyScienceReply Reply;
+
+    SignalScienceBought() = default;
+    SignalScienceBought(ValtorApiErrorCode errorCode, BuyScienceReply reply)
+        : ErrorCode(errorCode), Reply(std::move(reply)) {}
+};
+
+}  // namespace tindrel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "backend/client/ValtorApiErrorCode.h"
+
+namespace tindrel {
+
+struct SignalSetNickNameChangePrice {
+    ValtorApiErrorCode ErrorCode;
+    int64_t NickNameChangePrice = 0;
+
+    SignalSetNickNameChangePrice() = default;
+    SignalSetNickNameChangePrice(ValtorApiErrorCode errorCode, int64_t nickNameChangePrice)
+        : ErrorCode(errorCode), NickNameChangePrice(nickNameChangePrice) {}
+};
+
+}  // namespace tindrel

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tindrel {
+
+struct SignalShowRateUs {};
+
+}  // namespace tindrel

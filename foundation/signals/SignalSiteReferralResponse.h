@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "backend/client/ValtorApiErrorCode.h"
+
+namespace tindrel {
+
+struct SignalSiteReferralResponse {
+    ValtorApiErrorCode ErrorCode;
+    int32_t ReferralCode = 0;
+
+    SignalSiteReferralResponse() = default;
+    SignalSiteReferralResponse(ValtorApiErrorCode errorCode, int32_t referralCode)
+        : ErrorCode(errorCode), ReferralCode(referralCode) {}
+};
+
+}  // namespace tindrel

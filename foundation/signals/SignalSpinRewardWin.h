@@ -1,0 +1,19 @@
+#pragma once
+
+#include <utility>
+
+#include "backend/client/ValtorApiErrorCode.h"
+#include "backend/client/records/SpinReply.h"
+
+namespace tindrel {
+
+struct SignalSpinRewardWin {
+    SpinReply Reply;
+    ValtorApiErrorCode ErrorCode;
+
+    SignalSpinRewardWin() = default;
+    SignalSpinRewardWin(SpinReply reply, ValtorApiErrorCode errorCode)
+        : Reply(std::move(reply)), ErrorCode(errorCode) {}
+};
+
+}  // namespace tindrel

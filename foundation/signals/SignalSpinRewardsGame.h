@@ -1,0 +1,16 @@
+#pragma once
+
+#include <utility>
+
+#include "backend/client/records/SpinStatsReply.h"
+
+namespace tindrel {
+
+struct SignalSpinRewardsGame {
+    SpinStatsReply Reply;
+
+    SignalSpinRewardsGame() = default;
+    explicit SignalSpinRewardsGame(SpinStatsReply reply) : Reply(std::move(reply)) {}
+};
+
+}  // namespace tindrel

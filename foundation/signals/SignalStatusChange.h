@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "foundation/config/Sprite.h"
+
+namespace tindrel {
+
+// The membership status changed.
+struct SignalStatusChange {
+    tindrel::Sprite Image;
+    std::string Name;
+
+    SignalStatusChange() = default;
+    SignalStatusChange(tindrel::Sprite image, std::string name) : Image(std::move(image)), Name(std::move(name)) {}
+};
+
+}  // namespace tindrel

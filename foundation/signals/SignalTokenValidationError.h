@@ -1,0 +1,14 @@
+#pragma once
+
+#include "backend/client/ValtorApiErrorCode.h"
+
+namespace tindrel {
+
+struct SignalTokenValidationError {
+    ValtorApiErrorCode ErrorCode;
+
+    SignalTokenValidationError() = default;
+    explicit SignalTokenValidationError(ValtorApiErrorCode errorCode) : ErrorCode(errorCode) {}
+};
+
+}  // namespace tindrel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <utility>
+
+#include "backend/client/ValtorApiErrorCode.h"
+#include "backend/client/records/TokenValidationReply.h"
+
+namespace tindrel {
+
+struct SignalTokenValidationSuccess {
+    TokenValidationReply Reply;
+    ValtorApiErrorCode ErrorCode;
+
+    SignalTokenValidationSuccess() = default;
+    SignalTokenValidationSuccess(TokenValidationReply reply, ValtorApiErrorCode errorCode)
+        : Reply(std::move(reply)), ErrorCode(errorCode) {}
+};
+
+}  // namespace tindrel

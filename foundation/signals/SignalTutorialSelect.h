@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "foundation/signals/ElementState.h"
+
+namespace tindrel {
+
+struct SignalTutorialSelect {
+    std::string Name;
+    tindrel::ElementState State{};
+    bool Flippable = false;
+
+    SignalTutorialSelect() = default;
+    SignalTutorialSelect(std::string name, tindrel::ElementState state, bool flippable)
+        : Name(std::move(name)), State(state), Flippable(flippable) {}
+};
+
+}  // namespace tindrel

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "backend/client/ValtorApiErrorCode.h"
+
+namespace tindrel {
+
+struct SignalUnlinkDeviceResponse {
+    ValtorApiErrorCode ErrorCode;
+
+    SignalUnlinkDeviceResponse() = default;
+    explicit SignalUnlinkDeviceResponse(ValtorApiErrorCode errorCode) : ErrorCode(errorCode) {}
+};
+
+}  // namespace tindrel

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tindrel {
+
+// A skill was used.
+struct SignalUseSkill {};
+
+}  // namespace tindrel

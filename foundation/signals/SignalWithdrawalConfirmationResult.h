@@ -1,0 +1,14 @@
+#pragma once
+
+#include "backend/client/ValtorApiErrorCode.h"
+
+namespace tindrel {
+
+struct SignalWithdrawalConfirmationResult {
+    ValtorApiErrorCode ErrorCode;
+
+    SignalWithdrawalConfirmationResult() = default;
+    explicit SignalWithdrawalConfirmationResult(ValtorApiErrorCode errorCode) : ErrorCode(errorCode) {}
+};
+
+}  // namespace tindrel

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tindrel {
+
+enum class SocialNetworkType : int32_t {
+    Twitter = 0,
+    Facebook = 1,
+    WhatsApp = 2,
+    None = 3,
+};
+
+}  // namespace tindrel
