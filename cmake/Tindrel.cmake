@@ -2,8 +2,11 @@
 # one GoogleTest binary per library, sources found by folder so that adding a
 # file needs no edit here.
 
-# -Wrestrict gives false alarms on chained std::string + at -O2 with g++ 12.
-set(TINDREL_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-error=deprecated-declarations -Wno-restrict)
+set(TINDREL_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-error=deprecated-declarations)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # g++ 12 gives false -Wrestrict alarms on chained std::string + at -O2.
+  list(APPEND TINDREL_WARNINGS -Wno-restrict)
+endif()
 
 if(TINDREL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -13,6 +13,7 @@
 #include "foundation/content/settings/ServerSettingDatabase.h"
 #include "foundation/content/settings/ShopCategoryDatabase.h"
 #include "foundation/content/skills/GameplayBonusesDatabase.h"
+#include "foundation/content/skills/SkillsDatabase.h"
 #include "foundation/content/skills/SkillsVariablesDatabase.h"
 #include "platform/core/Log.h"
 
@@ -37,6 +38,7 @@ void ConfigRebinding::BindConfigs(di::Container& gameContainer, bool configsDown
     RebindTable<ILootboxSettingsDatabase, LootboxSettingsDatabase>(gameContainer, EConfigType::LootboxSettings);
     RebindTable<IScienceExchangeDatabase, ScienceExchangeDatabase>(gameContainer, EConfigType::SciencePurchases);
     RebindTable<IDependentOffersDatabase, DependentOffersDatabase>(gameContainer, EConfigType::DependentOffers);
+    RebindTable<ISkillsDatabase, SkillsDatabase>(gameContainer, EConfigType::Skills);
     RebindTable<ISkillsVariablesDatabase, SkillsVariablesDatabase>(gameContainer, EConfigType::SkillVariables);
     core::Log::Info("GameInstaller", "Configs rebinded");
 }

@@ -42,7 +42,9 @@
 #include "foundation/content/settings/UrlSettings.h"
 #include "foundation/content/settings/VersionSetting.h"
 #include "foundation/content/skills/BonusPowerDatabase.h"
+#include "foundation/content/skills/DefaultParametersDatabase.h"
 #include "foundation/content/skills/GameplayBonusesDatabase.h"
+#include "foundation/content/skills/SkillsDatabase.h"
 #include "foundation/content/skills/SkillsVariablesDatabase.h"
 #include "foundation/content/skills/StatusGameplayBonusesDatabase.h"
 #include "foundation/content/skills/StatusesDatabase.h"
@@ -83,7 +85,9 @@ void ContentTablesInstaller::BindProjectTables(di::Container& container, const C
     BindTable<IJackpotDatabase, JackpotDatabase>(container, loader);
     BindTable<IScienceExchangeDatabase, ScienceExchangeDatabase>(container, loader);
 
+    BindTable<ISkillsDatabase, SkillsDatabase>(container, loader);
     BindTable<ISkillsVariablesDatabase, SkillsVariablesDatabase>(container, loader);
+    BindTable<IDefaultParametersDatabase, DefaultParametersDatabase>(container, loader);
     BindTable<IGameplayBonuses, GameplayBonusesDatabase>(container, loader);
     BindTable<IStatusesMembershipDatabase, StatusesMembershipDatabase>(container, loader);
     BindTable<IStatusGameplayBonusesDatabase, StatusGameplayBonusesDatabase>(container, loader);

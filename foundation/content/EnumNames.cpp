@@ -29,6 +29,11 @@ std::string NameOf(ECardRarity value) { return Named(value, {"Common", "Rare", "
 
 std::string NameOf(ELootboxRewardType value) { return Named(value, {"None", "Science", "Hard", "Card", "Jackpot"}); }
 
+std::string NameOf(EParameterType value) {
+    return Named(value, {"Speed", "Income", "CatShopDiscount", "OfflineEarning", "TrackEarningCritAmount",
+                         "TrackEarningCritChance", "MapLocationIncomeEarning", "AdditionalHangars"});
+}
+
 std::string NameOf(StatusType value) {
     return Named(value, {"SilverTrial", "Standart", "Silver", "Gold", "Platinum", "WeeklySilver"});
 }

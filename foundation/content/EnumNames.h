@@ -5,6 +5,7 @@
 #include "foundation/config/AuraType.h"
 #include "foundation/config/ECardRarity.h"
 #include "foundation/config/ELootboxRewardType.h"
+#include "foundation/config/EParameterType.h"
 #include "foundation/config/StatusType.h"
 #include "foundation/items/BoxType.h"
 #include "foundation/settings/GameContentType.h"
@@ -18,6 +19,7 @@ std::string NameOf(BoxType value);
 std::string NameOf(AuraType value);
 std::string NameOf(ECardRarity value);
 std::string NameOf(ELootboxRewardType value);
+std::string NameOf(EParameterType value);
 std::string NameOf(StatusType value);
 std::string NameOf(GameContentType value);
 std::string NameOf(ESpinType value);

@@ -25,8 +25,6 @@ struct Unprocessed : WebRequest {
         return json::Fields(json::Field("Id", &Unprocessed::Id), json::Field("Type", &Unprocessed::Type),
                             json::Field("Json", &Unprocessed::Json));
     }
-
-    bool operator==(const Unprocessed&) const = default;
 };
 
 // A list written as one JSON object {"List": [...]}.

@@ -12,6 +12,7 @@
 #include "foundation/content/settings/LeaderboardSettingDatabase.h"
 #include "foundation/content/settings/ShopCategoryDatabase.h"
 #include "foundation/content/skills/GameplayBonusesDatabase.h"
+#include "foundation/content/skills/SkillsDatabase.h"
 #include "platform/di/Container.h"
 
 namespace tindrel {
@@ -27,6 +28,7 @@ void BindOtherReplaceableTables(di::Container& project) {
     project.Bind<ILootboxSettingsDatabase>().To<LootboxSettingsDatabase>();
     project.Bind<IScienceExchangeDatabase>().To<ScienceExchangeDatabase>();
     project.Bind<IDependentOffersDatabase>().To<DependentOffersDatabase>();
+    project.Bind<ISkillsDatabase>().To<SkillsDatabase>();
 }
 
 }  // namespace tindrel

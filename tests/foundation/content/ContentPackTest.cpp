@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
+#include "foundation/configs/ConfigRebinding.h"
 #include "foundation/configs/RemoteConfigsRepository.h"
 #include "foundation/configs/RemoteConfigsService.h"
 #include "foundation/content/ContentTablesInstaller.h"
@@ -29,7 +31,9 @@
 #include "foundation/content/settings/IconsDatabase.h"
 #include "foundation/content/settings/SpinRewardsDatabase.h"
 #include "foundation/content/settings/SurveySettingsDatabase.h"
+#include "foundation/content/skills/DefaultParametersDatabase.h"
 #include "foundation/content/skills/GameplayBonusesDatabase.h"
+#include "foundation/content/skills/SkillsDatabase.h"
 #include "foundation/content/skills/SkillsVariablesDatabase.h"
 #include "foundation/content/skills/StatusGameplayBonusesDatabase.h"
 #include "foundation/content/skills/StatusesDatabase.h"
@@ -111,7 +115,16 @@ TEST_F(ContentPackTest, CardsLootboxesAndSkillsReferToExistingRows) {
     auto variables = std::static_pointer_cast<SkillsVariablesDatabase>(project.Resolve<ISkillsVariablesDatabase>());
     std::set<std::pair<int32_t, int32_t>> skillLevels;
     for (const SkillVariablesVo& row : variables->Variables()) skillLevels.emplace(row.SkillId(), row.Level());
-    auto hasSkill = [&](int32_t id, int32_t level) { return skillLevels.contains({id, level}); };
+    auto skills = project.Resolve<ISkillsDatabase>();
+    auto hasSkillRow = [&](int32_t id, int32_t level) {
+        try {
+            skills->Get(id, level);
+            return true;
+        } catch (const core::Exception&) {
+            return false;
+        }
+    };
+    auto hasSkill = [&](int32_t id, int32_t level) { return skillLevels.contains({id, level}) && hasSkillRow(id, level); };
 
     for (const CardSettingsVo& card : cards->CardSettingsVos()) {
         SCOPED_TRACE(card.Name);
@@ -174,6 +187,65 @@ TEST_F(ContentPackTest, CardsLootboxesAndSkillsReferToExistingRows) {
             EXPECT_NO_THROW(icons->Get(reward.Icon));
         }
     }
+}
+
+TEST_F(ContentPackTest, SkillsFindTheirVariablesAndEveryParameterHasADefault) {
+    auto skills = std::static_pointer_cast<SkillsDatabase>(project.Resolve<ISkillsDatabase>());
+    auto variables = std::static_pointer_cast<SkillsVariablesDatabase>(project.Resolve<ISkillsVariablesDatabase>());
+    ASSERT_FALSE(skills->Skills().empty());
+    for (const SkillVo& skill : skills->Skills()) {
+        SCOPED_TRACE(skill.Name() + " level " + std::to_string(skill.Level()));
+        EXPECT_EQ(&skills->Get(skill.Id(), skill.Level()), &skill);  // no row is shadowed by an earlier one
+        // Every strategy but the plain and the auto-merge ones reads its numbers from the variables.
+        const bool readsVariables = skill.SkillStrategy() != ESkillStrategy::Default &&
+                                    skill.SkillStrategy() != ESkillStrategy::AutoMerge;
+        if (readsVariables) {
+            const bool found = std::any_of(variables->Variables().begin(), variables->Variables().end(),
+                                           [&](const SkillVariablesVo& row) {
+                                               return row.SkillId() == skill.Id() && row.Level() == skill.Level();
+                                           });
+            EXPECT_TRUE(found);
+        }
+    }
+    // The parameters are created from their defaults at start, one per type.
+    auto defaults = project.Resolve<IDefaultParametersDatabase>();
+    for (int32_t type = 0; type <= static_cast<int32_t>(EParameterType::AdditionalHangars); ++type) {
+        EXPECT_NO_THROW(defaults->GetDefaultParameter(static_cast<EParameterType>(type))) << type;
+    }
+    // The membership screen shows the first delta of each status skill.
+    auto statusBonuses = project.Resolve<IStatusGameplayBonusesDatabase>();
+    for (const StatusMembershipVo& status : project.Resolve<IStatusesMembershipDatabase>()->Statuses()) {
+        const StatusGameplayBonusVo& bonus = statusBonuses->GetById(status.Id);
+        for (int32_t id : {bonus.OfflineEarningSkillId, bonus.IncomeUnitSkillId}) {
+            EXPECT_FALSE(skills->Get(id, bonus.Id).ParametersVo().empty()) << id;
+        }
+    }
+    for (const OfferSettingsVo& offer : project.Resolve<IOffersSettingsDatabase>()->OfferSettingsVos()) {
+        for (const OfferItemVo& item : offer.Items) {
+            if (item.ItemType == EItemType::PermanentSkill) {
+                EXPECT_NO_THROW(skills->Get(item.ItemSkillId, item.ItemSkillLevel)) << offer.Key;
+            }
+        }
+    }
+}
+
+// Every replaceable table of the pack can be rebound from a downloaded text; the skills
+// table is replaced in the game scene and the project keeps its built-in rows.
+TEST_F(ContentPackTest, DownloadedSkillsReplaceThePackInTheGameScene) {
+    auto repository = std::make_shared<RemoteConfigsRepository>();
+    project.Bind<IRemoteConfigsRepository>().FromInstance(repository);
+    project.Bind<IRemoteConfigsService>().To<RemoteConfigsService>();
+    repository->Add(static_cast<int32_t>(EConfigType::Skills),
+                    R"({"skills":[{"id":900,"skillName":"downloaded","level":1,"skillStrategy":0}]})");
+    auto builtIn = project.Resolve<ISkillsDatabase>();
+
+    ConfigRebinding::BindConfigs(game, true);
+    auto downloaded = game.Resolve<ISkillsDatabase>();
+    EXPECT_NE(downloaded, builtIn);
+    EXPECT_EQ(downloaded->Get(900, 1).Name(), "downloaded");
+    EXPECT_THROW(downloaded->Get(601, 1), core::Exception);  // the text replaces the rows, it adds none
+    EXPECT_EQ(project.Resolve<ISkillsDatabase>(), builtIn);
+    EXPECT_EQ(game.Resolve<IDefaultParametersDatabase>(), project.Resolve<IDefaultParametersDatabase>());
 }
 
 TEST_F(ContentPackTest, OffersAndSecretsAreConsistent) {

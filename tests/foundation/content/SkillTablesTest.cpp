@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/content/skills/DefaultParametersDatabase.h"
+#include "foundation/content/skills/SkillsDatabase.h"
 #include "foundation/content/skills/SkillsVariablesDatabase.h"
 #include "foundation/content/skills/StatusGameplayBonusesDatabase.h"
 #include "foundation/content/skills/StatusesDatabase.h"
@@ -16,6 +18,78 @@ namespace {
 
 using testing::ExpectFailure;
 using testing::TableFrom;
+
+// Rows for one skill id at two levels, a second id at the first level, and a later
+// duplicate of (5, 1) that must never be found.
+constexpr const char* kSkills = R"({"skills":[
+    {"id":5,"skillName":"boost","level":1,"skillStrategy":1,
+     "parametersVo":[{"type":0,"operationType":1,"value":0.1},{"type":7,"operationType":0,"value":2}]},
+    {"id":5,"skillName":"boost+","level":2,"skillStrategy":1,"parametersVo":[]},
+    {"id":6,"skillName":"gift","level":1,"skillStrategy":8},
+    {"id":5,"skillName":"shadowed","level":1,"skillStrategy":0}]})";
+
+TEST(SkillsDatabaseTest, FindsTheFirstRowMatchingIdAndLevel) {
+    auto table = TableFrom<SkillsDatabase>(kSkills);
+    const ISkillsDatabase& skills = *table;
+    struct Case {
+        int32_t Id;
+        int32_t Level;
+        const char* Name;
+    };
+    for (const Case& c : {Case{5, 1, "boost"}, Case{5, 2, "boost+"}, Case{6, 1, "gift"}}) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(skills.Get(c.Id, c.Level).Name(), c.Name);
+    }
+    for (const Case& miss : {Case{6, 2, nullptr}, Case{7, 1, nullptr}, Case{-1, 0, nullptr}}) {
+        ExpectFailure([&] { skills.Get(miss.Id, miss.Level); },
+                      "[SkillsDatabase] Not found skill with id:" + std::to_string(miss.Id) +
+                          " and level:" + std::to_string(miss.Level));
+    }
+}
+
+TEST(SkillsDatabaseTest, RowsCarryStrategyAndParameterDeltas) {
+    auto table = TableFrom<SkillsDatabase>(kSkills);
+    const SkillVo& boost = table->Get(5, 1);
+    EXPECT_EQ(boost.Id(), 5);
+    EXPECT_EQ(boost.Level(), 1);
+    EXPECT_EQ(boost.SkillStrategy(), ESkillStrategy::DefaultLimited);
+    ASSERT_EQ(boost.ParametersVo().size(), 2u);
+    const ParameterVo& speed = boost.ParametersVo()[0];
+    EXPECT_EQ(speed.Type(), EParameterType::Speed);
+    EXPECT_EQ(speed.OperationType(), EOperationType::Multiply);
+    // The float's exact value, so that removing the delta later restores every digit.
+    EXPECT_EQ(speed.Value().ToString(), "0.100000001490116119384765625");
+    EXPECT_EQ(boost.ParametersVo()[1].Type(), EParameterType::AdditionalHangars);
+    EXPECT_EQ(boost.ParametersVo()[1].OperationType(), EOperationType::Add);
+    EXPECT_EQ(boost.ParametersVo()[1].Value(), BigDecimal(2));
+    EXPECT_TRUE(table->Get(6, 1).ParametersVo().empty());  // absent list reads as empty
+
+    ParameterVo delta = speed;
+    delta.SetValue(BigDecimal::Parse("0.25"));
+    EXPECT_EQ(delta.Value(), BigDecimal::Parse("0.25"));
+    delta.SetValue(BigDecimal::Parse("0.1"));  // stored as the nearest float again
+    EXPECT_EQ(delta.Value(), speed.Value());
+}
+
+TEST(DefaultParametersDatabaseTest, FirstRowOfTheTypeOrANamedMiss) {
+    auto table = TableFrom<DefaultParametersDatabase>(R"({"parameters":[
+        {"Type":0,"Add":0,"Multiply":1},{"Type":4,"Add":0.5,"Multiply":2},{"Type":0,"Add":9,"Multiply":9}]})");
+    const IDefaultParametersDatabase& defaults = *table;
+    EXPECT_EQ(defaults.GetDefaultParameter(EParameterType::Speed).Multiply, 1.0f);
+    EXPECT_EQ(defaults.GetDefaultParameter(EParameterType::Speed).Add, 0.0f);
+    EXPECT_EQ(defaults.GetDefaultParameter(EParameterType::TrackEarningCritAmount).Add, 0.5f);
+    EXPECT_EQ(defaults.GetDefaultParameter(EParameterType::TrackEarningCritAmount).Multiply, 2.0f);
+
+    struct Miss {
+        EParameterType Type;
+        const char* Name;
+    };
+    for (const Miss& miss : {Miss{EParameterType::Income, "Income"}, Miss{EParameterType::AdditionalHangars, "AdditionalHangars"},
+                             Miss{static_cast<EParameterType>(12), "12"}}) {
+        ExpectFailure([&] { defaults.GetDefaultParameter(miss.Type); },
+                      std::string("[DefaultParametersDatabase] Not found default parameter with type: ") + miss.Name);
+    }
+}
 
 // Shaped like the skill strategies' records: numbers arrive as text.
 struct DurationRecord {

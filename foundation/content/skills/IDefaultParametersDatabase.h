@@ -1,0 +1,17 @@
+#pragma once
+
+#include "foundation/config/DefaultParameterVo.h"
+#include "foundation/config/EParameterType.h"
+
+namespace tindrel {
+
+// The starting values of the parameters; every parameter type needs a row, or the
+// parameters cannot be created at start.
+class IDefaultParametersDatabase {
+public:
+    virtual ~IDefaultParametersDatabase() = default;
+
+    virtual const DefaultParameterVo& GetDefaultParameter(EParameterType type) const = 0;
+};
+
+}  // namespace tindrel

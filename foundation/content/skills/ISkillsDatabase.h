@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/config/SkillVo.h"
+
+namespace tindrel {
+
+// Every skill at every level; the skill service reads a row each time a skill is
+// applied or taken off.
+class ISkillsDatabase {
+public:
+    virtual ~ISkillsDatabase() = default;
+
+    virtual const SkillVo& Get(int32_t id, int32_t level) const = 0;
+};
+
+}  // namespace tindrel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "foundation/content/skills/ISkillsDatabase.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+class SkillsDatabase final : public ISkillsDatabase {
+public:
+    static constexpr std::string_view TableName = "skills_config";
+
+    const SkillVo& Get(int32_t id, int32_t level) const override;
+
+    const std::vector<SkillVo>& Skills() const { return skills; }
+
+    static constexpr auto JsonFields() { return json::Fields(json::Field("skills", &SkillsDatabase::skills)); }
+
+private:
+    std::vector<SkillVo> skills;
+};
+
+}  // namespace tindrel
