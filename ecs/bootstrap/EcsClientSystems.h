@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ecs/bootstrap/SystemInstallRegistry.h"
+#include "platform/di/Container.h"
+
+namespace tindrel {
+
+// The install lists of the Client systems, one method per priority in use.
+class EcsClientSystems {
+public:
+    static void Normal(di::Container& container, bool isDebug, const SystemInstallRegistry& registry);
+    // Every list of the type, in priority order; debug-only systems are never installed.
+    static void Install(di::Container& container, bool isDebug, const SystemInstallRegistry& registry);
+};
+
+}  // namespace tindrel

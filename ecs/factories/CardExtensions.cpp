@@ -1,0 +1,37 @@
+#include "ecs/factories/CardExtensions.h"
+
+#include "ecs/factories/BuildEntity.h"
+#include "platform/core/Exceptions.h"
+
+namespace tindrel {
+
+CardEntity* CardExtensions::CreateCard(CardContext& context, const CardSettingsVo& settings) {
+    return BuildEntity(context, [&](CardEntity& entity) {
+        entity.AddId(settings.Id);
+        entity.AddName(settings.Name);
+        entity.AddType(settings.Type);
+        entity.AddRarity(settings.Rarity);
+        entity.AddMaxLevel(settings.MaxLevel);
+        entity.AddState(ECardState::Unavailable);
+        entity.AddAdventureMapLevelToAccess(settings.RequiredMapLevel);
+    });
+}
+
+void CardExtensions::UpdateState(CardEntity& entity, ECardState state) {
+    switch (state) {
+        case ECardState::Accessible:
+            entity.ReplaceState(state);
+            if (entity.hasAdventureMapLevelToAccess()) entity.RemoveAdventureMapLevelToAccess();
+            return;
+        case ECardState::Available:
+            entity.ReplaceState(state);
+            if (entity.hasAdventureMapLevelToAccess()) entity.RemoveAdventureMapLevelToAccess();
+            entity.ReplaceLevel(1);
+            entity.ReplaceExperience(0);
+            return;
+        default:
+            throw core::ArgumentOutOfRangeException("state", "Unknown card state");
+    }
+}
+
+}  // namespace tindrel

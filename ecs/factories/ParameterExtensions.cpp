@@ -1,0 +1,16 @@
+#include "ecs/factories/ParameterExtensions.h"
+
+#include "ecs/factories/BuildEntity.h"
+
+namespace tindrel {
+
+ParameterEntity* ParameterExtensions::CreateParameter(ParameterContext& context, EParameterType type,
+                                                      const BigDecimal& add, const BigDecimal& multiply) {
+    return BuildEntity(context, [&](ParameterEntity& entity) {
+        entity.AddType(type);
+        entity.AddAdd(add);
+        entity.AddMultiplier(multiply);
+    });
+}
+
+}  // namespace tindrel

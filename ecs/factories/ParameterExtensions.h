@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ecs/generated/Parameter/ParameterContext.h"
+#include "foundation/config/EParameterType.h"
+#include "foundation/numbers/BigDecimal.h"
+
+namespace tindrel {
+
+class ParameterExtensions {
+public:
+    // The one entity of a parameter type: Type, then Add, then Multiplier. A second
+    // entity of a type already present is refused by the "Type" index.
+    static ParameterEntity* CreateParameter(ParameterContext& context, EParameterType type, const BigDecimal& add,
+                                            const BigDecimal& multiply);
+};
+
+}  // namespace tindrel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ecs/generated/Command/CommandContext.h"
+#include "foundation/services/ISkillRecoveryCommands.h"
+
+namespace tindrel {
+
+// Posts one RecoverySkill command per saved skill; the client list's recovery system applies it.
+class SkillRecoveryCommands final : public ISkillRecoveryCommands {
+public:
+    explicit SkillRecoveryCommands(CommandContext& command) : _command(&command) {}
+
+    void RecoverySkill(const Serialization::Models::SkillState& state) override;
+
+private:
+    CommandContext* _command;
+};
+
+}  // namespace tindrel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "ecs/views/LinkableViewOf.h"
+
+namespace tindrel {
+
+// A linked view that is also a window part: showing switches its scene object on.
+template <class TEntity>
+class LinkedUiView : public LinkableViewOf<TEntity> {
+public:
+    explicit LinkedUiView(std::shared_ptr<engine::ISceneObject> sceneObject)
+        : LinkableViewOf<TEntity>(std::move(sceneObject)) {}
+
+    void Show() {
+        this->sceneObject().SetActive(true);
+        OnShow();
+    }
+    void Hide() {
+        this->sceneObject().SetActive(false);
+        OnHide();
+    }
+
+protected:
+    virtual void OnShow() {}
+    virtual void OnHide() {}
+};
+
+}  // namespace tindrel
