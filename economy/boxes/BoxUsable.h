@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "economy/boxes/BoxsService.h"
+#include "foundation/items/IUsable.h"
+#include "platform/di/Inject.h"
+
+namespace tindrel {
+
+// Using a box opens it.
+class BoxUsable final : public IUsable {
+public:
+    using Deps = di::Inject<BoxsService>;
+
+    explicit BoxUsable(std::shared_ptr<BoxsService> boxsService);
+
+    void Use(const std::shared_ptr<Item>& item) override;
+
+private:
+    std::shared_ptr<BoxsService> _boxsService;
+};
+
+}  // namespace tindrel

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+
+#include "economy/board/HangarsManager.h"
+#include "economy/boxes/BoxManager.h"
+#include "foundation/content/settings/IGameSettingsDatabase.h"
+#include "foundation/items/Box.h"
+#include "foundation/profile/PlayerProfile.h"
+#include "foundation/services/IItemFactories.h"
+#include "foundation/services/IProfileManager.h"
+#include "foundation/services/WindowState.h"
+#include "platform/di/Hooks.h"
+#include "platform/di/Inject.h"
+#include "platform/di/SignalBus.h"
+#include "platform/rx/Disposable.h"
+#include "platform/rx/Scheduler.h"
+
+namespace tindrel {
+
+// Moves queued boxes into free slots, opens boxes, and opens every box on the
+// board now and then while the gameplay screen is on top.
+class BoxsService final : public di::IInitializable, public di::IDisposeHook {
+public:
+    using Deps = di::Inject<PlayerProfile, IProfileManager, HangarsManager, BoxManager, IGameSettingsDatabase,
+                            WindowState, IUnitFactory, di::SignalBus, rx::Scheduler>;
+
+    BoxsService(std::shared_ptr<PlayerProfile> profile, std::shared_ptr<IProfileManager> profileManager,
+                std::shared_ptr<HangarsManager> hangarsManager, std::shared_ptr<BoxManager> boxManager,
+                std::shared_ptr<IGameSettingsDatabase> gameSettingsDatabase, std::shared_ptr<WindowState> windowState,
+                std::shared_ptr<IUnitFactory> unitFactory, std::shared_ptr<di::SignalBus> signalBus,
+                std::shared_ptr<rx::Scheduler> scheduler);
+
+    void Initialize() override;
+    void Dispose() override;
+
+    void SpawnBoxs(PlayerProfile& profile);
+    // Opens the box into its unit in the same slot. A box whose model is unknown,
+    // or that stands in no slot, is left where it is.
+    void UseBox(const std::shared_ptr<Box>& box);
+    void OpenAllBoxes();
+
+private:
+    void FirstOpenBox();
+    void ActivateAutoOpeningBox();
+
+    std::shared_ptr<PlayerProfile> _profile;
+    std::shared_ptr<IProfileManager> _profileManager;
+    std::shared_ptr<HangarsManager> _hangarsManager;
+    std::shared_ptr<BoxManager> _boxManager;
+    std::shared_ptr<IGameSettingsDatabase> _gameSettingsDatabase;
+    std::shared_ptr<WindowState> _windowState;
+    std::shared_ptr<IUnitFactory> _unitFactory;
+    std::shared_ptr<di::SignalBus> _signalBus;
+    std::shared_ptr<rx::Scheduler> _scheduler;
+    rx::CompositeDisposable _disposable;
+    rx::Disposable _startOpenBoxDisposable;
+    rx::Disposable _shiftOpenBoxDisposable;
+};
+
+}  // namespace tindrel

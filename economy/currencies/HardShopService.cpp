@@ -1,0 +1,131 @@
+#include "economy/currencies/HardShopService.h"
+
+#include <utility>
+
+#include "ecs/generated/Item/ItemEntity.h"
+#include "foundation/services/SignalWindowOpen.h"
+#include "foundation/services/WindowTypes.h"
+#include "foundation/signals/SignalBuyProduct.h"
+#include "foundation/signals/SignalConfirmPurchaseAlert.h"
+#include "foundation/signals/SignalDebitHardPlace.h"
+#include "foundation/signals/SignalGameplayNotification.h"
+#include "foundation/signals/SignalNotEnoughHard.h"
+#include "platform/core/Log.h"
+
+namespace tindrel {
+
+namespace {
+constexpr std::string_view kTag = "HardShopService";
+
+int64_t ToInt64(const mpz_class& value) {
+    if (!value.fits_slong_p()) return value < 0 ? INT64_MIN : INT64_MAX;
+    return static_cast<int64_t>(value.get_si());
+}
+}  // namespace
+
+HardShopService::HardShopService(std::shared_ptr<IAnalyticsWrapper> analyticsWrapper,
+                                 std::shared_ptr<ICurrenciesService> currenciesService,
+                                 std::shared_ptr<IValtorApiManager> valtorApiManager,
+                                 std::shared_ptr<di::SignalBus> signalBus, std::shared_ptr<rx::Scheduler> scheduler)
+    : _analyticsWrapper(std::move(analyticsWrapper)),
+      _currenciesService(std::move(currenciesService)),
+      _valtorApiManager(std::move(valtorApiManager)),
+      _signalBus(std::move(signalBus)),
+      _scheduler(std::move(scheduler)) {}
+
+bool HardShopService::BuyProduct(const HardPlace& place, const Currency& price, EProductType type) {
+    _analyticsWrapper->Event(EventKey::HardCountClick, {{"placement", place.Place}});
+
+    // The debit always falls on Hard, so a price in any other currency (a video
+    // price above all) would charge Valtor for something never priced in it.
+    if (price.Type != ECurrencyType::Hard) {
+        core::Log::Warning(kTag, "A purchase at " + place.Place + " is not priced in Hard currency; refused");
+        return false;
+    }
+
+    if (_currenciesService->IsCanBuy(price)) {
+        if (_waitingPurchase) return false;
+        _signalBus->Fire(SignalConfirmPurchaseAlert(
+            ToInt64(price.Value), [this, place, amount = price.Value, type]() { Confirm(place, amount, type); }));
+        return true;
+    }
+
+    const mpz_class hard = _currenciesService->GetCurrency(ECurrencyType::Hard).currencyAmount()->Value;
+    _signalBus->Fire(SignalNotEnoughHard(ToInt64(price.Value - hard)));
+    _signalBus->Fire(SignalWindowOpen(std::string(WindowTypes::NotEnoughCashWindow)));
+    return false;
+}
+
+// Two pop-ups may be on screen before either is confirmed; only the first
+// confirmation goes to the backend, as one record is all that can be answered.
+void HardShopService::Confirm(const HardPlace& place, const mpz_class& price, EProductType type) {
+    if (_waitingPurchase) {
+        core::Log::Warning(kTag, "A purchase is already waiting for the backend; the confirmation at " + place.Place +
+                                     " is refused");
+        return;
+    }
+
+    _debitValue = ToInt64(price);
+    _waitingPurchase = true;
+    _place = place;
+
+    std::string text;
+    if (type == EProductType::Skill) {
+        text = place.Place;
+    } else if (type == EProductType::Cat) {
+        text = price.get_str();
+    }
+
+    _replySubscription = _signalBus->Subscribe<SignalBuyProduct>([this]() { OnDebitHardCurrency(); });
+    _replyTimeout = _scheduler->RealTimeTimer(ReplyTimeoutSeconds, [this]() { OnReplyTimeout(); });
+    _valtorApiManager->BuyProduct(type, text);
+}
+
+// SignalBuyProduct comes only for an accepted purchase, and only one can be in flight.
+void HardShopService::OnDebitHardCurrency() {
+    if (!_waitingPurchase) return;
+    const HardPlace place = *_place;
+    const int64_t debit = _debitValue;
+    ClearPending();
+
+    // The backend's next balance replaces this local value anyway.
+    _currenciesService->Substraction(Currency(ECurrencyType::Hard, mpz_class(static_cast<long>(debit))));
+    _signalBus->Fire(SignalDebitHardPlace(place));
+}
+
+void HardShopService::OnBuyProductFailed(ValtorApiErrorCode errorCode) {
+    if (!_waitingPurchase) return;
+    core::Log::Warning(kTag, "The purchase at " + _place->Place + " failed: " + errorCode.ToString());
+    ClearPending();
+    _signalBus->Fire(SignalGameplayNotification(PurchaseFailedMessage));
+}
+
+void HardShopService::OnReplyTimeout() {
+    if (!_waitingPurchase) return;
+    core::Log::Warning(kTag, "The purchase at " + _place->Place + " got no reply in time");
+    ClearPending();
+    _signalBus->Fire(SignalGameplayNotification(PurchaseFailedMessage));
+}
+
+void HardShopService::ClearPending() {
+    _replySubscription.Dispose();
+    _replyTimeout.Dispose();
+    _waitingPurchase = false;
+    _debitValue = 0;
+    _place.reset();
+}
+
+bool HardShopService::SubstractionHard(int64_t amount) {
+    const Currency debit(ECurrencyType::Hard, mpz_class(static_cast<long>(amount)));
+    if (!_currenciesService->IsCanBuy(debit)) return false;
+    _currenciesService->Substraction(debit);
+    return true;
+}
+
+void HardShopService::Dispose() {
+    _replySubscription.Dispose();
+    _replyTimeout.Dispose();
+    _disposable.Dispose();
+}
+
+}  // namespace tindrel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "foundation/config/EParameterType.h"
+#include "foundation/config/ParameterVo.h"
+
+namespace tindrel {
+
+// The handler of one parameter type.
+class IParameterImpl {
+public:
+    virtual ~IParameterImpl() = default;
+    virtual EParameterType Type() const = 0;
+    virtual void Add(const ParameterVo& parameterVo) = 0;
+    virtual void Remove(const ParameterVo& parameterVo) = 0;
+};
+
+}  // namespace tindrel

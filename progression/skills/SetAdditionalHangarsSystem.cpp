@@ -1,0 +1,33 @@
+#include "progression/skills/SetAdditionalHangarsSystem.h"
+
+#include <climits>
+#include <cstdint>
+#include <utility>
+
+namespace tindrel {
+
+SetAdditionalHangarsSystem::SetAdditionalHangarsSystem(
+    std::shared_ptr<Contexts> contexts, std::shared_ptr<IAdditionalHangarsCountService> additionalHangarsCountService)
+    : ecs::ReactiveSystem<ParameterEntity>(contexts->parameter()),
+      _contexts(std::move(contexts)),
+      _additionalHangarsCountService(std::move(additionalHangarsCountService)) {}
+
+std::unique_ptr<ecs::Collector<ParameterEntity>> SetAdditionalHangarsSystem::GetTrigger(
+    ecs::Context<ParameterEntity>& context) {
+    return context.CreateCollector(ParameterMatcher::Add(), ecs::GroupEvent::Added);
+}
+
+bool SetAdditionalHangarsSystem::Filter(ParameterEntity& entity) {
+    return entity.hasAdd() && entity.hasType() && entity.type()->Value == EParameterType::AdditionalHangars;
+}
+
+// Only one entity can be of this type, so the first one collected is the one.
+void SetAdditionalHangarsSystem::Execute(const std::vector<ParameterEntity*>& entities) {
+    const mpz_class whole = static_cast<mpz_class>(entities.front()->add()->Value);
+    // Clamped: no count of slots comes near the limits, but a wild value must not wrap.
+    const mpz_class clamped =
+        whole > INT32_MAX ? mpz_class(INT32_MAX) : (whole < INT32_MIN ? mpz_class(INT32_MIN) : whole);
+    _additionalHangarsCountService->SetAdditionalHangars(static_cast<int32_t>(clamped.get_si()));
+}
+
+}  // namespace tindrel

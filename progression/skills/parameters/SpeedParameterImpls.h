@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "platform/di/Inject.h"
+#include "progression/skills/ADefaultParameterImpls.h"
+
+namespace tindrel {
+
+class SpeedParameterImpls final : public ADefaultParameterImpls {
+public:
+    using Deps = di::Inject<Contexts>;
+
+    explicit SpeedParameterImpls(std::shared_ptr<Contexts> contexts) : ADefaultParameterImpls(std::move(contexts)) {}
+
+    EParameterType Type() const override { return EParameterType::Speed; }
+};
+
+}  // namespace tindrel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "platform/di/Inject.h"
+#include "progression/skills/ADefaultParameterImpls.h"
+
+namespace tindrel {
+
+class TrackEarningCritAmountParameterImpls final : public ADefaultParameterImpls {
+public:
+    using Deps = di::Inject<Contexts>;
+
+    explicit TrackEarningCritAmountParameterImpls(std::shared_ptr<Contexts> contexts)
+        : ADefaultParameterImpls(std::move(contexts)) {}
+
+    EParameterType Type() const override { return EParameterType::TrackEarningCritAmount; }
+};
+
+}  // namespace tindrel

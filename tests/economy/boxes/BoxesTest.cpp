@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "economy/boxes/AirdropManager.h"
+#include "economy/boxes/ChestService.h"
+#include "foundation/content/economy/ChestsDatabase.h"
+#include "foundation/storage/ISettingsService.h"
+#include "tests/support/economy/EconomyWorld.h"
+
+namespace tindrel::testing {
+namespace {
+
+class BoxesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.AddEmptyHangars(6);
+        world.InitializeServices();
+        RecordBoardSignals(log);
+    }
+
+    EconomyWorld world;
+    RecordingSignalLog log{*world.bus};
+};
+
+TEST(DropRuleTest, TheRollPicksTheLevelBelowTheHighest) {
+    struct Case {
+        int32_t highLevel;
+        float roll;
+        int32_t expected;
+    };
+    for (const Case c : {Case{2, 0.15f, 6}, Case{2, 0.5f, 4}, Case{2, 0.2f, 6}, Case{3, 0.1f, 4}}) {
+        SCOPED_TRACE(std::to_string(c.highLevel) + " " + std::to_string(c.roll));
+        EconomyWorld world;
+        world.boxesSettings->Boxes = {{7, 4}};
+        world.boxesChances->Boxes = {{BoxType::Simple, 0.8f, 0.2f, 0, c.highLevel}};
+        world.profile->MaxUnitLevel = 7;
+        world.random->Values({c.roll});
+        EXPECT_EQ(world.boxManager->GetDropModelId(*world.profile, BoxType::Simple), c.expected);
+    }
+}
+
+TEST_F(BoxesTest, AFullBoardKeepsBoxesQueuedAndEachFreedSlotTakesTheNext) {
+    for (int slot = 0; slot < 6; ++slot) world.PlaceUnit(1, slot);
+    auto first = world.boxManager->AddBoxQueue(*world.profile, 1, BoxType::Store);
+    auto second = world.boxManager->AddBoxQueue(*world.profile, 2, BoxType::Store);
+    auto third = world.boxManager->AddBoxQueue(*world.profile, 3, BoxType::Store);
+    EXPECT_EQ(world.profile->BoxesQueue.Count(), 3);
+
+    world.dragResolver->Remove(world.UnitAt(4));
+    EXPECT_EQ(world.profile->Hangars[4]->GetItem(), first);
+    world.dragResolver->Remove(world.UnitAt(1));
+    EXPECT_EQ(world.profile->Hangars[1]->GetItem(), second);
+    EXPECT_EQ(world.profile->BoxesQueue.Count(), 1);
+    EXPECT_EQ(world.profile->BoxesQueue[0], third);
+    EXPECT_EQ(world.profile->Boxes.size(), 2u);
+}
+
+TEST_F(BoxesTest, OpeningABoxLeavesItsUnitInTheSameSlot) {
+    for (int slot = 0; slot < 5; ++slot) world.PlaceUnit(1, slot);
+    auto box = world.boxManager->AddBoxQueue(*world.profile, 3, BoxType::Store);
+    ASSERT_EQ(world.profile->Hangars[5]->GetItem(), box);
+    log.Clear();
+
+    world.profile->Hangars[5]->Use();
+
+    EXPECT_EQ(world.UnitAt(5)->Model->Level, 3);
+    EXPECT_TRUE(world.profile->Boxes.empty());
+    EXPECT_EQ(world.profile->Units.size(), 6u);
+    EXPECT_EQ(log.Lines, (std::vector<std::string>{"SignalGetUnit(3)", "SignalHangarItemAdd(Add,5)"}));
+}
+
+TEST_F(BoxesTest, ABoxOfAnUnknownModelStaysWhereItIs) {
+    auto box = world.boxManager->AddBoxQueue(*world.profile, 99, BoxType::Store);
+    ASSERT_EQ(world.profile->Hangars[0]->GetItem(), box);
+    EXPECT_ANY_THROW(world.profile->Hangars[0]->Use());
+    EXPECT_EQ(world.profile->Hangars[0]->GetItem(), box);
+    EXPECT_EQ(world.profile->Boxes.size(), 1u);
+    EXPECT_TRUE(world.profile->Units.empty());
+}
+
+TEST_F(BoxesTest, AutomaticOpeningFollowsTheTimersAndTheWindowOnTop) {
+    // Delay 5 s, interval 30 s, shift 0.5: passes at 5, 45, 75, ...
+    std::vector<int32_t> used;
+    auto subscription = world.bus->Subscribe<SignalHangarUse>([&](const SignalHangarUse& s) { used.push_back(s.Index); });
+    world.boxManager->AddBoxQueue(*world.profile, 1, BoxType::Store);
+    world.boxManager->AddBoxQueue(*world.profile, 1, BoxType::Store);
+    for (int i = 0; i < 5; ++i) world.Frame(1.0f);
+    EXPECT_EQ(used, (std::vector<int32_t>{0, 1}));
+    world.windowState->Name = "ShopWindow";
+    for (int i = 0; i < 45; ++i) world.Frame(1.0f);
+    EXPECT_EQ(used.size(), 2u);
+    world.windowState->Name = WindowState::GameplayHud;
+    for (int i = 0; i < 30; ++i) world.Frame(1.0f);
+    EXPECT_EQ(used, (std::vector<int32_t>{0, 1, 0, 1}));
+}
+
+class FixedSettings final : public ISettingsService {
+public:
+    std::shared_ptr<SettingsVo> GetSetting() override { return Setting; }
+    void Save() override {}
+    void Load() override {}
+    void SetDefault() override {}
+    std::shared_ptr<SettingsVo> Setting = std::make_shared<SettingsVo>();
+};
+
+TEST_F(BoxesTest, AirdropNeedsTheTutorialTheSettingAndAnEmptyQueue) {
+    auto settings = std::make_shared<FixedSettings>();
+    auto tutorial = std::make_shared<FixedTutorial>();
+    AirdropManager airdrop(world.gameSettings, settings, world.boxsService, world.boxManager, tutorial, world.profile,
+                           world.scheduler);
+    airdrop.Initialize();
+    for (int i = 0; i < 4; ++i) world.Frame(1.0f);  // leaves the opening pass at 5 s alone
+
+    settings->Setting->DropBoxes = false;
+    airdrop.OnAirDrop();
+    EXPECT_TRUE(world.profile->Boxes.empty());
+    settings->Setting->DropBoxes = true;
+    tutorial->Complete = false;
+    airdrop.OnAirDrop();
+    EXPECT_TRUE(world.profile->Boxes.empty());
+    tutorial->Complete = true;
+    world.random->Values({0.9f});
+    airdrop.OnAirDrop();
+    ASSERT_EQ(world.profile->Boxes.size(), 1u);
+    EXPECT_EQ(world.profile->Boxes[0]->BoxType, BoxType::Simple);
+    EXPECT_EQ(world.profile->Boxes[0]->UnitModelId, 1);
+    airdrop.Dispose();
+}
+
+class FixedChests final : public IChestsDatabase {
+public:
+    const MergeChestConfig& Config() const override { return _config; }
+    void SetConfig(const MergeChestConfig& config) override { _config = config; }
+
+private:
+    MergeChestConfig _config;
+};
+
+TEST(ChestServiceTest, RangeGrowsWithTheLevel) {
+    auto chests = std::make_shared<FixedChests>();
+    MergeChestConfig config;
+    config.LowerBound = 10;
+    config.UpperBound = 20;
+    config.Multiplier = 1.5f;
+    chests->SetConfig(config);
+    ChestService service(chests);
+    service.Initialize();
+    const ChestVo chest = service.GetByLevel(3);
+    EXPECT_EQ(chest.Level, 3);
+    EXPECT_EQ(chest.RewardLowerBound, 45);
+    EXPECT_EQ(chest.RewardUpperBound, 90);
+}
+
+}  // namespace
+}  // namespace tindrel::testing

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/client/records/WebApiEnums.h"
+#include "economy/currencies/IHardShopService.h"
+#include "economy/game/IProfileSaveManager.h"
+#include "economy/levels/ILevelsManager.h"
+#include "economy/parameters/IBonusCatService.h"
+#include "foundation/services/IAdWrapper.h"
+#include "foundation/services/IAnalyticsWrapper.h"
+#include "foundation/services/IItemFactories.h"
+#include "foundation/services/ISoundsPoolManager.h"
+#include "foundation/services/ITutorialController.h"
+#include "platform/rx/Subject.h"
+
+// Recording stand-ins for the neighbours the board, track, boxes and shop call.
+namespace tindrel::testing {
+
+class RecordingSounds final : public ISoundsPoolManager {
+public:
+    void PlaySound(const std::string& name, bool loop) override { Sounds.push_back(name + (loop ? " loop" : "")); }
+    void PlayMusic(const std::string& name, bool loop) override { Music.push_back(name + (loop ? " loop" : "")); }
+    std::vector<std::string> Sounds;
+    std::vector<std::string> Music;
+};
+
+class FixedTutorial final : public ITutorialController {
+public:
+    bool IsTutorialComplete() const override { return Complete; }
+    bool Complete = true;
+};
+
+class RecordingAnalytics final : public IAnalyticsWrapper {
+public:
+    void Event(const EventKey& key, const std::map<std::string, std::any>& parameters) override {
+        std::string line = key.Key;
+        for (const auto& [name, value] : parameters) {
+            const auto* text = std::any_cast<std::string>(&value);
+            line += " " + name + "=" + (text ? *text : std::string("?"));
+        }
+        Events.push_back(line);
+    }
+    std::vector<std::string> Events;
+};
+
+class RecordingAdWrapper final : public IAdWrapper {
+public:
+    void PreloadAndShowVideo(const AdPlace& place, std::any userState) override {
+        Places.push_back(place.Key);
+        States.push_back(std::move(userState));
+    }
+    std::vector<std::string> Places;
+    std::vector<std::any> States;
+};
+
+// Answers BuyProduct with Answer and records what was asked.
+class RecordingHardShopService final : public IHardShopService {
+public:
+    struct Call {
+        std::string Place;
+        Currency Price;
+        EProductType Type;
+    };
+    bool BuyProduct(const HardPlace& place, const Currency& price, EProductType type) override {
+        Calls.push_back({place.Place, price, type});
+        return Answer;
+    }
+    bool SubstractionHard(int64_t) override { return false; }
+    bool Answer = true;
+    std::vector<Call> Calls;
+};
+
+class CountingSaveManager final : public IProfileSaveManager {
+public:
+    void Initialize() override { ++Initialized; }
+    void Dispose() override { ++Disposed; }
+    int Initialized = 0;
+    int Disposed = 0;
+};
+
+class CountingBonusCatService final : public IBonusCatService {
+public:
+    const rx::IObservable<mpz_class>& OnIncomePerS() const override { return _income; }
+    void RecalculateParameters() override { ++Recalculated; }
+    int Recalculated = 0;
+
+private:
+    rx::Subject<mpz_class> _income;
+};
+
+class FixedLevelsManager final : public ILevelsManager {
+public:
+    int32_t CurrentLevel() const override { return Level; }
+    void UpdateLevel(PlayerProfile&) override {}
+    float GetLevelProgress() const override { return 0.0f; }
+    int32_t Level = 1;
+};
+
+// The usable of each item type comes from a function the world sets once the
+// services it needs exist (the container's job in the game).
+class FunctionUsableFactory final : public IUsableFactory {
+public:
+    std::shared_ptr<IUsable> Create(const std::shared_ptr<GameItem>& item) override {
+        return Make ? Make(item) : nullptr;
+    }
+    std::function<std::shared_ptr<IUsable>(const std::shared_ptr<GameItem>&)> Make;
+};
+
+}  // namespace tindrel::testing
