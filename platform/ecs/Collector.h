@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Exceptions.h"
@@ -64,11 +63,12 @@ public:
         ClearCollectedEntities();
     }
 
+    // The two lists trade places, so both keep their capacity and a steady world
+    // collects and clears without touching the heap.
     void ClearCollectedEntities() {
-        std::vector<TEntity*> collected;
-        collected.swap(_collected);
-        _collectedSet.clear();
-        for (TEntity* entity : collected) entity->Release(this);
+        _releasing.swap(_collected);
+        for (TEntity* entity : _releasing) entity->Release(this);
+        _releasing.clear();
     }
 
     std::string ToString() const {
@@ -88,15 +88,16 @@ private:
         SubscriptionId removedId;
     };
 
+    // The collector holds every entity it collected, so holding is the duplicate check.
     void Collect(TEntity& entity) {
-        if (!_collectedSet.insert(&entity).second) return;
+        if (entity.IsRetainedBy(this)) return;
         _collected.push_back(&entity);
         entity.Retain(this);
     }
 
     std::vector<Trigger> _triggers;
     std::vector<TEntity*> _collected;
-    std::unordered_set<const TEntity*> _collectedSet;
+    std::vector<TEntity*> _releasing;
     bool _isActive = false;
 };
 

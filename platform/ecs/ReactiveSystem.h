@@ -59,9 +59,10 @@ public:
         struct ReleaseBuffer {
             ReactiveSystem* self;
             ~ReleaseBuffer() {
-                std::vector<TEntity*> held;
-                held.swap(self->_buffer);
-                for (TEntity* entity : held) entity->Release(self);
+                // Swapped, not copied, so both lists keep their capacity across runs.
+                self->_releasing.swap(self->_buffer);
+                for (TEntity* entity : self->_releasing) entity->Release(self);
+                self->_releasing.clear();
             }
         } release{this};
         Execute(_buffer);
@@ -93,6 +94,7 @@ private:
     Context<TEntity>* _context = nullptr;
     std::unique_ptr<Collector<TEntity>> _collector;
     std::vector<TEntity*> _buffer;
+    std::vector<TEntity*> _releasing;
 };
 
 }  // namespace tindrel::ecs
