@@ -11,9 +11,9 @@ namespace tindrel {
 // The settings document has had one version so far: no migrations.
 class SettingsSerialization final : public SerializationManager<SettingsVo, SettingsMigratable> {
 public:
-    using Deps = di::Inject<SettingsWriter>;
+    using Deps = di::Inject<Writer<SettingsVo, SettingsMigratable>>;
 
-    explicit SettingsSerialization(std::shared_ptr<SettingsWriter> writer)
+    explicit SettingsSerialization(std::shared_ptr<Writer<SettingsVo, SettingsMigratable>> writer)
         : SerializationManager<SettingsVo, SettingsMigratable>(std::move(writer)) {}
 
 protected:
