@@ -6,7 +6,7 @@ namespace tindrel {
 
 AirdropManager::AirdropManager(std::shared_ptr<IGameSettingsDatabase> gameSettingsDatabase,
                                std::shared_ptr<ISettingsService> settingsService,
-                               std::shared_ptr<BoxsService> boxsService, std::shared_ptr<BoxManager> boxManager,
+                               std::shared_ptr<BoxsService> boxsService, std::shared_ptr<IBoxManager> boxManager,
                                std::shared_ptr<ITutorialController> tutorialController,
                                std::shared_ptr<PlayerProfile> profile, std::shared_ptr<rx::Scheduler> scheduler)
     : _gameSettingsDatabase(std::move(gameSettingsDatabase)),

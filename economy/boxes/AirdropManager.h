@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "economy/boxes/BoxManager.h"
 #include "economy/boxes/BoxsService.h"
 #include "foundation/content/settings/IGameSettingsDatabase.h"
 #include "foundation/profile/PlayerProfile.h"
+#include "foundation/services/IBoxManager.h"
 #include "foundation/services/ITutorialController.h"
 #include "foundation/storage/ISettingsService.h"
 #include "platform/di/Hooks.h"
@@ -18,12 +18,12 @@ namespace tindrel {
 // Every drop interval, a free box when the queue is empty.
 class AirdropManager final : public di::IInitializable, public di::IDisposeHook {
 public:
-    using Deps = di::Inject<IGameSettingsDatabase, ISettingsService, BoxsService, BoxManager, ITutorialController,
+    using Deps = di::Inject<IGameSettingsDatabase, ISettingsService, BoxsService, IBoxManager, ITutorialController,
                             PlayerProfile, rx::Scheduler>;
 
     AirdropManager(std::shared_ptr<IGameSettingsDatabase> gameSettingsDatabase,
                    std::shared_ptr<ISettingsService> settingsService, std::shared_ptr<BoxsService> boxsService,
-                   std::shared_ptr<BoxManager> boxManager, std::shared_ptr<ITutorialController> tutorialController,
+                   std::shared_ptr<IBoxManager> boxManager, std::shared_ptr<ITutorialController> tutorialController,
                    std::shared_ptr<PlayerProfile> profile, std::shared_ptr<rx::Scheduler> scheduler);
 
     void Initialize() override;
@@ -35,7 +35,7 @@ private:
     std::shared_ptr<IGameSettingsDatabase> _gameSettingsDatabase;
     std::shared_ptr<ISettingsService> _settingsService;
     std::shared_ptr<BoxsService> _boxsService;
-    std::shared_ptr<BoxManager> _boxManager;
+    std::shared_ptr<IBoxManager> _boxManager;
     std::shared_ptr<ITutorialController> _tutorialController;
     std::shared_ptr<PlayerProfile> _profile;
     std::shared_ptr<rx::Scheduler> _scheduler;

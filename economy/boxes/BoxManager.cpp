@@ -5,13 +5,11 @@
 namespace tindrel {
 
 BoxManager::BoxManager(std::shared_ptr<IBoxFactory> boxFactory, std::shared_ptr<BoxesSettings> boxesSettings,
-                       std::shared_ptr<BoxesChances> boxesChances, std::shared_ptr<core::IRandom> random,
-                       std::shared_ptr<PlayerProfile> profile)
+                       std::shared_ptr<BoxesChances> boxesChances, std::shared_ptr<core::IRandom> random)
     : _boxFactory(std::move(boxFactory)),
       _boxesSettings(std::move(boxesSettings)),
       _boxesChances(std::move(boxesChances)),
-      _random(std::move(random)),
-      _profile(std::move(profile)) {}
+      _random(std::move(random)) {}
 
 int32_t BoxManager::GetDropModelId(const PlayerProfile& profile, BoxType type) {
     const int32_t level = profile.MaxUnitLevel;
@@ -23,8 +21,8 @@ int32_t BoxManager::GetDropModelId(const PlayerProfile& profile, BoxType type) {
     return candidate < level ? candidate : base;
 }
 
-void BoxManager::AddBoxQueue(PlayerProfile& profile, BoxType type) {
-    AddBoxQueue(profile, GetDropModelId(profile, type), type);
+std::shared_ptr<Box> BoxManager::AddBoxQueue(PlayerProfile& profile, BoxType type) {
+    return AddBoxQueue(profile, GetDropModelId(profile, type), type);
 }
 
 std::shared_ptr<Box> BoxManager::AddBoxQueue(PlayerProfile& profile, int32_t unitModelId, BoxType type) {
@@ -32,8 +30,6 @@ std::shared_ptr<Box> BoxManager::AddBoxQueue(PlayerProfile& profile, int32_t uni
     profile.BoxesQueue.Add(box);
     return box;
 }
-
-void BoxManager::AddBox(std::shared_ptr<Box> box) { AddBox(*_profile, std::move(box)); }
 
 void BoxManager::AddBox(PlayerProfile& profile, std::shared_ptr<Box> box) { profile.Boxes.push_back(std::move(box)); }
 

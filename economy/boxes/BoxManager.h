@@ -19,20 +19,16 @@ namespace tindrel {
 // dropped box carries.
 class BoxManager final : public IBoxManager {
 public:
-    using Deps = di::Inject<IBoxFactory, BoxesSettings, BoxesChances, core::IRandom, PlayerProfile>;
+    using Deps = di::Inject<IBoxFactory, BoxesSettings, BoxesChances, core::IRandom>;
 
-    // profile: the project's one profile, for the profile rebuild's AddBox.
     BoxManager(std::shared_ptr<IBoxFactory> boxFactory, std::shared_ptr<BoxesSettings> boxesSettings,
-               std::shared_ptr<BoxesChances> boxesChances, std::shared_ptr<core::IRandom> random,
-               std::shared_ptr<PlayerProfile> profile);
+               std::shared_ptr<BoxesChances> boxesChances, std::shared_ptr<core::IRandom> random);
 
     // A box whose unit level follows the drop rule.
-    void AddBoxQueue(PlayerProfile& profile, BoxType type) override;
+    std::shared_ptr<Box> AddBoxQueue(PlayerProfile& profile, BoxType type) override;
     // A box carrying that unit model; it is placed at once when a slot is free.
-    std::shared_ptr<Box> AddBoxQueue(PlayerProfile& profile, int32_t unitModelId, BoxType type);
-    void AddBox(std::shared_ptr<Box> box) override;
-    // Appends to the placed boxes; no signal.
-    void AddBox(PlayerProfile& profile, std::shared_ptr<Box> box);
+    std::shared_ptr<Box> AddBoxQueue(PlayerProfile& profile, int32_t unitModelId, BoxType type) override;
+    void AddBox(PlayerProfile& profile, std::shared_ptr<Box> box) override;
 
     // The unit model a dropped box of that type carries.
     int32_t GetDropModelId(const PlayerProfile& profile, BoxType type);
@@ -42,7 +38,6 @@ private:
     std::shared_ptr<BoxesSettings> _boxesSettings;
     std::shared_ptr<BoxesChances> _boxesChances;
     std::shared_ptr<core::IRandom> _random;
-    std::shared_ptr<PlayerProfile> _profile;
 };
 
 }  // namespace tindrel

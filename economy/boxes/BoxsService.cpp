@@ -24,7 +24,7 @@ int32_t FindSlot(const PlayerProfile& profile, const Box& box) {
 }  // namespace
 
 BoxsService::BoxsService(std::shared_ptr<PlayerProfile> profile, std::shared_ptr<IProfileManager> profileManager,
-                         std::shared_ptr<HangarsManager> hangarsManager, std::shared_ptr<BoxManager> boxManager,
+                         std::shared_ptr<HangarsManager> hangarsManager, std::shared_ptr<IBoxManager> boxManager,
                          std::shared_ptr<IGameSettingsDatabase> gameSettingsDatabase,
                          std::shared_ptr<WindowState> windowState, std::shared_ptr<IUnitFactory> unitFactory,
                          std::shared_ptr<di::SignalBus> signalBus, std::shared_ptr<rx::Scheduler> scheduler)

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "economy/board/HangarsManager.h"
-#include "economy/boxes/BoxManager.h"
 #include "foundation/content/settings/IGameSettingsDatabase.h"
 #include "foundation/items/Box.h"
 #include "foundation/profile/PlayerProfile.h"
+#include "foundation/services/IBoxManager.h"
 #include "foundation/services/IItemFactories.h"
 #include "foundation/services/IProfileManager.h"
 #include "foundation/services/WindowState.h"
@@ -22,11 +22,11 @@ namespace tindrel {
 // board now and then while the gameplay screen is on top.
 class BoxsService final : public di::IInitializable, public di::IDisposeHook {
 public:
-    using Deps = di::Inject<PlayerProfile, IProfileManager, HangarsManager, BoxManager, IGameSettingsDatabase,
+    using Deps = di::Inject<PlayerProfile, IProfileManager, HangarsManager, IBoxManager, IGameSettingsDatabase,
                             WindowState, IUnitFactory, di::SignalBus, rx::Scheduler>;
 
     BoxsService(std::shared_ptr<PlayerProfile> profile, std::shared_ptr<IProfileManager> profileManager,
-                std::shared_ptr<HangarsManager> hangarsManager, std::shared_ptr<BoxManager> boxManager,
+                std::shared_ptr<HangarsManager> hangarsManager, std::shared_ptr<IBoxManager> boxManager,
                 std::shared_ptr<IGameSettingsDatabase> gameSettingsDatabase, std::shared_ptr<WindowState> windowState,
                 std::shared_ptr<IUnitFactory> unitFactory, std::shared_ptr<di::SignalBus> signalBus,
                 std::shared_ptr<rx::Scheduler> scheduler);
@@ -47,7 +47,7 @@ private:
     std::shared_ptr<PlayerProfile> _profile;
     std::shared_ptr<IProfileManager> _profileManager;
     std::shared_ptr<HangarsManager> _hangarsManager;
-    std::shared_ptr<BoxManager> _boxManager;
+    std::shared_ptr<IBoxManager> _boxManager;
     std::shared_ptr<IGameSettingsDatabase> _gameSettingsDatabase;
     std::shared_ptr<WindowState> _windowState;
     std::shared_ptr<IUnitFactory> _unitFactory;

@@ -36,7 +36,7 @@ ShopService::ShopService(std::shared_ptr<PurchaseManager> purchaseManager, std::
                          std::shared_ptr<IAnalyticsWrapper> analyticsWrapper,
                          std::shared_ptr<IUnitFactory> unitFactory,
                          std::shared_ptr<ISoundsPoolManager> soundsPoolManager,
-                         std::shared_ptr<IProfileManager> profileManager, std::shared_ptr<BoxManager> boxManager,
+                         std::shared_ptr<IProfileManager> profileManager, std::shared_ptr<IBoxManager> boxManager,
                          std::shared_ptr<IHardShopService> hardShopService, std::shared_ptr<IAdWrapper> adWrapper,
                          std::shared_ptr<core::IRandom> random, std::shared_ptr<rx::Scheduler> scheduler)
     : _purchaseManager(std::move(purchaseManager)),

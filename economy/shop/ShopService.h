@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "economy/board/HangarsManager.h"
-#include "economy/boxes/BoxManager.h"
 #include "economy/currencies/IHardShopService.h"
 #include "economy/shop/IShopService.h"
 #include "economy/shop/PurchaseManager.h"
@@ -16,6 +15,7 @@
 #include "foundation/content/skills/IGameplayBonuses.h"
 #include "foundation/services/IAdWrapper.h"
 #include "foundation/services/IAnalyticsWrapper.h"
+#include "foundation/services/IBoxManager.h"
 #include "foundation/services/IItemFactories.h"
 #include "foundation/services/IProfileManager.h"
 #include "foundation/services/ISoundsPoolManager.h"
@@ -37,7 +37,7 @@ class ShopService final : public IShopService, public di::IInitializable, public
 public:
     using Deps = di::Inject<PurchaseManager, ItemsDatabase, PlayerProfile, ShopDatabase, HangarsManager, di::SignalBus,
                             SpriteUnitsDatabase, IGameplayBonuses, IAnalyticsWrapper, IUnitFactory, ISoundsPoolManager,
-                            IProfileManager, BoxManager, IHardShopService, IAdWrapper, core::IRandom, rx::Scheduler>;
+                            IProfileManager, IBoxManager, IHardShopService, IAdWrapper, core::IRandom, rx::Scheduler>;
 
     ShopService(std::shared_ptr<PurchaseManager> purchaseManager, std::shared_ptr<ItemsDatabase> itemsDatabase,
                 std::shared_ptr<PlayerProfile> profile, std::shared_ptr<ShopDatabase> shopDatabase,
@@ -45,7 +45,7 @@ public:
                 std::shared_ptr<SpriteUnitsDatabase> spriteUnitsDatabase,
                 std::shared_ptr<IGameplayBonuses> gameplayBonuses, std::shared_ptr<IAnalyticsWrapper> analyticsWrapper,
                 std::shared_ptr<IUnitFactory> unitFactory, std::shared_ptr<ISoundsPoolManager> soundsPoolManager,
-                std::shared_ptr<IProfileManager> profileManager, std::shared_ptr<BoxManager> boxManager,
+                std::shared_ptr<IProfileManager> profileManager, std::shared_ptr<IBoxManager> boxManager,
                 std::shared_ptr<IHardShopService> hardShopService, std::shared_ptr<IAdWrapper> adWrapper,
                 std::shared_ptr<core::IRandom> random, std::shared_ptr<rx::Scheduler> scheduler);
 
@@ -86,7 +86,7 @@ private:
     std::shared_ptr<IUnitFactory> _unitFactory;
     std::shared_ptr<ISoundsPoolManager> _soundsPoolManager;
     std::shared_ptr<IProfileManager> _profileManager;
-    std::shared_ptr<BoxManager> _boxManager;
+    std::shared_ptr<IBoxManager> _boxManager;
     std::shared_ptr<IHardShopService> _hardShopService;
     std::shared_ptr<IAdWrapper> _adWrapper;
     std::shared_ptr<core::IRandom> _random;

@@ -79,7 +79,7 @@ void PlayerProfileInitializer::Deserialize(const PlayerMigratable& document) {
     _profile->TotalEarningSoftCurrency = std::move(earnings);
 
     for (const auto& state : document.Units) _profileManager->AddItem(_unitFactory->Create(state));
-    for (const auto& state : document.Boxs) _boxManager->AddBox(_boxFactory->Create(state));
+    for (const auto& state : document.Boxs) _boxManager->AddBox(*_profile, _boxFactory->Create(state));
     for (const auto& state : document.BoxsQueue) _boxManager->AddBoxQueue(*_profile, state.TypeBox);
 
     for (const auto& state : document.Hangars) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "foundation/items/Box.h"
@@ -8,14 +9,16 @@
 
 namespace tindrel {
 
-// Boxes standing in hangars and waiting in the queue. Declared with what the
-// profile rebuild uses; the economy's manager adds its other operations.
+// The entry point of the box queue and of the placed boxes.
 class IBoxManager {
 public:
     virtual ~IBoxManager() = default;
-    virtual void AddBox(std::shared_ptr<Box> box) = 0;
-    // Queues a new box of the type; its unit and Uid are chosen anew.
-    virtual void AddBoxQueue(PlayerProfile& profile, BoxType type) = 0;
+    // Queues a new box of the type; the drop rule chooses the unit it carries.
+    virtual std::shared_ptr<Box> AddBoxQueue(PlayerProfile& profile, BoxType type) = 0;
+    // Queues a new box that opens into that unit model.
+    virtual std::shared_ptr<Box> AddBoxQueue(PlayerProfile& profile, int32_t unitModelId, BoxType type) = 0;
+    // Appends the box to the placed boxes; no signal.
+    virtual void AddBox(PlayerProfile& profile, std::shared_ptr<Box> box) = 0;
 };
 
 }  // namespace tindrel

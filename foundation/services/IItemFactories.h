@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
 #include "foundation/items/Box.h"
 #include "foundation/items/BoxState.h"
@@ -12,15 +11,10 @@
 #include "foundation/items/IUsable.h"
 #include "foundation/items/Unit.h"
 #include "foundation/items/UnitState.h"
-#include "platform/core/Exceptions.h"
 
 // The economy's item factories: every item of the board is made through them.
 // Saved identifiers are reserved before any new one is issued, so a new item
 // never takes the Uid of a loaded one.
-//
-// The profile rebuild at load makes items only from saved states, so its
-// stand-ins implement only those; the other operations refuse to run unless
-// overridden. The economy's factories override every one.
 namespace tindrel {
 
 class IUnitFactory {
@@ -29,13 +23,9 @@ public:
     // The unit keeps the saved Uid and boosted flag; its model comes from the items table.
     virtual std::shared_ptr<Unit> Create(const Serialization::Models::UnitState& state) = 0;
     // A new unit of the items table's model with that id, with the next free Uid.
-    virtual std::shared_ptr<Unit> Create(int32_t /*modelId*/) {
-        throw core::NotImplementedException("[IUnitFactory] Create from a model id is not provided");
-    }
+    virtual std::shared_ptr<Unit> Create(int32_t modelId) = 0;
     // A new unit of that model, with the next free Uid.
-    virtual std::shared_ptr<Unit> Create(const std::shared_ptr<const ItemVo>& /*model*/) {
-        throw core::NotImplementedException("[IUnitFactory] Create from a model is not provided");
-    }
+    virtual std::shared_ptr<Unit> Create(const std::shared_ptr<const ItemVo>& model) = 0;
 };
 
 class IBoxFactory {
@@ -44,9 +34,7 @@ public:
     // The box keeps the saved Uid, unit model id and box type.
     virtual std::shared_ptr<Box> Create(const Serialization::Models::BoxState& state) = 0;
     // A new box that opens into that unit model, with the next free Uid.
-    virtual std::shared_ptr<Box> Create(int32_t /*unitModelId*/, BoxType /*type*/) {
-        throw core::NotImplementedException("[IBoxFactory] Create from a unit model id is not provided");
-    }
+    virtual std::shared_ptr<Box> Create(int32_t unitModelId, BoxType type) = 0;
 };
 
 // What a tap, drop or merge does with a game item, by its item type; a new one per call.

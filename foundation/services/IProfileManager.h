@@ -2,21 +2,15 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
 #include "foundation/items/Unit.h"
 #include "foundation/profile/PlayerProfile.h"
-#include "platform/core/Exceptions.h"
 
 namespace tindrel {
 
 // The one place units enter or leave the player profile, shop purchases are
 // counted, and units, boxes and purchase counts are cleared for a progress reset.
 // Every operation but the first takes the profile it works on.
-//
-// The profile rebuild at load calls only the first AddItem, so its stand-ins
-// implement only that; the other operations refuse to run unless overridden.
-// The economy's manager overrides every one.
 class IProfileManager {
 public:
     virtual ~IProfileManager() = default;
@@ -25,30 +19,21 @@ public:
     virtual void AddItem(std::shared_ptr<Unit> unit) = 0;
 
     // Appends the unit to Units.
-    virtual void AddItem(PlayerProfile& /*profile*/, std::shared_ptr<Unit> /*unit*/) { throw NotProvided("AddItem"); }
+    virtual void AddItem(PlayerProfile& profile, std::shared_ptr<Unit> unit) = 0;
     // Removes that instance from Units (its first occurrence); nothing when absent.
-    virtual void RemoveItem(PlayerProfile& /*profile*/, const std::shared_ptr<Unit>& /*unit*/) {
-        throw NotProvided("RemoveItem");
-    }
+    virtual void RemoveItem(PlayerProfile& profile, const std::shared_ptr<Unit>& unit) = 0;
     // AddItem, then CountBuyedItem with the unit's model id.
-    virtual void BuyItem(PlayerProfile& /*profile*/, std::shared_ptr<Unit> /*unit*/) { throw NotProvided("BuyItem"); }
+    virtual void BuyItem(PlayerProfile& profile, std::shared_ptr<Unit> unit) = 0;
     // One more purchase of the model id in BoughtItems (a new entry of 1 when none).
-    virtual void CountBuyedItem(PlayerProfile& /*profile*/, int32_t /*id*/) { throw NotProvided("CountBuyedItem"); }
+    virtual void CountBuyedItem(PlayerProfile& profile, int32_t id) = 0;
     // The highest model level among all units, on the board and on the track; 1 without units.
-    virtual int32_t GetMaxHangarUnitLevel(const PlayerProfile& /*profile*/) {
-        throw NotProvided("GetMaxHangarUnitLevel");
-    }
+    virtual int32_t GetMaxHangarUnitLevel(const PlayerProfile& profile) = 0;
     // Empties Units and WorkingUnits.
-    virtual void ClearUnits(PlayerProfile& /*profile*/) { throw NotProvided("ClearUnits"); }
+    virtual void ClearUnits(PlayerProfile& profile) = 0;
     // Empties Boxes and BoxesQueue.
-    virtual void ClearBoxes(PlayerProfile& /*profile*/) { throw NotProvided("ClearBoxes"); }
+    virtual void ClearBoxes(PlayerProfile& profile) = 0;
     // Empties BoughtItems.
-    virtual void ClearBuyedItems(PlayerProfile& /*profile*/) { throw NotProvided("ClearBuyedItems"); }
-
-private:
-    static core::NotImplementedException NotProvided(const char* operation) {
-        return core::NotImplementedException(std::string("[IProfileManager] ") + operation + " is not provided");
-    }
+    virtual void ClearBuyedItems(PlayerProfile& profile) = 0;
 };
 
 }  // namespace tindrel

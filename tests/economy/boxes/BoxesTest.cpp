@@ -38,6 +38,22 @@ TEST(DropRuleTest, TheRollPicksTheLevelBelowTheHighest) {
     }
 }
 
+TEST(DropRuleTest, QueueingByTypeGivesBackTheQueuedBoxWithTheDroppedModel) {
+    EconomyWorld world;
+    world.boxesSettings->Boxes = {{7, 4}};
+    world.boxesChances->Boxes = {{BoxType::Simple, 0.8f, 0.2f, 0, 2}};
+    world.profile->MaxUnitLevel = 7;
+    world.random->Values({0.1f});
+    IBoxManager& boxManager = *world.boxManager;
+
+    auto box = boxManager.AddBoxQueue(*world.profile, BoxType::Simple);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->UnitModelId, 6);
+    EXPECT_EQ(box->BoxType, BoxType::Simple);
+    ASSERT_EQ(world.profile->BoxesQueue.Count(), 1);
+    EXPECT_EQ(world.profile->BoxesQueue[0], box);
+}
+
 TEST_F(BoxesTest, AFullBoardKeepsBoxesQueuedAndEachFreedSlotTakesTheNext) {
     for (int slot = 0; slot < 6; ++slot) world.PlaceUnit(1, slot);
     auto first = world.boxManager->AddBoxQueue(*world.profile, 1, BoxType::Store);

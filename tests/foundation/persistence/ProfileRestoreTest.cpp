@@ -23,7 +23,7 @@ struct SceneRig {
 
     std::shared_ptr<PlayerProfileInitializer> Initializer = std::make_shared<PlayerProfileInitializer>(
         Persistence.Bus, Remote, Skills, Persistence.PlayerHolder, std::make_shared<test::ProfileListManager>(Profile),
-        std::make_shared<test::ProfileBoxManager>(Profile), Offers, std::make_shared<test::ModelUnitFactory>(),
+        std::make_shared<test::ProfileBoxManager>(), Offers, std::make_shared<test::ModelUnitFactory>(),
         std::make_shared<test::StateBoxFactory>(), Usables, Profile);
     std::shared_ptr<ProgressManager> Progress = std::make_shared<ProgressManager>(
         Persistence.PlayerLoader, Currencies, Persistence.Serialization.Serialization, Profile, Collectors,

@@ -154,7 +154,7 @@ public:
         upgradeManager = std::make_shared<UpgradeManager>(items, profileManager, unitFactory);
         dragResolver =
             std::make_shared<DragResolver>(profileManager, hangars, upgradeManager, unitExperience, bus, profile);
-        boxManager = std::make_shared<BoxManager>(boxFactory, boxesSettings, boxesChances, random, profile);
+        boxManager = std::make_shared<BoxManager>(boxFactory, boxesSettings, boxesChances, random);
         boxsService = std::make_shared<BoxsService>(profile, profileManager, hangars, boxManager, gameSettings,
                                                     windowState, unitFactory, bus, scheduler);
         unitUsable = std::make_shared<UnitUsable>(incomeManager, profile, sounds);

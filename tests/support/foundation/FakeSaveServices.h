@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "foundation/items/ItemVo.h"
@@ -19,6 +21,12 @@
 
 // Small fakes of the services around the save document, for foundation tests.
 namespace tindrel::test {
+
+// What a fake throws from an operation the save tests never reach, so a new
+// caller finds out at once instead of getting a made-up answer.
+[[noreturn]] inline void NotUsedByTheseTests(const std::string& operation) {
+    throw std::logic_error(operation + " is not used by these tests");
+}
 
 class FixedAuraBonusSkills final : public IAuraBonusSkills {
 public:
@@ -64,6 +72,7 @@ inline std::shared_ptr<const ItemVo> MakeItemModel(int32_t id) {
     return model;
 }
 
+// The profile rebuild makes units only from saved states.
 class ModelUnitFactory final : public IUnitFactory {
 public:
     std::shared_ptr<Unit> Create(const Serialization::Models::UnitState& state) override {
@@ -71,12 +80,20 @@ public:
         unit->Deserialize(state);
         return unit;
     }
+    std::shared_ptr<Unit> Create(int32_t) override { NotUsedByTheseTests("[ModelUnitFactory] Create from a model id"); }
+    std::shared_ptr<Unit> Create(const std::shared_ptr<const ItemVo>&) override {
+        NotUsedByTheseTests("[ModelUnitFactory] Create from a model");
+    }
 };
 
+// The profile rebuild makes boxes only from saved states; queued boxes come from ProfileBoxManager.
 class StateBoxFactory final : public IBoxFactory {
 public:
     std::shared_ptr<Box> Create(const Serialization::Models::BoxState& state) override {
         return std::make_shared<Box>(state.Uid, state.Id, state.TypeBox);
+    }
+    std::shared_ptr<Box> Create(int32_t, BoxType) override {
+        NotUsedByTheseTests("[StateBoxFactory] Create from a unit model id");
     }
 };
 
@@ -89,26 +106,43 @@ public:
     }
 };
 
+// Adds units to the profile's list; the rebuild needs nothing more.
 class ProfileListManager final : public IProfileManager {
 public:
     explicit ProfileListManager(std::shared_ptr<PlayerProfile> profile) : _profile(std::move(profile)) {}
-    void AddItem(std::shared_ptr<Unit> unit) override { _profile->Units.push_back(std::move(unit)); }
+    void AddItem(std::shared_ptr<Unit> unit) override { AddItem(*_profile, std::move(unit)); }
+    void AddItem(PlayerProfile& profile, std::shared_ptr<Unit> unit) override { profile.Units.push_back(std::move(unit)); }
+
+    void RemoveItem(PlayerProfile&, const std::shared_ptr<Unit>&) override {
+        NotUsedByTheseTests("[ProfileListManager] RemoveItem");
+    }
+    void BuyItem(PlayerProfile&, std::shared_ptr<Unit>) override { NotUsedByTheseTests("[ProfileListManager] BuyItem"); }
+    void CountBuyedItem(PlayerProfile&, int32_t) override { NotUsedByTheseTests("[ProfileListManager] CountBuyedItem"); }
+    int32_t GetMaxHangarUnitLevel(const PlayerProfile&) override {
+        NotUsedByTheseTests("[ProfileListManager] GetMaxHangarUnitLevel");
+    }
+    void ClearUnits(PlayerProfile&) override { NotUsedByTheseTests("[ProfileListManager] ClearUnits"); }
+    void ClearBoxes(PlayerProfile&) override { NotUsedByTheseTests("[ProfileListManager] ClearBoxes"); }
+    void ClearBuyedItems(PlayerProfile&) override { NotUsedByTheseTests("[ProfileListManager] ClearBuyedItems"); }
 
 private:
     std::shared_ptr<PlayerProfile> _profile;
 };
 
-// Queued boxes get new identities from 1000 on, with a unit model of 1.
+// Queued boxes get new identities from 1000 on; a box queued by type alone carries unit model 1.
 class ProfileBoxManager final : public IBoxManager {
 public:
-    explicit ProfileBoxManager(std::shared_ptr<PlayerProfile> profile) : _profile(std::move(profile)) {}
-    void AddBox(std::shared_ptr<Box> box) override { _profile->Boxes.push_back(std::move(box)); }
-    void AddBoxQueue(PlayerProfile& profile, BoxType type) override {
-        profile.BoxesQueue.Add(std::make_shared<Box>(Uid(_nextUid++), 1, type));
+    std::shared_ptr<Box> AddBoxQueue(PlayerProfile& profile, BoxType type) override {
+        return AddBoxQueue(profile, 1, type);
     }
+    std::shared_ptr<Box> AddBoxQueue(PlayerProfile& profile, int32_t unitModelId, BoxType type) override {
+        auto box = std::make_shared<Box>(Uid(_nextUid++), unitModelId, type);
+        profile.BoxesQueue.Add(box);
+        return box;
+    }
+    void AddBox(PlayerProfile& profile, std::shared_ptr<Box> box) override { profile.Boxes.push_back(std::move(box)); }
 
 private:
-    std::shared_ptr<PlayerProfile> _profile;
     int32_t _nextUid = 1000;
 };
 
@@ -124,10 +158,17 @@ public:
     void RecoverySkill(const Serialization::Models::SkillState& state) override { Posted.push_back(state); }
 };
 
+// Saving only reads the balances.
 class FixedCurrencies final : public ICurrenciesService {
 public:
     std::vector<Currency> Current;
     std::vector<Currency> GetCurrencies() override { return Current; }
+
+    ItemEntity& GetCurrency(ECurrencyType) override { NotUsedByTheseTests("[FixedCurrencies] GetCurrency"); }
+    void SetCurrency(ECurrencyType, const mpz_class&) override { NotUsedByTheseTests("[FixedCurrencies] SetCurrency"); }
+    void Addition(const Currency&) override { NotUsedByTheseTests("[FixedCurrencies] Addition"); }
+    void Substraction(const Currency&) override { NotUsedByTheseTests("[FixedCurrencies] Substraction"); }
+    bool IsCanBuy(const Currency&) override { NotUsedByTheseTests("[FixedCurrencies] IsCanBuy"); }
 };
 
 class CountingCollectors final : public IGameEventCollectors {
