@@ -1,22 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
-#include "platform/ecs/IComponent.h"
+#include "ecs/contexts/Common/DeltaTimerComponent.h"
 
 namespace tindrel::Ecs::Lootbox::Components {
 
-// A timer value with a time delta kept beside it. The generated members set only
-// Value; the delta is the component's own and nothing else writes it.
-class LootboxCooldownTimerComponent : public ecs::IComponent {
-public:
-    int64_t Value = 0;
-
-    void SetTimeDelta(int32_t delta) { _timeDelta = delta; }
-    int32_t GetTimeDelta() const { return _timeDelta; }
-
-private:
-    int32_t _timeDelta = 0;
-};
+class LootboxCooldownTimerComponent : public DeltaTimerComponent {};
 
 }  // namespace tindrel::Ecs::Lootbox::Components
