@@ -5,6 +5,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "foundation/utils/EnumValues.h"
+
 namespace tindrel {
 
 namespace {
@@ -21,7 +23,7 @@ std::string Named(Enum value, std::initializer_list<std::string_view> names) {
 
 }  // namespace
 
-std::string NameOf(BoxType value) { return Named(value, {"Simple", "Store", "Gold"}); }
+std::string NameOf(BoxType value) { return EnumName(value); }
 
 std::string NameOf(AuraType value) { return Named(value, {"SpeedBoost", "Income"}); }
 

@@ -21,15 +21,4 @@ public:
     virtual std::shared_ptr<T> GetRemote() = 0;
 };
 
-// The plain holder: keeps what it was given.
-template <class T>
-class ObjectHolder : public IHolder<T> {
-public:
-    void SetObject(std::shared_ptr<T> object) override { _object = std::move(object); }
-    std::shared_ptr<T> GetObject() override { return _object; }
-
-private:
-    std::shared_ptr<T> _object;
-};
-
 }  // namespace tindrel

@@ -8,6 +8,7 @@
 #include "foundation/persistence/IHolder.h"
 #include "foundation/persistence/TutorialSaveVo.h"
 #include "foundation/serialization/models/PlayerMigratable.h"
+#include "foundation/utils/Holder.h"
 #include "platform/di/Inject.h"
 
 // The bound names of the two persisted objects: the save document and the
@@ -54,8 +55,8 @@ private:
     DaoHolder<TutorialSaveVo> _holder;
 };
 
-class PlayerMigratableHolder final : public ObjectHolder<PlayerMigratable> {};
-class TutorialSaveHolder final : public ObjectHolder<TutorialSaveVo> {};
+class PlayerMigratableHolder final : public Holder<PlayerMigratable> {};
+class TutorialSaveHolder final : public Holder<TutorialSaveVo> {};
 
 class PlayerMigratableLoader final : public IPlayerMigratableLoader {
 public:
