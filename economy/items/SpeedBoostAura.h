@@ -1,28 +1,17 @@
 #pragma once
 
-#include "economy/items/Aura.h"
+#include "economy/items/TimedAura.h"
 
 namespace tindrel {
 
 // A timed speed boost; its removal takes the boosted look off every unit.
-class SpeedBoostAura final : public Aura {
+class SpeedBoostAura final : public TimedAura {
 public:
     AuraType Type() const override { return AuraType::SpeedBoost; }
-    bool IsActive() const override { return _isActive; }
-    float EndTime() const override { return _endTime; }
-    float Max() const { return Model.Max; }
 
-    void Add(PlayerProfile& profile, float duration) override;
     void Stack(float duration) override;
-    void Refresh(float deltaTime) override;
     void Remove(PlayerProfile& profile) override;
-    std::unique_ptr<Aura> Clone() const override;
-    State Serialize() const override;
-    void Deserialize(const State& state) override;
-
-private:
-    bool _isActive = false;
-    float _endTime = 0.0f;
+    std::unique_ptr<Aura> Clone() const override { return CloneAs<SpeedBoostAura>(); }
 };
 
 }  // namespace tindrel
