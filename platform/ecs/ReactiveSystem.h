@@ -41,7 +41,14 @@ public:
     void Deactivate() override { EnsureCollector().Deactivate(); }
     void Clear() override { EnsureCollector().ClearCollectedEntities(); }
 
-    void Execute() final {
+    void Execute() override { RunCollected(); }
+
+    std::string ToString() const { return std::string("ReactiveSystem(") + typeid(*this).name() + ")"; }
+
+protected:
+    // The reactive step itself; a variant that runs it at another point of the frame
+    // (the fixed tick) calls it from there and leaves Execute empty.
+    void RunCollected() {
         Collector<TEntity>& collector = EnsureCollector();
         if (collector.count() == 0) return;
         // By index: a filter that changes entities may make the collector grow meanwhile.
@@ -68,9 +75,6 @@ public:
         Execute(_buffer);
     }
 
-    std::string ToString() const { return std::string("ReactiveSystem(") + typeid(*this).name() + ")"; }
-
-protected:
     explicit ReactiveSystem(Context<TEntity>& context) : _context(&context) {}
     explicit ReactiveSystem(std::unique_ptr<Collector<TEntity>> collector) : _collector(std::move(collector)) {
         if (!_collector) throw core::ArgumentNullException("collector");
