@@ -14,11 +14,11 @@
 #include <string>
 #include <string_view>
 
-#include "backend/client/api/DummyWebCallbacks.h"
-#include "backend/client/catalogue/RequestCatalogue.h"
-#include "backend/client/state/IAuthorazationService.h"
-#include "backend/client/transport/ErrorHandler.h"
-#include "backend/client/transport/ReplyText.h"
+#include "webapi/api/DummyWebCallbacks.h"
+#include "webapi/catalogue/RequestCatalogue.h"
+#include "webapi/state/IAuthorazationService.h"
+#include "webapi/transport/ErrorHandler.h"
+#include "webapi/transport/ReplyText.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "backend/client/ValtorApiErrorCode.h"
+#include "webapi/ValtorApiErrorCode.h"
 #include "economy/currencies/IHardShopService.h"
 #include "foundation/services/IAnalyticsWrapper.h"
 #include "foundation/services/ICurrenciesService.h"

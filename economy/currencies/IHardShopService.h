@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "backend/client/records/WebApiEnums.h"
+#include "webapi/records/WebApiEnums.h"
 #include "foundation/currency/Currency.h"
 #include "foundation/signals/HardPlace.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "backend/client/records/WebApiEnums.h"
+#include "webapi/records/WebApiEnums.h"
 #include "foundation/config/SpinRewardVo.h"
 #include "platform/json/Fields.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/client/records/ApplicationSettingsReply.h"
+#include "webapi/records/ApplicationSettingsReply.h"
 #include "foundation/configs/IRemoteConfigsRepository.h"
 #include "foundation/configs/IRemoteConfigsService.h"
 #include "foundation/content/cards/ICardSettingsDatabase.h"

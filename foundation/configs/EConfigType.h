@@ -4,7 +4,7 @@
 
 // The config kinds are the backend's (its application-settings reply numbers them);
 // the number is also the config's key in the config repository.
-#include "backend/client/records/WebApiEnums.h"
+#include "webapi/records/WebApiEnums.h"
 
 namespace tindrel {
 

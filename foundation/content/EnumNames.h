@@ -9,7 +9,7 @@
 #include "foundation/config/StatusType.h"
 #include "foundation/items/BoxType.h"
 #include "foundation/settings/GameContentType.h"
-#include "backend/client/records/WebApiEnums.h"
+#include "webapi/records/WebApiEnums.h"
 
 // Enumeration values as the tables' failure messages show them: by name, or by
 // number for a value outside the enumeration.

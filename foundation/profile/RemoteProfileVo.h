@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/client/records/GameBonusVo.h"
+#include "webapi/records/GameBonusVo.h"
 
 namespace tindrel {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <type_traits>
 
-#include "backend/client/records/WebApiEnums.h"
-#include "backend/client/requests/Authorization.h"
+#include "webapi/records/WebApiEnums.h"
+#include "webapi/requests/Authorization.h"
 #include "foundation/services/BackendSignals.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonRecord.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "backend/client/requests/Authorization.h"
+#include "webapi/requests/Authorization.h"
 
 namespace tindrel {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "backend/client/records/AchievementsReply.h"
+#include "webapi/records/AchievementsReply.h"
 
 namespace tindrel {
 

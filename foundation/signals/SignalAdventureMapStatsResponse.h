@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "backend/client/records/GetAdventureMapStatsReply.h"
+#include "webapi/records/GetAdventureMapStatsReply.h"
 
 namespace tindrel {
 

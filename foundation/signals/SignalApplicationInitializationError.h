@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "backend/client/ValtorApiErrorCode.h"
+#include "webapi/ValtorApiErrorCode.h"
 
 namespace tindrel {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "backend/client/ValtorApiErrorCode.h"
-#include "backend/client/records/ApplicationInitializationReply.h"
+#include "webapi/ValtorApiErrorCode.h"
+#include "webapi/records/ApplicationInitializationReply.h"
 
 namespace tindrel {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "backend/client/records/ApplicationSettingsReply.h"
+#include "webapi/records/ApplicationSettingsReply.h"
 
 namespace tindrel {
 

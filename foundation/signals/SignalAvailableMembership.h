@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "backend/client/records/AvailableMembershipsReply.h"
+#include "webapi/records/AvailableMembershipsReply.h"
 
 namespace tindrel {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "backend/client/records/BuyProductReply.h"
+#include "webapi/records/BuyProductReply.h"
 
 namespace tindrel {
 

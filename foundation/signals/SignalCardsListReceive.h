@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "backend/client/ValtorApiErrorCode.h"
-#include "backend/client/records/GetCardsReply.h"
+#include "webapi/ValtorApiErrorCode.h"
+#include "webapi/records/GetCardsReply.h"
 
 namespace tindrel {
 

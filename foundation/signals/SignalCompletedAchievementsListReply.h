@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "backend/client/records/CompletedAchievementsReply.h"
+#include "webapi/records/CompletedAchievementsReply.h"
 
 namespace tindrel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/client/records/WebApiEnums.h"
+#include "webapi/records/WebApiEnums.h"
 
 namespace tindrel {
 

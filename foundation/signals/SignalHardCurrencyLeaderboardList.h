@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "backend/client/records/HardCurrencyLeaderboardReply.h"
+#include "webapi/records/HardCurrencyLeaderboardReply.h"
 
 namespace tindrel {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "backend/client/records/GetJackpotWinnersInfoReply.h"
+#include "webapi/records/GetJackpotWinnersInfoReply.h"
 
 namespace tindrel {
 

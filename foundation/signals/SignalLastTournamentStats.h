@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "backend/client/records/PreviousTournamentStatsReply.h"
+#include "webapi/records/PreviousTournamentStatsReply.h"
 
 namespace tindrel {
 

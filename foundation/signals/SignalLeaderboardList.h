@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "backend/client/records/LeaderboardReply.h"
+#include "webapi/records/LeaderboardReply.h"
 
 namespace tindrel {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "backend/client/ValtorApiErrorCode.h"
-#include "backend/client/records/OpenLootboxReply.h"
+#include "webapi/ValtorApiErrorCode.h"
+#include "webapi/records/OpenLootboxReply.h"
 
 namespace tindrel {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "backend/client/ValtorApiErrorCode.h"
-#include "backend/client/records/GetOffersAndBonusesReply.h"
+#include "webapi/ValtorApiErrorCode.h"
+#include "webapi/records/GetOffersAndBonusesReply.h"
 
 namespace tindrel {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "backend/client/records/GetReferralListReply.h"
+#include "webapi/records/GetReferralListReply.h"
 
 namespace tindrel {
 

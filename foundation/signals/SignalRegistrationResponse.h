@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "backend/client/ValtorApiErrorCode.h"
-#include "backend/client/records/RegisterReply.h"
+#include "webapi/ValtorApiErrorCode.h"
+#include "webapi/records/RegisterReply.h"
 
 namespace tindrel {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "backend/client/ValtorApiErrorCode.h"
-#include "backend/client/records/BuyScienceReply.h"
+#include "webapi/ValtorApiErrorCode.h"
+#include "webapi/records/BuyScienceReply.h"
 
 namespace tindrel {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "backend/client/ValtorApiErrorCode.h"
+#include "webapi/ValtorApiErrorCode.h"
 
 namespace tindrel {
 

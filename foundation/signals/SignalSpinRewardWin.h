@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "backend/client/ValtorApiErrorCode.h"
-#include "backend/client/records/SpinReply.h"
+#include "webapi/ValtorApiErrorCode.h"
+#include "webapi/records/SpinReply.h"
 
 namespace tindrel {
 

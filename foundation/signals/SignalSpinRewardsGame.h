@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "backend/client/records/SpinStatsReply.h"
+#include "webapi/records/SpinStatsReply.h"
 
 namespace tindrel {
 

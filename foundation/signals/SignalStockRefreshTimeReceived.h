@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "backend/client/ValtorApiErrorCode.h"
-#include "backend/client/records/GetUsualLootboxUpdateAtReply.h"
+#include "webapi/ValtorApiErrorCode.h"
+#include "webapi/records/GetUsualLootboxUpdateAtReply.h"
 
 namespace tindrel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/client/ValtorApiErrorCode.h"
+#include "webapi/ValtorApiErrorCode.h"
 
 namespace tindrel {
 

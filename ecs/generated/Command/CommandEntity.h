@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "backend/client/records/OpenLootboxReply.h"
 #include "ecs/generated/Command/Components/ActivateCoachComponent.h"
 #include "ecs/generated/Command/Components/AddCardExperienceComponent.h"
 #include "ecs/generated/Command/Components/AddLootboxAmountComponent.h"
@@ -33,6 +32,7 @@
 #include "foundation/serialization/models/SkillState.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/ListenerList.h"
+#include "webapi/records/OpenLootboxReply.h"
 
 namespace tindrel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/client/records/MergeChestConfig.h"
+#include "webapi/records/MergeChestConfig.h"
 
 namespace tindrel {
 

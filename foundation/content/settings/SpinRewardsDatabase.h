@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/client/records/WebApiEnums.h"
+#include "webapi/records/WebApiEnums.h"
 #include "foundation/config/SpinRewardVo.h"
 #include "foundation/config/SpinRewardsListVo.h"
 #include "platform/json/Fields.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/client/catalogue/ITestWebCallbacks.h"
+#include "webapi/catalogue/ITestWebCallbacks.h"
 
 namespace tindrel::test {
 

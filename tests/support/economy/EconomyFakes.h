@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/client/records/WebApiEnums.h"
+#include "webapi/records/WebApiEnums.h"
 #include "economy/currencies/IHardShopService.h"
 #include "economy/game/IProfileSaveManager.h"
 #include "economy/levels/ILevelsManager.h"

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "webapi/api/IWebApiAssets.h"
+#include "webapi/api/ValtorApi.h"
+#include "platform/prefs/MemoryPlayerPrefs.h"
+#include "tests/support/backend/BackendTestPeer.h"
+#include "tests/support/backend/RecordingWebCallbacks.h"
+
+namespace tindrel::test {
+
+// Assets held in memory, pointing the client at one domain.
+class MemoryWebApiAssets final : public IWebApiAssets {
+public:
+    WebApiSettings Settings;
+    WebApiRequest Templates;
+
+    MemoryWebApiAssets() = default;
+    explicit MemoryWebApiAssets(const std::string& domain) {
+        Settings.AppId = BackendTestPeer::AppId;
+        Settings.Key = BackendTestPeer::Key;
+        Settings._domainSettings.emplace_back(EPlatformType::Android, domain, domain, domain);
+    }
+
+    WebApiSettings LoadSettings() const override { return Settings; }
+    WebApiRequest LoadRequests() const override { return Templates; }
+};
+
+inline std::string FixturesDir() { return std::string(TINDREL_SOURCE_DIR) + "/tests/fixtures/backend"; }
+
+inline std::string ReadFixture(const std::string& relative) {
+    std::ifstream file(FixturesDir() + "/" + relative, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    std::string body = text.str();
+    while (!body.empty() && (body.back() == '\n' || body.back() == '\r')) body.pop_back();
+    return body;
+}
+
+}  // namespace tindrel::test

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "webapi/state/WebUnprocessedRequest.h"
+#include "platform/core/Log.h"
+#include "platform/web/FakeWebRequestService.h"
+#include "tests/webapi/ClientFixture.h"
+
+namespace tindrel::test {
+namespace {
+
+constexpr const char* Domain = "https://backend.invalid/";
+
+class ClientOverFake : public ::testing::Test {
+protected:
+    web::FakeWebRequestService service;
+    prefs::MemoryPlayerPrefs prefs;
+    MemoryWebApiAssets assets{Domain};
+    RecordingWebCallbacks callbacks;
+    ValtorApi api{service, prefs, assets};
+
+    void SignIn(const std::string& token = "tok-1") {
+        prefs.SetString("ValtorApi.Token", token);
+        api.Initialize(&callbacks);
+    }
+};
+
+struct Outcome {
+    const char* Name;
+    RequestType Type;
+    bool Network;
+    long Http;
+    std::string Body;
+    int Code;
+    bool Queued;
+    bool TokenDropped;
+};
+
+class ExchangeOutcomeTest : public ClientOverFake, public ::testing::WithParamInterface<Outcome> {};
+
+TEST_P(ExchangeOutcomeTest, GivesTheCodeQueuesAndDropsTheToken) {
+    const Outcome& c = GetParam();
+    core::LogCapture log;
+    SignIn();
+    std::string path = c.Type == RequestType::TaskComplete ? "completetask" : "leaderboard";
+    auto& rule = service.When(std::string(Domain) + path);
+    if (c.Network) {
+        rule.NetworkError("timed out");
+    } else {
+        rule.Reply(c.Http, c.Body);
+    }
+    if (c.Type == RequestType::TaskComplete) {
+        api.TaskComplete(TaskComplete{{}, "merge10"});
+    } else {
+        api.GetLeaderboard();
+    }
+    EXPECT_TRUE(callbacks.Calls.empty());  // never inside the call
+    service.Update();
+    ASSERT_EQ(callbacks.Calls.size(), 1u);
+    EXPECT_EQ(callbacks.Calls[0].Code.ErrorCode(), c.Code);
+    EXPECT_EQ(api.Requests().Queue().GetUnprocessedRequests().size(), c.Queued ? 1u : 0u);
+    EXPECT_EQ(api.IsAuthorized(), !c.TokenDropped);
+    EXPECT_EQ(prefs.HasKey("ValtorApi.Token"), !c.TokenDropped);
+    EXPECT_FALSE(log.Contains("tok-1"));
+}
+
+const std::string Place = R"("MyPlace":{"Nickname":"Lio","Place":1,"MembershipId":4,"Score":"12"})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExchangeOutcomeTest,
+    ::testing::Values(
+        Outcome{"Success", RequestType::Leaderboard, false, 200, "{\"Status\":0," + Place + "}", 0, false, false},
+        Outcome{"Http500WithStatus", RequestType::Leaderboard, false, 500, R"({"Status":112})", 112, false, false},
+        Outcome{"Html", RequestType::Leaderboard, false, 200, "<html>oops</html>", -1, false, false},
+        Outcome{"NoStatus", RequestType::Leaderboard, false, 200, "{" + Place + "}", -1, false, false},
+        Outcome{"StatusAsText", RequestType::Leaderboard, false, 200, R"({"Status":"0"})", -1, false, false},
+        Outcome{"Empty", RequestType::Leaderboard, false, 200, "", -1, false, false},
+        Outcome{"InvalidToken", RequestType::Leaderboard, false, 200, R"({"Status":14})", 14, false, true},
+        Outcome{"BlackList", RequestType::Leaderboard, false, 200, R"({"Status":4})", 4, false, true},
+        Outcome{"NoUser", RequestType::Leaderboard, false, 200, R"({"Status":6})", 6, false, true},
+        Outcome{"NoDeviceId", RequestType::Leaderboard, false, 200, R"({"Status":18})", 18, false, true},
+        Outcome{"NoTokenKeepsLogin", RequestType::Leaderboard, false, 200, R"({"Status":28})", 28, false, false},
+        Outcome{"SafeTimeout", RequestType::TaskComplete, true, 0, "", -1, true, false},
+        Outcome{"SafeMaintenance", RequestType::TaskComplete, false, 503, R"({"Status":113})", 113, true, false},
+        Outcome{"SafeAnswered", RequestType::TaskComplete, false, 200, R"({"Status":13,"Key":"merge10"})", 13, false,
+                false},
+        Outcome{"UnsafeTimeout", RequestType::Leaderboard, true, 0, "", -1, false, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(ClientOverFake, AReplyThatFailsItsTypedReadingIsUnknownErrorWithDefaults) {
+    core::LogCapture log;
+    api.Initialize(&callbacks);
+    service.When(std::string(Domain) + "tasklist")
+        .Reply(200, R"({"Status":0,"Tasks":[{"Key":"a","Reward":3,"GameEvents":[{"EventKey":"m","EventLifeType":"Weekly"}]}],"Token":"secret-tok"})");
+    api.TaskList();
+    service.Update();
+    ASSERT_EQ(callbacks.Calls.size(), 1u);
+    EXPECT_EQ(callbacks.Calls[0].Code, ValtorApiErrorCode::UnknownError);
+    EXPECT_TRUE(callbacks.Last<TasksReply>().Tasks.empty());
+    EXPECT_TRUE(log.Contains("[UserAuthorization] Response text: "));
+    EXPECT_TRUE(log.Contains("[UserAuthorization] Request error: "));
+    EXPECT_FALSE(log.Contains("secret-tok"));
+}
+
+TEST_F(ClientOverFake, DeviceLoginStoresTheTokenOnlyWhenThereIsOne) {
+    api.Initialize(&callbacks);
+    service.When(std::string(Domain) + "profile").Once().Reply(200, R"({"Status":0,"Token":""})");
+    api.DeviceAuthorization(DeviceAuthorization{{}, "dev"});
+    service.Update();
+    EXPECT_EQ(callbacks.Calls.at(0).Code, ValtorApiErrorCode::UnknownError);
+    EXPECT_FALSE(api.IsAuthorized());
+
+    service.When(std::string(Domain) + "profile").Reply(200, R"({"Status":0,"Token":"new-tok"})");
+    api.DeviceAuthorization(DeviceAuthorization{{}, "dev"});
+    service.Update();
+    EXPECT_TRUE(callbacks.Calls.at(1).Code.IsSuccess());
+    EXPECT_EQ(prefs.GetString("ValtorApi.Token"), "new-tok");
+}
+
+TEST_F(ClientOverFake, MisuseFailsAtTheCallAndSendsNothing) {
+    EXPECT_THROW(api.TaskList(), core::InvalidOperationException);
+    EXPECT_FALSE(api.IsAuthorized());
+    api.Initialize(&callbacks);
+    try {
+        api.CompletedTasks();
+        FAIL();
+    } catch (const core::InvalidOperationException& error) {
+        EXPECT_STREQ(error.what(), "[ValtorApiRequests] You not authorized");
+    }
+    api.TaskList();  // needs no token
+    EXPECT_EQ(service.Requests().size(), 1u);
+    EXPECT_THROW(ExchangeHardToValtor::FromAmount(int64_t{1} << 31), core::ArgumentOutOfRangeException);
+}
+
+TEST_F(ClientOverFake, QueueSurvivesARestartAndResendsWithTheCurrentToken) {
+    SignIn("old-tok");
+    service.When(std::string(Domain) + "completetask").Once().NetworkError();
+    service.When(std::string(Domain) + "completetask").Once().NetworkError();
+    api.TaskComplete(TaskComplete{{}, "a"});
+    api.TaskComplete(TaskComplete{{}, "b"});
+    service.Update();
+    EXPECT_EQ(prefs.GetInt("ValtorApi.UnprocessedRequest.Id"), 1);
+    // Stored without the token.
+    EXPECT_EQ(prefs.GetString("ValtorApi.UnprocessedRequest").find("old-tok"), std::string::npos);
+
+    // A new client over the same preferences, after a new login.
+    RecordingWebCallbacks later;
+    ValtorApi restarted{service, prefs, assets};
+    restarted.Initialize(&later);
+    restarted.LogOut();
+    restarted.ResendFailedRequests();  // not while logged out
+    EXPECT_EQ(service.PendingCount(), 0u);
+    EXPECT_EQ(restarted.Requests().Queue().GetUnprocessedRequests().size(), 2u);
+
+    prefs.SetString("ValtorApi.Token", "new-tok");
+    restarted.Initialize(&later);
+    service.ClearRequests();
+    service.When(std::string(Domain) + "completetask").Once().Reply(200, R"({"Status":0,"Key":"a"})");
+    service.When(std::string(Domain) + "completetask").Once().NetworkError();
+    restarted.ResendFailedRequests();
+    ASSERT_EQ(service.Requests().size(), 2u);
+    for (const auto& request : service.Requests()) {
+        EXPECT_NE(request.Url.find("%22Token%22%3A%22new-tok%22"), std::string::npos);
+    }
+    service.Update();
+    ASSERT_EQ(later.Calls.size(), 2u);
+    // The failed one is queued again under a fresh id, its old entry removed.
+    auto queued = restarted.Requests().Queue().GetUnprocessedRequests();
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].Id, 2);
+}
+
+TEST(WebUnprocessedRequestTest, IdsSkipQueuedOnesAndTheQueueIsCapped) {
+    prefs::MemoryPlayerPrefs prefs;
+    {
+        WebUnprocessedRequest queue(prefs);
+        for (int i = 0; i < 3; ++i) queue.UnprocessedRequest(RequestType::TaskComplete, "{}");
+        EXPECT_EQ(prefs.GetInt(WebUnprocessedRequest::IdKey), 2);
+    }
+    WebUnprocessedRequest restarted(prefs);
+    restarted.UnprocessedRequest(RequestType::TaskComplete, "{}");
+    EXPECT_EQ(restarted.GetUnprocessedRequests().back().Id, 3);
+
+    WebUnprocessedRequest capped(prefs, 2);
+    capped.UnprocessedRequest(RequestType::FailedRequest, "{}");
+    auto entries = capped.GetUnprocessedRequests();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries.front().Id, 3);
+    EXPECT_EQ(entries.back().Type, RequestType::FailedRequest);
+}
+
+TEST(WebUnprocessedRequestTest, AnUnreadableStoredQueueIsDroppedNotFatal) {
+    prefs::MemoryPlayerPrefs prefs;
+    prefs.SetString(WebUnprocessedRequest::UnprocessedKey, "{\"List\":[{\"Id\":\"x\"}]");
+    core::LogCapture log;
+    WebUnprocessedRequest queue(prefs);
+    EXPECT_TRUE(queue.GetUnprocessedRequests().empty());
+    EXPECT_FALSE(prefs.HasKey(WebUnprocessedRequest::UnprocessedKey));
+    EXPECT_TRUE(log.Contains("[WebUnprocessedRequest]"));
+}
+
+}  // namespace
+}  // namespace tindrel::test

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "webapi/catalogue/RequestType.h"
+#include "webapi/catalogue/ResolverKind.h"
+#include "webapi/catalogue/SendType.h"
+#include "webapi/settings/WebApiRequest.h"
+
+namespace tindrel {
+
+class IWebCallbacks;
+class IAuthorazationService;
+class ErrorHandler;
+
+// What a finished exchange needs to reach its callback.
+struct ReplyContext {
+    IWebCallbacks& Callbacks;
+    IAuthorazationService& Authorization;
+    const ErrorHandler& Errors;
+};
+
+// Reads the body into the row's reply record, runs the error handler and calls
+// the row's callback.
+using DeliverReplyFn = void (*)(const std::string& body, ReplyContext& context);
+
+// One request type of the catalogue.
+struct RequestRow {
+    RequestType Type;
+    std::string_view TypeName;
+    std::string_view ResolverName;
+    std::string_view CallbackName;
+    SendType Send;
+    ResolverKind Kind;
+    // The request record derives from UserToken.
+    bool NeedsToken;
+    // The endpoint's template in the asset; null for the two test endpoints,
+    // whose templates are fixed.
+    std::string WebApiRequest::*Template;
+    std::string_view FixedTemplate;
+    DeliverReplyFn Deliver;
+
+    std::string TemplateIn(const WebApiRequest& templates) const {
+        return Template != nullptr ? templates.*Template : std::string(FixedTemplate);
+    }
+};
+
+}  // namespace tindrel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "webapi/records/WebReply.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+// The backend's answer to one request; absent members keep these defaults.
+// No request answers with it; kept for the backend's vocabulary.
+struct BuyScienceReply : WebReply {
+    std::int32_t ValtorQuantity = 0;
+    std::int32_t ScienceQuantity = 0;
+
+    static constexpr auto JsonFields() {
+        return json::Fields(json::Field("ValtorQuantity", &BuyScienceReply::ValtorQuantity),
+                            json::Field("ScienceQuantity", &BuyScienceReply::ScienceQuantity));
+    }
+};
+
+}  // namespace tindrel

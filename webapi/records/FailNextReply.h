@@ -1,0 +1,15 @@
+#pragma once
+
+#include "webapi/records/WebReply.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+// The backend's answer to one request; absent members keep these defaults.
+struct FailNextReply : WebReply {
+    static constexpr auto JsonFields() {
+        return json::Fields();
+    }
+};
+
+}  // namespace tindrel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "webapi/records/WebReply.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+// The backend's answer to one request; absent members keep these defaults.
+struct FailedReply : WebReply {
+    bool IsSuccess = false;
+
+    static constexpr auto JsonFields() {
+        return json::Fields(json::Field("IsSuccess", &FailedReply::IsSuccess));
+    }
+};
+
+}  // namespace tindrel

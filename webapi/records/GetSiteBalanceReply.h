@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "webapi/records/WebReply.h"
+#include "platform/json/Fields.h"
+
+namespace tindrel {
+
+// The backend's answer to one request; absent members keep these defaults.
+struct GetSiteBalanceReply : WebReply {
+    std::int32_t ValtorBalance = 0;
+
+    static constexpr auto JsonFields() {
+        return json::Fields(json::Field("ValtorBalance", &GetSiteBalanceReply::ValtorBalance));
+    }
+};
+
+}  // namespace tindrel
