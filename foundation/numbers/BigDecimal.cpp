@@ -570,9 +570,15 @@ ParseOutcome ParseDecimalText(std::string_view text, const core::Culture& cultur
     if (point == std::string_view::npos) {
         digits.assign(text);
     } else {
+        // Only digits may follow the point: a sign or space there (".-5", ". 5")
+        // would otherwise reach the integer parse as if it led the number.
+        const std::string_view fraction = text.substr(point + separatorLength);
+        for (char c : fraction) {
+            if (c < '0' || c > '9') return ParseOutcome::BadFormat;
+        }
         digits.assign(text.substr(0, point));
-        digits.append(text.substr(point + separatorLength));
-        decimals = text.size() - point - separatorLength;
+        digits.append(fraction);
+        decimals = fraction.size();
     }
     if (!TryParseBigInteger(digits, mantissa)) return ParseOutcome::BadFormat;
     if (decimals > static_cast<size_t>(std::numeric_limits<int32_t>::max())) return ParseOutcome::TooManyDecimals;

@@ -367,7 +367,11 @@ TEST(BigDecimalTest, ParseCountsTheDigitsAfterTheFirstSeparator) {
     };
     for (const Case& c : cases) EXPECT_TRUE(HasRepr(D(c.text), c.mantissa, c.count)) << '"' << c.text << '"';
 
-    const char* bad[] = {"", " ", ".", "-", "1.2.3", "abc", "1e5", "1,5", "1 .5", "1. 5", "0x10", "--1", "1-"};
+    // A sign or space belongs before the digits, never after the point.
+    const char* bad[] = {
+        "", " ", ".", "-", "1.2.3", "abc", "1e5", "1,5", "1 .5", "1. 5", "0x10", "--1", "1-",
+        ".-5", ".+5", "-.-5", "1.-5", "+-1", ". 5", "-. 5", "-.", "+.",
+    };
     for (const char* text : bad) {
         EXPECT_THROW(D(text), core::FormatException) << '"' << text << '"';
         BigDecimal value = D("9");
