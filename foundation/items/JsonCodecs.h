@@ -11,13 +11,15 @@
 #include "foundation/currency/Uid.h"
 #include "foundation/numbers/BigDecimal.h"
 #include "foundation/numbers/BigIntegerText.h"
+#include "foundation/numbers/StoredDecimalCount.h"
 #include "platform/json/Codec.h"
 
 // JSON forms of the foundation's value types, for every record that holds them:
 //  - Uid: an object with the single member "_value";
 //  - an arbitrary-size integer: its decimal text;
 //  - BigDecimal: its stored form, the mantissa text "bigInt" and "decimalCount";
-//    an empty or missing "bigInt" reads as 0;
+//    an empty or missing "bigInt" reads as 0, a count beyond
+//    MaxStoredDecimalCount is refused;
 //  - CurrencyStringVo: "Type" (integer) and "Value" (text).
 namespace tindrel::json {
 
@@ -73,9 +75,13 @@ struct Codec<BigDecimal> {
             auto scope = context.EnterMember("bigInt");
             context.Fail("text is not a whole number");
         }
-        if (decimals < 0) {
+        if (!IsStoredDecimalCountValid(decimals)) {
             auto scope = context.EnterMember("decimalCount");
-            context.Fail("a decimal count can not be negative");
+            context.Fail(std::string("decimal count ")
+                             .append(std::to_string(decimals))
+                             .append(" is out of range (0 to ")
+                             .append(std::to_string(MaxStoredDecimalCount))
+                             .append(")"));
         }
         target = BigDecimal(std::move(mantissa), decimals);
     }

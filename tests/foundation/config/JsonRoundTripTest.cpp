@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "foundation/config/CardRarityStyleVo.h"
 #include "foundation/config/LootboxSettingsVo.h"
@@ -101,6 +102,7 @@ TEST(JsonRoundTripTest, DecimalsInTheirStoredForm) {
         {R"({"amount":{"bigInt":"","decimalCount":3}})", "0", 3},
         {R"({"amount":{"decimalCount":2}})", "0", 2},
         {R"({"amount":{"bigInt":"-12345"}})", "-12345", 0},
+        {R"({"amount":{"bigInt":"1","decimalCount":1000}})", "1", 1000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -110,15 +112,23 @@ TEST(JsonRoundTripTest, DecimalsInTheirStoredForm) {
         EXPECT_EQ(op.Amount().DecimalCount(), c.count);
     }
 
-    const char* bad[] = {R"({"amount":{"bigInt":"1.5"}})", R"({"amount":{"decimalCount":-1}})", R"({"amount":7})"};
-    for (const char* text : bad) {
+    // A count beyond any real amount's would make the first addition align to
+    // it, at a cost in proportion.
+    const std::pair<const char*, const char*> bad[] = {
+        {R"({"amount":{"bigInt":"1.5"}})", "amount.bigInt"},
+        {R"({"amount":{"decimalCount":-1}})", "amount.decimalCount"},
+        {R"({"amount":{"bigInt":"1","decimalCount":1001}})", "amount.decimalCount"},
+        {R"({"amount":{"bigInt":"1","decimalCount":50000000}})", "amount.decimalCount"},
+        {R"({"amount":7})", "amount"},
+    };
+    for (const auto& [text, path] : bad) {
         SCOPED_TRACE(text);
         Operation op(BigDecimal(mpz_class(9), 0));
         try {
             json::FromText(text, op);
             ADD_FAILURE() << "accepted";
         } catch (const json::JsonException& e) {
-            EXPECT_EQ(e.Path().rfind("amount", 0), 0u) << e.Path();
+            EXPECT_EQ(e.Path(), path);
         }
         EXPECT_EQ(op.Amount(), BigDecimal(mpz_class(9), 0));
     }
