@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "foundation/numbers/BigIntegerText.h"
+#include "foundation/serialization/migrations/EarningsText.h"
 #include "foundation/serialization/migrations/OldDocumentModels.h"
 #include "platform/core/Exceptions.h"
 #include "platform/json/JsonRecord.h"
@@ -29,15 +30,7 @@ std::string WholeEarnings(const json::Json& value) {
         return ToDecimalString(mpz_class(std::trunc(number)));
     }
     if (value.is_string()) {
-        std::string text = value.get<std::string>();
-        auto point = text.find('.');
-        std::string whole = point == std::string::npos ? text : text.substr(0, point);
-        if (whole.empty() || whole == "-" || whole == "+") whole += "0";
-        mpz_class parsed;
-        if (!TryParseBigInteger(whole, parsed)) {
-            throw core::FormatException("[PlayerMigratableV1ToV2] TotalSoftCurrency is not a number");
-        }
-        return ToDecimalString(parsed);
+        if (auto whole = WholeEarningsText(value.get_ref<const std::string&>())) return *whole;
     }
     throw core::FormatException("[PlayerMigratableV1ToV2] TotalSoftCurrency is not a number");
 }

@@ -1,17 +1,50 @@
 #include "foundation/serialization/migrations/PlayerMigratableV2ToV3.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
 #include <utility>
 
+#include "foundation/serialization/migrations/EarningsText.h"
 #include "foundation/serialization/migrations/OldDocumentModels.h"
 #include "foundation/serialization/models/PlayerMigratable.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/json/JsonException.h"
 #include "platform/json/JsonRecord.h"
 
 namespace tindrel {
 
 using namespace Serialization::Migrations;
+
+namespace {
+
+// The version-1 step wrote the total from a decimal, fraction included; the
+// current document holds whole coins. Text that is no number at all is a
+// broken document, refused as unreadable.
+std::string WholeTotal(const std::string& text) {
+    auto whole = WholeEarningsText(text);
+    if (!whole) throw json::JsonException("TotalSoftCurrency", "text is not a decimal number");
+    return *whole;
+}
+
+// Seconds from now, saturated to the 64-bit range as the timers are: a stored
+// float may hold any size, and the conversion of one beyond the range is undefined.
+int64_t AuraEndTime(int64_t now, float remaining) {
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    const double whole = std::trunc(static_cast<double>(remaining));
+    if (std::isnan(whole)) return now;
+    if (whole >= kLimit) return std::numeric_limits<int64_t>::max();
+    if (whole < -kLimit) return std::numeric_limits<int64_t>::min();
+    int64_t end = 0;
+    if (__builtin_add_overflow(now, static_cast<int64_t>(whole), &end)) {
+        return whole > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    }
+    return end;
+}
+
+}  // namespace
 
 PlayerMigratableV2ToV3::PlayerMigratableV2ToV3(std::shared_ptr<ITimeProvider> timeProvider,
                                                std::shared_ptr<IAuraBonusSkills> bonuses)
@@ -22,7 +55,7 @@ std::string PlayerMigratableV2ToV3::Migrate(const std::string& json) {
     json::FromText(json, old);
 
     PlayerMigratable next;
-    next.TotalEarningSoftCurrency = old.TotalSoftCurrency;
+    next.TotalEarningSoftCurrency = WholeTotal(old.TotalSoftCurrency);
     next.MaxUnitLevel = old.MaxUnitLevel;
     next.Level = old.Level;
     next.BuyedPlaces = old.BuyedPlaces;
@@ -54,7 +87,7 @@ std::string PlayerMigratableV2ToV3::Migrate(const std::string& json) {
         Serialization::Models::SkillState state;
         state.SkillId = skill.SkillId;
         state.SkillLevel = skill.SkillLevel;
-        state.EndTime = now + static_cast<int64_t>(std::trunc(aura.EndTime));
+        state.EndTime = AuraEndTime(now, aura.EndTime);
         next.Skills.push_back(state);
     }
 

@@ -39,6 +39,11 @@ struct PlayerMigratable : Migratable {
     // Arbitrary-size integer as decimal text.
     std::string TotalEarningSoftCurrency = "0";
 
+    // Refuses a whole-number text (the total, a currency's value) that is not
+    // one, so a broken document fails as it is read, before it is written back,
+    // instead of at every game-scene start.
+    void OnAfterRead() const;
+
     static constexpr auto JsonFields() {
         return json::Fields(json::Base<Migratable>(), json::Field("Units", &PlayerMigratable::Units),
                             json::Field("Boxs", &PlayerMigratable::Boxs),

@@ -137,6 +137,10 @@ const BadDocumentCase kBadDocuments[] = {
     {"wrong shape", "{\"__version\":3,\"Units\":5}", ELoadError::Unreadable},
     {"newer build", "{\"__version\":4,\"Level\":3}", ELoadError::NewerVersion},
     {"bad aura", "{\"__version\":2,\"Auras\":[{\"Type\":9,\"EndTime\":1}]}", ELoadError::Unmigratable},
+    {"total not a number", "{\"__version\":3,\"TotalEarningSoftCurrency\":\"abc\"}", ELoadError::Unreadable},
+    {"currency not a whole number", "{\"__version\":3,\"Currencies\":[{\"Type\":0,\"Value\":\"1.5\"}]}",
+     ELoadError::Unreadable},
+    {"old total not a number", "{\"__version\":2,\"TotalSoftCurrency\":\"abc\"}", ELoadError::Unreadable},
 };
 
 TEST_F(PlayerLoadTest, AnUnreadableLocalDocumentCompletesWithItsErrorAndIsKeptUnderTheBackupKey) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "foundation/serialization/models/PlayerMigratable.h"
 #include "foundation/serialization/player/PlayerProfileSerialization.h"
+#include "platform/json/JsonException.h"
 #include "platform/json/JsonRecord.h"
 #include "tests/support/foundation/FakeSaveServices.h"
 
@@ -84,6 +88,77 @@ TEST(PlayerMigrationTest, VersionOneEarningsInEveryWrittenFormBecomeWholeText) {
     PlayerMigratable absent;
     rig.Serialization->DeseializeProfile(absent, R"({"__version":1})");
     EXPECT_EQ(absent.TotalEarningSoftCurrency, "0");
+}
+
+TEST(PlayerMigrationTest, AuraEndTimesSaturateAtTheEndsOfTheClock) {
+    constexpr int64_t kNow = 1000;
+    const std::pair<const char*, int64_t> cases[] = {
+        {"90.9", kNow + 90},
+        {"-2.5", kNow - 2},
+        {"1e30", std::numeric_limits<int64_t>::max()},
+        {"3.4e38", std::numeric_limits<int64_t>::max()},
+        {"-1e30", std::numeric_limits<int64_t>::min()},
+    };
+    for (const auto& [stored, end] : cases) {
+        SCOPED_TRACE(stored);
+        test::SerializationRig rig;
+        rig.Clock->SetSeconds(kNow);
+        PlayerMigratable document;
+        rig.Serialization->DeseializeProfile(
+            document, std::string(R"({"__version":2,"Auras":[{"Type":0,"EndTime":)") + stored + "}]}");
+        ASSERT_EQ(document.Skills.size(), 1u);
+        EXPECT_EQ(document.Skills[0].EndTime, end);
+    }
+}
+
+struct WholeTextCase {
+    const char* Name;
+    const char* Text;
+    // The total read, or nothing when the document is refused.
+    const char* Total;
+    // The member the refusal names.
+    const char* Path;
+};
+
+TEST(PlayerDocumentReadTest, WholeNumberTextsAreCheckedAsTheDocumentIsRead) {
+    const WholeTextCase cases[] = {
+        {"v2 fraction is cut", R"({"__version":2,"TotalSoftCurrency":"1234.5"})", "1234", nullptr},
+        {"v2 negative fraction", R"({"__version":2,"TotalSoftCurrency":"-3.75"})", "-3", nullptr},
+        {"v2 whole", R"({"__version":2,"TotalSoftCurrency":"77"})", "77", nullptr},
+        {"v3 whole", R"({"__version":3,"TotalEarningSoftCurrency":"-15","Currencies":[{"Type":0,"Value":"5"}]})", "-15",
+         nullptr},
+        {"v2 total not a number", R"({"__version":2,"TotalSoftCurrency":"abc"})", nullptr, "TotalSoftCurrency"},
+        {"v2 total with junk after the point", R"({"__version":2,"TotalSoftCurrency":"1.x"})", nullptr,
+         "TotalSoftCurrency"},
+        {"v2 currency value", R"({"__version":2,"Currencies":[{"Type":0,"Value":"5"},{"Type":1,"Value":"x"}]})",
+         nullptr, "Currencies[1].Value"},
+        {"v3 total not a number", R"({"__version":3,"TotalEarningSoftCurrency":"abc"})", nullptr,
+         "TotalEarningSoftCurrency"},
+        {"v3 total with a fraction", R"({"__version":3,"TotalEarningSoftCurrency":"1234.5"})", nullptr,
+         "TotalEarningSoftCurrency"},
+        {"v3 empty total", R"({"__version":3,"TotalEarningSoftCurrency":""})", nullptr, "TotalEarningSoftCurrency"},
+        {"v3 currency value", R"({"__version":3,"Currencies":[{"Type":0,"Value":"2.5"}]})", nullptr,
+         "Currencies[0].Value"},
+        {"v3 currency without value", R"({"__version":3,"Currencies":[{"Type":0}]})", nullptr, "Currencies[0].Value"},
+    };
+    for (const WholeTextCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        test::SerializationRig rig;
+        PlayerMigratable document;
+        document.Level = 3;
+        if (c.Total) {
+            rig.Serialization->DeseializeProfile(document, c.Text);
+            EXPECT_EQ(document.TotalEarningSoftCurrency, c.Total);
+            continue;
+        }
+        try {
+            rig.Serialization->DeseializeProfile(document, c.Text);
+            ADD_FAILURE() << "accepted";
+        } catch (const json::JsonException& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.Path, 0), 0u) << error.what();
+        }
+        EXPECT_EQ(document.Level, 3) << "a refused document leaves the target whole";
+    }
 }
 
 TEST(PlayerProfileWriterTest, AnEmptyProfileWritesEveryListAsAnEmptyArray) {
