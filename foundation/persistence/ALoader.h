@@ -20,12 +20,14 @@ namespace tindrel {
 // "no save on the server") still falls back to the local copy, but completes
 // with the remote error and turns remote backups off for the run, so the
 // fallback copy can never be pushed over the server's save. A local document
-// that cannot be read completes with its error; the holder is left as it was
-// and nothing is written back.
+// that cannot be read completes with its error and turns remote backups off
+// too; the holder is left as it was and nothing is written back.
 template <class T>
 class ALoader : public ILoader<T> {
 public:
     using CompleteCallback = typename ILoader<T>::CompleteCallback;
+    using SaveCallback = typename ILoader<T>::SaveCallback;
+    using ILoader<T>::Save;
 
     ALoader(std::shared_ptr<IRemoteHolder<IDao<T>>> remoteHolder, std::shared_ptr<IHolder<T>> holder,
             std::shared_ptr<RemoteBackupState> backupState, std::string tag)
@@ -52,13 +54,15 @@ public:
         });
     }
 
-    void Save(std::shared_ptr<T> object, bool isRemote) override {
+    void Save(std::shared_ptr<T> object, bool isRemote, SaveCallback onSaved) override {
         if (isRemote && !_backupState->IsCanBackUp()) {
             core::Log::Warning(_tag, "Remote save skipped: remote backups are off for this run");
+            if (onSaved) onSaved(false);
             return;
         }
         auto dao = isRemote ? _remoteHolder->GetRemote() : _remoteHolder->GetObject();
-        dao->Save(std::move(object), [] {}, [] {});
+        dao->Save(std::move(object), [onSaved] { if (onSaved) onSaved(true); },
+                  [onSaved] { if (onSaved) onSaved(false); });
     }
 
 private:
@@ -92,7 +96,10 @@ private:
 
     void OnLocalLoaded(LoadResult<T> result) {
         if (!result.IsSuccess()) {
+            // The run goes on without the player's own save, so whatever it
+            // makes in its place must never be backed up over the server's copy.
             core::Log::Error(_tag, result.Message);
+            _backupState->DisableBackUp(result.Message);
             Complete(std::move(result));
             return;
         }

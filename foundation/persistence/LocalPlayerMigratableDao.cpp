@@ -37,9 +37,13 @@ void LocalPlayerMigratableDao::Load(LoadCallback onLoaded) {
 }
 
 void LocalPlayerMigratableDao::Save(std::shared_ptr<PlayerMigratable> document, std::function<void()> onSuccess,
-                                    std::function<void()>) {
+                                    std::function<void()> onFailure) {
     _dataService->SetString(StoredKeys::DataProfile, document ? json::ToText(*document) : std::string());
-    _dataService->Save();
+    if (!_dataService->Save()) {
+        core::Log::Error(kTag, "The save document could not be stored");
+        if (onFailure) onFailure();
+        return;
+    }
     if (onSuccess) onSuccess();
 }
 

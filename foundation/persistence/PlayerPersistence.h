@@ -67,9 +67,11 @@ public:
                            std::shared_ptr<RemoteBackupState> backupState)
         : _loader(std::move(daoHolder), std::move(holder), std::move(backupState), "PlayerMigratableLoader") {}
 
+    using IPlayerMigratableLoader::Save;
+
     void Load(CompleteCallback onComplete, bool isRemote) override { _loader.Load(std::move(onComplete), isRemote); }
-    void Save(std::shared_ptr<PlayerMigratable> object, bool isRemote) override {
-        _loader.Save(std::move(object), isRemote);
+    void Save(std::shared_ptr<PlayerMigratable> object, bool isRemote, SaveCallback onSaved) override {
+        _loader.Save(std::move(object), isRemote, std::move(onSaved));
     }
 
 private:
@@ -84,9 +86,11 @@ public:
                        std::shared_ptr<RemoteBackupState> backupState)
         : _loader(std::move(daoHolder), std::move(holder), std::move(backupState), "TutorialSaveLoader") {}
 
+    using ITutorialSaveLoader::Save;
+
     void Load(CompleteCallback onComplete, bool isRemote) override { _loader.Load(std::move(onComplete), isRemote); }
-    void Save(std::shared_ptr<TutorialSaveVo> object, bool isRemote) override {
-        _loader.Save(std::move(object), isRemote);
+    void Save(std::shared_ptr<TutorialSaveVo> object, bool isRemote, SaveCallback onSaved) override {
+        _loader.Save(std::move(object), isRemote, std::move(onSaved));
     }
 
 private:

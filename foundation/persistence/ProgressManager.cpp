@@ -19,10 +19,10 @@ ProgressManager::ProgressManager(std::shared_ptr<IPlayerMigratableLoader> loader
       _gameEvents(std::move(gameEvents)),
       _signalBus(std::move(signalBus)) {}
 
-void ProgressManager::Save(bool isRemote) {
+void ProgressManager::Save(bool isRemote, IPlayerMigratableLoader::SaveCallback onSaved) {
     _profile->Currencies = _currencies->GetCurrencies();
     auto document = std::make_shared<PlayerMigratable>(_serialization->SerializeProfile(*_profile));
-    _loader->Save(std::move(document), isRemote);
+    _loader->Save(std::move(document), isRemote, std::move(onSaved));
     _gameEvents->SaveCollectors();
 }
 

@@ -22,7 +22,9 @@ public:
                     std::shared_ptr<PlayerProfileSerialization> serialization, std::shared_ptr<PlayerProfile> profile,
                     std::shared_ptr<IGameEventCollectors> gameEvents, std::shared_ptr<di::SignalBus> signalBus);
 
-    void Save(bool isRemote);
+    // onSaved learns whether the document reached its store (a local save
+    // answers at once, a remote one when the backend replies).
+    void Save(bool isRemote, IPlayerMigratableLoader::SaveCallback onSaved = nullptr);
     void OnDeserialized();
 
 private:

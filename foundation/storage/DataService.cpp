@@ -68,7 +68,7 @@ bool DataService::Has(std::string_view key) { return _prefs->HasKey(key); }
 
 void DataService::Delete(std::string_view key) { _prefs->DeleteKey(key); }
 
-void DataService::Save() { _prefs->Save(); }
+bool DataService::Save() { return _prefs->Save(); }
 
 void DataService::Load() { core::Log::Info(kTag, "Load"); }
 

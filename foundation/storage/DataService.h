@@ -37,7 +37,7 @@ public:
 
     bool Has(std::string_view key) override;
     void Delete(std::string_view key) override;
-    void Save() override;
+    bool Save() override;
     void Load() override;
     void Clear() override;
 

@@ -43,7 +43,9 @@ public:
 
     virtual bool Has(std::string_view key) = 0;
     virtual void Delete(std::string_view key) = 0;
-    virtual void Save() = 0;
+    // Makes the writes so far durable; false when the store could not be
+    // written (the writes stay in memory and the next Save tries again).
+    virtual bool Save() = 0;
     virtual void Load() = 0;
     // Removes every stored key, the backend client's own keys included.
     virtual void Clear() = 0;

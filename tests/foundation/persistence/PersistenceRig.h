@@ -1,8 +1,13 @@
 #pragma once
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "foundation/persistence/LocalPlayerMigratableDao.h"
 #include "foundation/persistence/LocalTutorialSaveDao.h"
@@ -13,15 +18,44 @@
 #include "foundation/storage/StoredKeys.h"
 #include "platform/di/SignalBus.h"
 #include "platform/prefs/MemoryPlayerPrefs.h"
+#include "platform/prefs/SqlitePlayerPrefs.h"
 #include "tests/support/foundation/FakeSaveServices.h"
 #include "tests/support/foundation/RecordingValtorApiManager.h"
 
 namespace tindrel::test {
 
+// The file store with a folder where its file should be: it cannot open the
+// file, works in memory only, and every Save reports false.
+class MemoryOnlyFileStore {
+public:
+    MemoryOnlyFileStore() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tindrel-prefs-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        _folder = pattern;
+        Prefs = std::make_shared<prefs::SqlitePlayerPrefs>(_folder);
+    }
+    ~MemoryOnlyFileStore() {
+        Prefs.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
+    }
+    MemoryOnlyFileStore(const MemoryOnlyFileStore&) = delete;
+    MemoryOnlyFileStore& operator=(const MemoryOnlyFileStore&) = delete;
+
+    std::shared_ptr<prefs::SqlitePlayerPrefs> Prefs;
+
+private:
+    std::filesystem::path _folder;
+};
+
 // Both persisted objects wired as the project installer binds them, over an
-// in-memory store and the recording backend.
+// in-memory store (or the one given) and the recording backend.
 struct PersistenceRig {
+    PersistenceRig() = default;
+    explicit PersistenceRig(std::shared_ptr<prefs::IPlayerPrefs> store) : Store(std::make_shared<DataService>(store)) {}
+
     std::shared_ptr<prefs::MemoryPlayerPrefs> Prefs = std::make_shared<prefs::MemoryPlayerPrefs>();
+    // Over Prefs unless a store was given.
     std::shared_ptr<DataService> Store = std::make_shared<DataService>(Prefs);
     std::shared_ptr<di::SignalBus> Bus = MakeBus();
     std::shared_ptr<RecordingValtorApiManager> Api = std::make_shared<RecordingValtorApiManager>();

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/json/JsonRecord.h"
@@ -156,6 +157,13 @@ TEST_F(PlayerLoadTest, AnUnreadableLocalDocumentCompletesWithItsErrorAndIsKeptUn
         EXPECT_EQ(fresh.Prefs->GetString(StoredKeys::DataProfile), c.Text) << "nothing written back";
         EXPECT_EQ(fresh.Prefs->GetString(StoredKeys::DataProfileUnreadable), c.Text);
 
+        // The run goes on without the player's save: nothing may reach the server.
+        EXPECT_FALSE(fresh.Backup->IsCanBackUp());
+        fresh.PlayerLoader->Save(std::make_shared<PlayerMigratable>(), true);
+        fresh.TutorialLoader->Save(std::make_shared<TutorialSaveVo>(), true);
+        EXPECT_EQ(fresh.Api->Count("SaveProgress"), 0u);
+        EXPECT_EQ(fresh.Api->Count("SaveTutorial"), 0u);
+
         // A later save replaces the main key only; the kept copy survives a
         // second unreadable document too.
         fresh.PlayerLoader->Save(std::make_shared<PlayerMigratable>(), false);
@@ -163,6 +171,17 @@ TEST_F(PlayerLoadTest, AnUnreadableLocalDocumentCompletesWithItsErrorAndIsKeptUn
         fresh.PlayerLoader->Load(completion.Callback(), false);
         EXPECT_EQ(fresh.Prefs->GetString(StoredKeys::DataProfileUnreadable), c.Text);
     }
+}
+
+TEST_F(PlayerLoadTest, NoSaveOnTheServerAndAnUnreadableLocalDocumentTurnRemoteBackupsOff) {
+    rig.Prefs->SetString(StoredKeys::DataProfile, "{\"__version\":4}");
+    rig.PlayerLoader->Load(done.Callback(), true);
+    rig.ReplyProgress(ValtorApiErrorCode::SaveDataNotFound);
+    ASSERT_EQ(done.Calls, 1);
+    EXPECT_EQ(done.Result->Error, ELoadError::NewerVersion);
+    EXPECT_FALSE(rig.Backup->IsCanBackUp());
+    rig.PlayerLoader->Save(std::make_shared<PlayerMigratable>(), true);
+    EXPECT_EQ(rig.Api->Count("SaveProgress"), 0u) << "a fresh profile must not replace the newer build's save";
 }
 
 TEST_F(PlayerLoadTest, AnUnreadableRemoteDocumentCompletesWithAnErrorAndKeepsBackupsOff) {
@@ -215,6 +234,36 @@ TEST_F(PlayerLoadTest, ARemoteSaveThatCannotBeSentRunsItsFailureCallback) {
     rig.RemotePlayer->Save(std::make_shared<PlayerMigratable>(), [] {}, [&] { failed = true; });
     EXPECT_TRUE(failed);
     EXPECT_FALSE(rig.RemotePlayer->IsSaving());
+}
+
+TEST_F(PlayerLoadTest, ALocalSaveThatCannotBeStoredRunsTheFailureCallback) {
+    test::MemoryOnlyFileStore file;
+    LocalPlayerMigratableDao dao(std::make_shared<DataService>(file.Prefs), rig.Serialization.Serialization);
+    int successes = 0;
+    int failures = 0;
+    dao.Save(std::make_shared<PlayerMigratable>(), [&] { ++successes; }, [&] { ++failures; });
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(log.Contains("[LocalPlayerMigratableDao] The save document could not be stored"));
+}
+
+TEST_F(PlayerLoadTest, TheLoaderReportsWhetherASaveReachedItsStore) {
+    std::vector<bool> reports;
+    auto report = [&](bool stored) { reports.push_back(stored); };
+    rig.PlayerLoader->Save(std::make_shared<PlayerMigratable>(), false, report);
+    rig.PlayerLoader->Save(std::make_shared<PlayerMigratable>(), true, report);
+    EXPECT_EQ(reports, (std::vector<bool>{true})) << "the remote save waits for its reply";
+    rig.Bus->Fire(SignalServerSaveProgressResult(ValtorApiErrorCode::UnknownError));
+    EXPECT_EQ(reports, (std::vector<bool>{true, false}));
+
+    rig.Backup->DisableBackUp("test");
+    rig.PlayerLoader->Save(std::make_shared<PlayerMigratable>(), true, report);
+    EXPECT_EQ(reports, (std::vector<bool>{true, false, false})) << "a refused backup is no success either";
+
+    test::MemoryOnlyFileStore file;
+    PersistenceRig memoryOnly(file.Prefs);
+    memoryOnly.PlayerLoader->Save(std::make_shared<PlayerMigratable>(), false, report);
+    EXPECT_EQ(reports, (std::vector<bool>{true, false, false, false}));
 }
 
 TEST_F(PlayerLoadTest, TheLoaderSendsTheDocumentAsItsJson) {

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "foundation/persistence/PlayerProfileInitializer.h"
 #include "foundation/persistence/ProgressManager.h"
+#include "platform/core/Log.h"
 #include "platform/json/JsonRecord.h"
 #include "tests/foundation/persistence/PersistenceRig.h"
 
@@ -12,6 +17,9 @@ using test::PersistenceRig;
 
 // The game scene's services around one live profile.
 struct SceneRig {
+    SceneRig() = default;
+    explicit SceneRig(std::shared_ptr<prefs::IPlayerPrefs> store) : Persistence(std::move(store)) {}
+
     PersistenceRig Persistence;
     std::shared_ptr<PlayerProfile> Profile = std::make_shared<PlayerProfile>();
     std::shared_ptr<RemoteProfile> Remote = std::make_shared<RemoteProfile>();
@@ -163,6 +171,19 @@ TEST(ProfileRestoreTest, SavingRemotelyUsesTheCurrentCurrenciesAndSendsTheDocume
     EXPECT_EQ(sent["__version"], 3);
     EXPECT_EQ(sent["Currencies"], json::Parse(R"([{"Type":0,"Value":"10"},{"Type":3,"Value":"3"}])"));
     EXPECT_EQ(scene.Collectors->Saves, 1);
+}
+
+TEST(ProfileRestoreTest, SavingLocallyReportsWhetherTheStoreWasWritten) {
+    std::vector<bool> reports;
+    SceneRig scene;
+    scene.Progress->Save(false, [&](bool stored) { reports.push_back(stored); });
+
+    core::LogCapture log;
+    test::MemoryOnlyFileStore file;
+    SceneRig memoryOnly(file.Prefs);
+    memoryOnly.Progress->Save(false, [&](bool stored) { reports.push_back(stored); });
+    EXPECT_EQ(reports, (std::vector<bool>{true, false}));
+    EXPECT_EQ(memoryOnly.Collectors->Saves, 1) << "the event counters are still saved";
 }
 
 }  // namespace
