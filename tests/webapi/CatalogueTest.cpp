@@ -8,6 +8,26 @@
 #include <nlohmann/json.hpp>
 
 #include "webapi/catalogue/RequestCatalogue.h"
+#include "webapi/requests/Authorization.h"
+#include "webapi/requests/CardUpgrade.h"
+#include "webapi/requests/CompleteAchievement.h"
+#include "webapi/requests/DepositFromSiteToGame.h"
+#include "webapi/requests/DeviceAuthorization.h"
+#include "webapi/requests/ExchangeComplete.h"
+#include "webapi/requests/ExchangeHardToValtor.h"
+#include "webapi/requests/Failed.h"
+#include "webapi/requests/Lootbox.h"
+#include "webapi/requests/NicknameChange.h"
+#include "webapi/requests/Product.h"
+#include "webapi/requests/RefuseOffer.h"
+#include "webapi/requests/Register.h"
+#include "webapi/requests/SaveProgress.h"
+#include "webapi/requests/SaveTutorialProgress.h"
+#include "webapi/requests/ScoreShare.h"
+#include "webapi/requests/SetReferrer.h"
+#include "webapi/requests/Spin.h"
+#include "webapi/requests/TaskComplete.h"
+#include "webapi/requests/UserToken.h"
 #include "platform/web/CurlWebRequestService.h"
 #include "tests/webapi/ClientFixture.h"
 #include "tests/support/web/WebPump.h"
@@ -23,9 +43,12 @@ struct SaveDocument {
     }
 };
 
+json::Json Document(int level, const std::string& name) { return json::ToJson(SaveDocument{level, name}); }
+
 // One request as the backend must see it.
 struct Case {
     RequestType Type;
+    // Null for a request sent with its row's own record.
     std::function<void(ValtorApi&)> Call;
     std::string Method;
     std::string Path;
@@ -39,94 +62,89 @@ const std::vector<std::string> TokenOnly{"Token"};
 std::vector<Case> Cases() {
     using R = RequestType;
     return {
-        {R::Authorization, [](ValtorApi& a) { a.Authorization({"a@b.invalid", "pw"}); }, "GET", "auth",
-         {"Token", "Email", "PasswordBase64"}, "OnAuthorization"},
-        {R::Register, [](ValtorApi& a) { a.Register({"a@b.invalid", "pw", "10.0.0.1", 5}); }, "GET", "registeratsite",
-         {"Token", "Email", "PasswordBase64", "ReferrerCode", "Ip"}, "OnRegister"},
-        {R::TaskList, [](ValtorApi& a) { a.TaskList(); }, "GET", "tasklist", {}, "OnTaskList"},
-        {R::TaskComplete, [](ValtorApi& a) { TaskComplete r; r.Key = "k"; a.TaskComplete(r); }, "GET", "completetask",
-         {"Token", "Key"}, "OnTaskComplete"},
-        {R::CompletedTasks, [](ValtorApi& a) { a.CompletedTasks(); }, "GET", "tasks", TokenOnly, "OnCompletedTasks"},
-        {R::TokenValidation, [](ValtorApi& a) { a.TokenValidation(); }, "GET", "validation", TokenOnly,
-         "OnTokenValidation"},
-        {R::FailedRequest, [](ValtorApi& a) { a.Requests().FailedRequest({}); }, "GET", "failedrequest", {}, "OnFailed"},
-        {R::FailNext, [](ValtorApi& a) { a.Requests().FailNext(); }, "GET", "failnext", {}, "OnFailNext"},
-        {R::Exchange, [](ValtorApi& a) { a.ExchangeList(); }, "GET", "exchange", TokenOnly, "OnExchange"},
-        {R::ExchangeComplete, [](ValtorApi& a) { a.ExchangeComplete({}); }, "GET", "exchangecomplete",
-         {"Token", "Key"}, "OnExchangeComplete"},
-        {R::Spin, [](ValtorApi& a) { Spin r; r.Type = ESpinType::Gold; a.Spin(r); }, "GET", "spin", {"Token", "Type"},
-         "OnSpin"},
-        {R::DeviceAuthorization, [](ValtorApi& a) { DeviceAuthorization r; r.DeviceId = "dev"; a.DeviceAuthorization(r); },
+        {R::Authorization, [](ValtorApi& a) { a.Send(R::Authorization, Authorization("a@b.invalid", "pw")); },
+         "GET", "auth", {"Token", "Email", "PasswordBase64"}, "OnAuthorization"},
+        {R::Register, [](ValtorApi& a) { a.Send(R::Register, Register("a@b.invalid", "pw", "10.0.0.1", 5)); },
+         "GET", "registeratsite", {"Token", "Email", "PasswordBase64", "ReferrerCode", "Ip"}, "OnRegister"},
+        {R::TaskList, nullptr, "GET", "tasklist", {}, "OnTaskList"},
+        {R::TaskComplete, [](ValtorApi& a) { TaskComplete r; r.Key = "k"; a.Send(R::TaskComplete, r); },
+         "GET", "completetask", {"Token", "Key"}, "OnTaskComplete"},
+        {R::CompletedTasks, nullptr, "GET", "tasks", TokenOnly, "OnCompletedTasks"},
+        {R::TokenValidation, nullptr, "GET", "validation", TokenOnly, "OnTokenValidation"},
+        {R::FailedRequest, [](ValtorApi& a) { a.Requests().Send(R::FailedRequest, Failed{}); },
+         "GET", "failedrequest", {}, "OnFailed"},
+        {R::FailNext, [](ValtorApi& a) { a.Requests().Send(R::FailNext); }, "GET", "failnext", {}, "OnFailNext"},
+        {R::Exchange, nullptr, "GET", "exchange", TokenOnly, "OnExchange"},
+        {R::ExchangeComplete, [](ValtorApi& a) { a.Send(R::ExchangeComplete, ExchangeComplete{}); },
+         "GET", "exchangecomplete", {"Token", "Key"}, "OnExchangeComplete"},
+        {R::Spin, [](ValtorApi& a) { Spin r; r.Type = ESpinType::Gold; a.Send(R::Spin, r); },
+         "GET", "spin", {"Token", "Type"}, "OnSpin"},
+        {R::DeviceAuthorization,
+         [](ValtorApi& a) { DeviceAuthorization r; r.DeviceId = "dev"; a.Send(R::DeviceAuthorization, r); },
          "GET", "profile", {"DeviceId"}, "OnDeviceAuthorization"},
-        {R::CompleteAchievement, [](ValtorApi& a) { a.CompleteAchievement({}); }, "GET", "achievementcomplete",
-         {"Token", "Key"}, "OnCompleteAchievement"},
-        {R::SpinRewards, [](ValtorApi& a) { a.SpinStats(); }, "GET", "spinrewards", TokenOnly, "OnSpinRewards"},
-        {R::Achievements, [](ValtorApi& a) { a.Achievements(); }, "GET", "achievements", {}, "OnAchievements"},
-        {R::ExchangeHardToValtor, [](ValtorApi& a) { a.ExchangeHardToValtor(ExchangeHardToValtor::FromAmount(5)); },
+        {R::CompleteAchievement, [](ValtorApi& a) { a.Send(R::CompleteAchievement, CompleteAchievement{}); },
+         "GET", "achievementcomplete", {"Token", "Key"}, "OnCompleteAchievement"},
+        {R::SpinRewards, nullptr, "GET", "spinrewards", TokenOnly, "OnSpinRewards"},
+        {R::Achievements, nullptr, "GET", "achievements", {}, "OnAchievements"},
+        {R::ExchangeHardToValtor,
+         [](ValtorApi& a) { a.Send(R::ExchangeHardToValtor, ExchangeHardToValtor::FromAmount(5)); },
          "GET", "hardtovaltor", {"Token", "Hard"}, "OnExchangeHardToValtor"},
-        {R::CompletedAchievements, [](ValtorApi& a) { a.CompletedAchievements(); }, "GET", "userachievements",
-         TokenOnly, "OnCompletedAchievements"},
-        {R::Time, [](ValtorApi& a) { a.Time(); }, "GET", "time", {}, "OnTime"},
-        {R::ClientAcutalVersion, [](ValtorApi& a) { a.ClientActualVersion(); }, "GET", "mergeclientversion", {},
-         "OnClientActualVersion"},
-        {R::ChangeNickname, [](ValtorApi& a) { a.ChangeNickname({}); }, "GET", "nicknamechange", {"Token", "Nick"},
-         "OnNicknameChange"},
-        {R::ShareScore, [](ValtorApi& a) { a.ShareScore({}); }, "GET", "sharescore", {"Token", "Score"}, "OnScoreShare"},
-        {R::Leaderboard, [](ValtorApi& a) { a.GetLeaderboard(); }, "GET", "leaderboard", TokenOnly, "OnLeaderboard"},
-        {R::HardCurrencyLeaderboard, [](ValtorApi& a) { a.GetHardCurrencyLeaderboard(); }, "GET", "hardleaderboard",
-         TokenOnly, "OnHardCurrencyLeaderboard"},
-        {R::DepositFromSiteToGame, [](ValtorApi& a) { a.DepositFromSiteToGame({}); }, "GET", "sitetogamedeposit",
-         {"Token", "Amount"}, "OnDepositFromSiteToGame"},
-        {R::ApplicationSettings, [](ValtorApi& a) { a.GetApplicationSettings(); }, "GET", "appsettings", {},
-         "OnApplicationSettings"},
-        {R::SaveProgress, [](ValtorApi& a) { a.SaveProgress(SaveProgress<SaveDocument>{{}, {3, "x"}}); }, "PUT",
-         "saveprogress", {"Token", "Data"}, "OnSaveProgress"},
+        {R::CompletedAchievements, nullptr, "GET", "userachievements", TokenOnly, "OnCompletedAchievements"},
+        {R::Time, nullptr, "GET", "time", {}, "OnTime"},
+        {R::ClientAcutalVersion, nullptr, "GET", "mergeclientversion", {}, "OnClientActualVersion"},
+        {R::ChangeNickname, [](ValtorApi& a) { a.Send(R::ChangeNickname, NicknameChange{}); },
+         "GET", "nicknamechange", {"Token", "Nick"}, "OnNicknameChange"},
+        {R::ShareScore, [](ValtorApi& a) { a.Send(R::ShareScore, ScoreShare{}); },
+         "GET", "sharescore", {"Token", "Score"}, "OnScoreShare"},
+        {R::Leaderboard, nullptr, "GET", "leaderboard", TokenOnly, "OnLeaderboard"},
+        {R::HardCurrencyLeaderboard, nullptr, "GET", "hardleaderboard", TokenOnly, "OnHardCurrencyLeaderboard"},
+        {R::DepositFromSiteToGame, [](ValtorApi& a) { a.Send(R::DepositFromSiteToGame, DepositFromSiteToGame{}); },
+         "GET", "sitetogamedeposit", {"Token", "Amount"}, "OnDepositFromSiteToGame"},
+        {R::ApplicationSettings, nullptr, "GET", "appsettings", {}, "OnApplicationSettings"},
+        {R::SaveProgress, [](ValtorApi& a) { a.Send(R::SaveProgress, SaveProgress<json::Json>{{}, Document(3, "x")}); },
+         "PUT", "saveprogress", {"Token", "Data"}, "OnSaveProgress"},
         {R::SaveTutorialProgress,
-         [](ValtorApi& a) { a.SaveTutorialProgress(SaveTutorialProgress<SaveDocument>{{}, {1, "t"}}); }, "PUT",
-         "savetutorialprogress", {"Token", "Data"}, "OnSaveTutorialProgress"},
-        {R::RetrieveProgress, [](ValtorApi& a) { a.RetrieveProgress(); }, "GET", "retrieveprogress", TokenOnly,
-         "OnRetrieveProgress"},
-        {R::GetAdventureMapStats, [](ValtorApi& a) { a.GetAdventureMapStats(); }, "GET", "getadventuremapstats",
-         TokenOnly, "OnGetAdventureMapStats"},
-        {R::AdventureMapLevelUp, [](ValtorApi& a) { a.AdventureMapLevelUp(); }, "GET", "adventuremaplevelup", TokenOnly,
-         "OnAdventureMapLevelUp"},
-        {R::GetAvailableMemberships, [](ValtorApi& a) { a.GetAvailableMemberships(); }, "GET", "availablestatuses",
-         TokenOnly, "OnGetAvailableMemberships"},
-        {R::GetPreviousTournamentStats, [](ValtorApi& a) { a.GetPreviousTournamentStats(); }, "GET",
-         "previoustournamentstats", TokenOnly, "OnGetPreviousTournamentStats"},
-        {R::RefuseOffer, [](ValtorApi& a) { a.RefuseOffer({}); }, "GET", "refuseoffer", {"Token", "Key"},
-         "OnRefuseOffer"},
-        {R::GetOffersAndBonuses, [](ValtorApi& a) { a.GetOffersAndBonuses(); }, "GET", "getoffersandbonuses", TokenOnly,
-         "OnGetOffersAndBonuses"},
-        {R::KeepAlive, [](ValtorApi& a) { a.KeepAlive(); }, "GET", "keepalive", {}, "OnKeepAlive"},
-        {R::UnlinkDevice, [](ValtorApi& a) { a.UnlinkDevice({"a@b.invalid", "pw"}); }, "GET", "unlink",
-         {"Token", "Email", "PasswordBase64"}, "OnUnlinkDevice"},
-        {R::GetCards, [](ValtorApi& a) { a.GetCards(); }, "GET", "getcards", TokenOnly, "OnGetCards"},
-        {R::UpgradeCard, [](ValtorApi& a) { a.UpgradeCard(7); }, "GET", "upgradecard", {"Token", "CardId"},
-         "OnUpgradeCard"},
-        {R::GetUsualLootboxUpdateAt, [](ValtorApi& a) { a.GetUsualLootboxUpdateAt(); }, "GET", "getusuallootboxtime",
-         TokenOnly, "OnGetUsualLootboxUpdateAt"},
-        {R::GetLootboxesInfo, [](ValtorApi& a) { a.GetLootboxesInfo(); }, "GET", "getlootboxesinfo", TokenOnly,
-         "OnGetLootboxesInfo"},
-        {R::OpenLootbox, [](ValtorApi& a) { a.OpenLootbox(2); }, "GET", "openlootbox", {"Token", "LootboxId"},
-         "OnOpenLootbox"},
-        {R::GetSiteBalance, [](ValtorApi& a) { a.GetSiteBalance(); }, "GET", "getsitebalance", TokenOnly,
-         "OnGetSiteBalance"},
-        {R::ApplicationInitialization, [](ValtorApi& a) { a.ApplicationInitialization(); }, "GET",
-         "applicationinitialization", TokenOnly, "OnApplicationInitialization"},
-        {R::GetJackpotPool, [](ValtorApi& a) { a.GetJackpotPool(); }, "GET", "getjackpotpool", TokenOnly,
-         "OnGetJackpotPool"},
-        {R::GetJackpotWinnersInfo, [](ValtorApi& a) { a.GetJackpotWinnersInfo(); }, "GET", "getjackpotwinnersinfo",
-         TokenOnly, "OnGetJackpotWinnersInfo"},
-        {R::GetReferralsList, [](ValtorApi& a) { a.GetReferralList(); }, "GET", "getreferrallist", TokenOnly,
-         "OnGetReferralList"},
-        {R::BuyProduct, [](ValtorApi& a) { a.BuyProduct({}); }, "GET", "buyproduct",
-         {"Token", "ProductType", "PuchaseParam"}, "OnBuyProduct"},
-        {R::GetNicknameChangePrice, [](ValtorApi& a) { a.GetNicknameChangePrice(); }, "GET", "getnicknamechangeprice",
-         TokenOnly, "OnGetNicknameChangePrice"},
-        {R::SetReferrer, [](ValtorApi& a) { a.SetReferrer(123); }, "GET", "setreferrer", {"Token", "SiteReferrerId"},
-         "OnSetReferrer"},
+         [](ValtorApi& a) { a.Send(R::SaveTutorialProgress, SaveTutorialProgress<json::Json>{{}, Document(1, "t")}); },
+         "PUT", "savetutorialprogress", {"Token", "Data"}, "OnSaveTutorialProgress"},
+        {R::RetrieveProgress, nullptr, "GET", "retrieveprogress", TokenOnly, "OnRetrieveProgress"},
+        {R::GetAdventureMapStats, nullptr, "GET", "getadventuremapstats", TokenOnly, "OnGetAdventureMapStats"},
+        {R::AdventureMapLevelUp, nullptr, "GET", "adventuremaplevelup", TokenOnly, "OnAdventureMapLevelUp"},
+        {R::GetAvailableMemberships, nullptr, "GET", "availablestatuses", TokenOnly, "OnGetAvailableMemberships"},
+        {R::GetPreviousTournamentStats, nullptr,
+         "GET", "previoustournamentstats", TokenOnly, "OnGetPreviousTournamentStats"},
+        {R::RefuseOffer, [](ValtorApi& a) { a.Send(R::RefuseOffer, RefuseOffer{}); },
+         "GET", "refuseoffer", {"Token", "Key"}, "OnRefuseOffer"},
+        {R::GetOffersAndBonuses, nullptr, "GET", "getoffersandbonuses", TokenOnly, "OnGetOffersAndBonuses"},
+        {R::KeepAlive, nullptr, "GET", "keepalive", {}, "OnKeepAlive"},
+        {R::UnlinkDevice, [](ValtorApi& a) { a.Send(R::UnlinkDevice, Authorization("a@b.invalid", "pw")); },
+         "GET", "unlink", {"Token", "Email", "PasswordBase64"}, "OnUnlinkDevice"},
+        {R::GetCards, nullptr, "GET", "getcards", TokenOnly, "OnGetCards"},
+        {R::UpgradeCard, [](ValtorApi& a) { CardUpgrade r; r.CardId = 7; a.Send(R::UpgradeCard, r); },
+         "GET", "upgradecard", {"Token", "CardId"}, "OnUpgradeCard"},
+        {R::GetUsualLootboxUpdateAt, nullptr, "GET", "getusuallootboxtime", TokenOnly, "OnGetUsualLootboxUpdateAt"},
+        {R::GetLootboxesInfo, nullptr, "GET", "getlootboxesinfo", TokenOnly, "OnGetLootboxesInfo"},
+        {R::OpenLootbox, [](ValtorApi& a) { Lootbox r; r.LootboxId = 2; a.Send(R::OpenLootbox, r); },
+         "GET", "openlootbox", {"Token", "LootboxId"}, "OnOpenLootbox"},
+        {R::GetSiteBalance, nullptr, "GET", "getsitebalance", TokenOnly, "OnGetSiteBalance"},
+        {R::ApplicationInitialization, nullptr,
+         "GET", "applicationinitialization", TokenOnly, "OnApplicationInitialization"},
+        {R::GetJackpotPool, nullptr, "GET", "getjackpotpool", TokenOnly, "OnGetJackpotPool"},
+        {R::GetJackpotWinnersInfo, nullptr, "GET", "getjackpotwinnersinfo", TokenOnly, "OnGetJackpotWinnersInfo"},
+        {R::GetReferralsList, nullptr, "GET", "getreferrallist", TokenOnly, "OnGetReferralList"},
+        {R::BuyProduct, [](ValtorApi& a) { a.Send(R::BuyProduct, Product{}); },
+         "GET", "buyproduct", {"Token", "ProductType", "PuchaseParam"}, "OnBuyProduct"},
+        {R::GetNicknameChangePrice, nullptr, "GET", "getnicknamechangeprice", TokenOnly, "OnGetNicknameChangePrice"},
+        {R::SetReferrer, [](ValtorApi& a) { SetReferrer r; r.SiteReferrerId = 123; a.Send(R::SetReferrer, r); },
+         "GET", "setreferrer", {"Token", "SiteReferrerId"}, "OnSetReferrer"},
     };
+}
+
+void Send(const Case& c, ValtorApi& api) {
+    if (c.Call) {
+        c.Call(api);
+    } else {
+        api.Send(c.Type);
+    }
 }
 
 std::vector<std::string> MemberNames(const std::string& text) {
@@ -160,14 +178,14 @@ TEST_F(CatalogueTest, EveryRequestTypeHasItsWireFormTokenRuleAndCallback) {
         api.LogOut();
         peer.Server().ClearRequests();
         if (needsToken) {
-            EXPECT_THROW(c.Call(api), core::InvalidOperationException);
+            EXPECT_THROW(Send(c, api), core::InvalidOperationException);
             EXPECT_EQ(service.PendingCount(), 0u);
         }
         prefs.SetString("ValtorApi.Token", BackendTestPeer::IssuedToken);
         api.Initialize(&callbacks);
         callbacks.Calls.clear();
 
-        c.Call(api);
+        Send(c, api);
         ASSERT_TRUE(PumpUntil(service, [&] { return !callbacks.Calls.empty(); }));
         auto requests = peer.Requests();
         ASSERT_EQ(requests.size(), 1u);
@@ -208,8 +226,8 @@ TEST_F(CatalogueTest, EveryRequestTypeHasItsWireFormTokenRuleAndCallback) {
 TEST_F(CatalogueTest, ValuesWithUrlCharactersArriveUnchangedAndPutCarriesTheDocument) {
     prefs.SetString("ValtorApi.Token", BackendTestPeer::IssuedToken);
     api.Initialize(&callbacks);
-    api.ChangeNickname(NicknameChange{{}, "a&b=c+d #e"});
-    api.SaveProgress(SaveProgress<SaveDocument>{{}, {3, "x y"}});
+    api.Send(RequestType::ChangeNickname, NicknameChange{{}, "a&b=c+d #e"});
+    api.Send(RequestType::SaveProgress, SaveProgress<json::Json>{{}, Document(3, "x y")});
     ASSERT_TRUE(PumpUntil(service, [&] { return callbacks.Calls.size() == 2; }));
     for (const LoopbackRequest& request : peer.Requests()) {
         if (request.Method == "GET") {
@@ -223,20 +241,20 @@ TEST_F(CatalogueTest, ValuesWithUrlCharactersArriveUnchangedAndPutCarriesTheDocu
 
 TEST_F(CatalogueTest, RepliesAreReadIntoTheirRecords) {
     api.Initialize(&callbacks);
-    api.DeviceAuthorization(DeviceAuthorization{{}, "device-1"});
+    api.Send(RequestType::DeviceAuthorization, DeviceAuthorization{{}, "device-1"});
     ASSERT_TRUE(PumpUntil(service, [&] { return callbacks.Calls.size() == 1; }));
     // The token is in force by the time the callback runs.
     EXPECT_EQ(api.Token(), BackendTestPeer::IssuedToken);
     EXPECT_EQ(callbacks.Last<DeviceAuthorizationReply>().Science, 9000000000);
     EXPECT_EQ(callbacks.Last<DeviceAuthorizationReply>().HasReferrer, "True");
 
-    api.GetCards();
-    api.GetCards();
+    api.Send(RequestType::GetCards);
+    api.Send(RequestType::GetCards);
     ASSERT_TRUE(PumpUntil(service, [&] { return callbacks.Calls.size() == 3; }));
     EXPECT_EQ(callbacks.Calls[1].Callback, "OnGetCards");
     EXPECT_EQ(callbacks.Last<GetCardsReply>().Cards.at(0).ToString(), "cardId: 3, experience: 10, level: 2");
 
-    api.Time();
+    api.Send(RequestType::Time);
     ASSERT_TRUE(PumpUntil(service, [&] { return callbacks.Calls.size() == 4; }));
     EXPECT_EQ(callbacks.Last<TimeReply>().Time, 1700000000123);
 }
@@ -245,7 +263,7 @@ TEST_F(CatalogueTest, ABackendThatDropsTheConnectionGivesUnknownError) {
     prefs.SetString("ValtorApi.Token", BackendTestPeer::IssuedToken);
     api.Initialize(&callbacks);
     peer.Script("completetask", LoopbackReply().Dropped());
-    api.TaskComplete(TaskComplete{{}, "merge10"});
+    api.Send(RequestType::TaskComplete, TaskComplete{{}, "merge10"});
     ASSERT_TRUE(PumpUntil(service, [&] { return callbacks.Calls.size() == 1; }));
     EXPECT_EQ(callbacks.Calls[0].Code, ValtorApiErrorCode::UnknownError);
     EXPECT_EQ(api.Requests().Queue().GetUnprocessedRequests().size(), 1u);

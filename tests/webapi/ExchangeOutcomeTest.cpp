@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "webapi/requests/DeviceAuthorization.h"
+#include "webapi/requests/ExchangeHardToValtor.h"
+#include "webapi/requests/TaskComplete.h"
+#include "webapi/requests/UserToken.h"
 #include "webapi/state/WebUnprocessedRequest.h"
 #include "platform/core/Log.h"
 #include "platform/web/FakeWebRequestService.h"
@@ -52,9 +56,9 @@ TEST_P(ExchangeOutcomeTest, GivesTheCodeQueuesAndDropsTheToken) {
         rule.Reply(c.Http, c.Body);
     }
     if (c.Type == RequestType::TaskComplete) {
-        api.TaskComplete(TaskComplete{{}, "merge10"});
+        api.Send(RequestType::TaskComplete, TaskComplete{{}, "merge10"});
     } else {
-        api.GetLeaderboard();
+        api.Send(RequestType::Leaderboard);
     }
     EXPECT_TRUE(callbacks.Calls.empty());  // never inside the call
     service.Update();
@@ -94,7 +98,7 @@ TEST_F(ClientOverFake, AReplyThatFailsItsTypedReadingIsUnknownErrorWithDefaults)
     api.Initialize(&callbacks);
     service.When(std::string(Domain) + "tasklist")
         .Reply(200, R"({"Status":0,"Tasks":[{"Key":"a","Reward":3,"GameEvents":[{"EventKey":"m","EventLifeType":"Weekly"}]}],"Token":"secret-tok"})");
-    api.TaskList();
+    api.Send(RequestType::TaskList);
     service.Update();
     ASSERT_EQ(callbacks.Calls.size(), 1u);
     EXPECT_EQ(callbacks.Calls[0].Code, ValtorApiErrorCode::UnknownError);
@@ -107,29 +111,32 @@ TEST_F(ClientOverFake, AReplyThatFailsItsTypedReadingIsUnknownErrorWithDefaults)
 TEST_F(ClientOverFake, DeviceLoginStoresTheTokenOnlyWhenThereIsOne) {
     api.Initialize(&callbacks);
     service.When(std::string(Domain) + "profile").Once().Reply(200, R"({"Status":0,"Token":""})");
-    api.DeviceAuthorization(DeviceAuthorization{{}, "dev"});
+    api.Send(RequestType::DeviceAuthorization, DeviceAuthorization{{}, "dev"});
     service.Update();
     EXPECT_EQ(callbacks.Calls.at(0).Code, ValtorApiErrorCode::UnknownError);
     EXPECT_FALSE(api.IsAuthorized());
 
     service.When(std::string(Domain) + "profile").Reply(200, R"({"Status":0,"Token":"new-tok"})");
-    api.DeviceAuthorization(DeviceAuthorization{{}, "dev"});
+    api.Send(RequestType::DeviceAuthorization, DeviceAuthorization{{}, "dev"});
     service.Update();
     EXPECT_TRUE(callbacks.Calls.at(1).Code.IsSuccess());
     EXPECT_EQ(prefs.GetString("ValtorApi.Token"), "new-tok");
 }
 
 TEST_F(ClientOverFake, MisuseFailsAtTheCallAndSendsNothing) {
-    EXPECT_THROW(api.TaskList(), core::InvalidOperationException);
+    EXPECT_THROW(api.Send(RequestType::TaskList), core::InvalidOperationException);
     EXPECT_FALSE(api.IsAuthorized());
     api.Initialize(&callbacks);
     try {
-        api.CompletedTasks();
+        api.Send(RequestType::CompletedTasks);
         FAIL();
     } catch (const core::InvalidOperationException& error) {
         EXPECT_STREQ(error.what(), "[ValtorApiRequests] You not authorized");
     }
-    api.TaskList();  // needs no token
+    // A record other than the row's would reach the endpoint with the wrong members.
+    EXPECT_THROW(api.Send(RequestType::Spin, TaskComplete{{}, "k"}), core::ArgumentException);
+    EXPECT_THROW(api.Send(RequestType::Time, UserToken{}), core::ArgumentException);
+    api.Send(RequestType::TaskList);  // needs no token
     EXPECT_EQ(service.Requests().size(), 1u);
     EXPECT_THROW(ExchangeHardToValtor::FromAmount(int64_t{1} << 31), core::ArgumentOutOfRangeException);
 }
@@ -138,8 +145,8 @@ TEST_F(ClientOverFake, QueueSurvivesARestartAndResendsWithTheCurrentToken) {
     SignIn("old-tok");
     service.When(std::string(Domain) + "completetask").Once().NetworkError();
     service.When(std::string(Domain) + "completetask").Once().NetworkError();
-    api.TaskComplete(TaskComplete{{}, "a"});
-    api.TaskComplete(TaskComplete{{}, "b"});
+    api.Send(RequestType::TaskComplete, TaskComplete{{}, "a"});
+    api.Send(RequestType::TaskComplete, TaskComplete{{}, "b"});
     service.Update();
     EXPECT_EQ(prefs.GetInt("ValtorApi.UnprocessedRequest.Id"), 1);
     // Stored without the token.

@@ -161,13 +161,13 @@ TEST(WebApiSettingsTest, TemplatesOfTheWrongFormAreRefusedAndEditedOnesUsed) {
     assets.Templates.TaskList = "quests/v2?key={0}&appId={1}&json={2}";
     ValtorApi api{service, prefs, assets};
     api.Initialize();
-    api.TaskList();
+    api.Send(RequestType::TaskList);
     ASSERT_EQ(service.Requests().size(), 1u);
     EXPECT_EQ(service.Requests()[0].Url.rfind("https://backend.invalid/quests/v2?key=", 0), 0u);
 
     assets.Templates.TaskList = "tasklist";
     EXPECT_THROW(api.Initialize(), core::InvalidOperationException);
-    EXPECT_THROW(api.TaskList(), core::InvalidOperationException);  // not initialized
+    EXPECT_THROW(api.Send(RequestType::TaskList), core::InvalidOperationException);  // not initialized
 }
 
 TEST(FileWebApiAssetsTest, ReadsTheAssetsAndTakesTheKeyFromTheEnvironment) {

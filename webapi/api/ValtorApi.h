@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,10 +13,10 @@
 
 namespace tindrel {
 
-// The client's entry point: one operation per backend request. Each returns at
-// once; its outcome arrives only through the callback set, on the main thread,
-// in a later frame. Every request operation fails with "[ValtorApi] Api not
-// initialized" before Initialize has succeeded.
+// The client's entry point: every request type of the catalogue is sent by one
+// call that names it. A send returns at once; its outcome arrives only through
+// the callback set, on the main thread, in a later frame. Every send fails with
+// "[ValtorApi] Api not initialized" before Initialize has succeeded.
 //
 // An instance the game's facade owns rather than a static object, so that tests
 // and the facade each build their own over their own transport and preferences.
@@ -36,66 +35,19 @@ public:
     // Empty when there is none, or before Initialize.
     std::string Token() const { return _authorization != nullptr ? _authorization->Token() : std::string(); }
 
-    void Authorization(const ::tindrel::Authorization& request);
-    void Register(const ::tindrel::Register& request);
-    void TokenValidation();
-    void TaskList();
-    void TaskComplete(const ::tindrel::TaskComplete& request);
-    void ExchangeList();
-    void ExchangeComplete(const ::tindrel::ExchangeComplete& request);
-    void CompletedTasks();
-    void Spin(const ::tindrel::Spin& request);
-    void DeviceAuthorization(const ::tindrel::DeviceAuthorization& request);
-    void CompleteAchievement(const ::tindrel::CompleteAchievement& request);
-    void SpinStats();
-    void Achievements();
-    void ExchangeHardToValtor(const ::tindrel::ExchangeHardToValtor& request);
-    void CompletedAchievements();
-    void Time();
-    void KeepAlive();
-    void ClientActualVersion();
-    void ChangeNickname(const ::tindrel::NicknameChange& request);
-    void ShareScore(const ::tindrel::ScoreShare& request);
-    void GetLeaderboard();
-    void GetHardCurrencyLeaderboard();
-    void DepositFromSiteToGame(const ::tindrel::DepositFromSiteToGame& request);
-    void GetApplicationSettings();
-    void RetrieveProgress();
-    void GetAdventureMapStats();
-    void AdventureMapLevelUp();
-    void GetAvailableMemberships();
-    void GetPreviousTournamentStats();
-    void RefuseOffer(const ::tindrel::RefuseOffer& request);
-    void GetOffersAndBonuses();
-    void UnlinkDevice(const ::tindrel::Authorization& request);
-    void GetCards();
-    void UpgradeCard(std::int32_t cardId);
-    void GetUsualLootboxUpdateAt();
-    void GetLootboxesInfo();
-    void OpenLootbox(std::int32_t lootboxId);
-    void GetSiteBalance();
-    void ApplicationInitialization();
-    void GetJackpotPool();
-    void GetJackpotWinnersInfo();
-    void GetReferralList();
-    void BuyProduct(const ::tindrel::Product& request);
-    void GetNicknameChangePrice();
-    void SetReferrer(std::int32_t referrerCode);
-
+    // One request of the catalogue, with the caller's record or with the row's
+    // own (see ValtorApiRequests::Send).
     template <class T>
-    void SaveProgress(const ::tindrel::SaveProgress<T>& request) {
-        Requests().SaveProgress(request);
+    void Send(RequestType type, const T& record) {
+        Requests().Send(type, record);
     }
-    template <class T>
-    void SaveTutorialProgress(const ::tindrel::SaveTutorialProgress<T>& request) {
-        Requests().SaveTutorialProgress(request);
-    }
+    void Send(RequestType type) { Requests().Send(type); }
 
     void ResendFailedRequests();
     void RemoveFailedRequests();
     void LogOut();
 
-    // The request layer itself, for the backend's test requests.
+    // The request layer itself, with its failed-request queue.
     ValtorApiRequests& Requests();
 
 private:

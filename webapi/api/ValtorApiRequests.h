@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "webapi/api/ResendWebRequests.h"
 #include "webapi/api/ResponseResolverFactory.h"
@@ -13,41 +13,15 @@
 #include "webapi/transport/RequestJson.h"
 #include "platform/prefs/IPlayerPrefs.h"
 #include "platform/web/IWebRequestService.h"
-#include "webapi/requests/Achievements.h"
-#include "webapi/requests/ApplicationSettings.h"
-#include "webapi/requests/Authorization.h"
-#include "webapi/requests/CardUpgrade.h"
-#include "webapi/requests/ClientActualVersion.h"
-#include "webapi/requests/CompleteAchievement.h"
-#include "webapi/requests/CompletedAchievements.h"
-#include "webapi/requests/DepositFromSiteToGame.h"
-#include "webapi/requests/DeviceAuthorization.h"
-#include "webapi/requests/ExchangeComplete.h"
-#include "webapi/requests/ExchangeHardToValtor.h"
-#include "webapi/requests/FailNext.h"
-#include "webapi/requests/Failed.h"
-#include "webapi/requests/KeepAlive.h"
-#include "webapi/requests/Lootbox.h"
-#include "webapi/requests/NicknameChange.h"
-#include "webapi/requests/Product.h"
-#include "webapi/requests/RefuseOffer.h"
-#include "webapi/requests/Register.h"
-#include "webapi/requests/SaveProgress.h"
-#include "webapi/requests/SaveTutorialProgress.h"
-#include "webapi/requests/ScoreShare.h"
-#include "webapi/requests/SetReferrer.h"
-#include "webapi/requests/Spin.h"
-#include "webapi/requests/SpinStats.h"
-#include "webapi/requests/TaskComplete.h"
-#include "webapi/requests/Tasks.h"
-#include "webapi/requests/UserToken.h"
 
 namespace tindrel {
 
-// The request layer: one operation per request type. Each gets a new resolver,
-// writes the request JSON (with the token where the record carries one) and
-// sends. A token-carrying request without a stored token fails at the call
-// ("[ValtorApiRequests] You not authorized") and sends nothing.
+// The request layer: every request type is sent through its row of the
+// catalogue, which gives the record it takes, the endpoint and the send form.
+// Each send gets a new resolver, writes the request JSON (with the token where
+// the record carries one) and sends. A token-carrying request without a stored
+// token fails at the call ("[ValtorApiRequests] You not authorized") and sends
+// nothing.
 class ValtorApiRequests {
 public:
     // Builds the queue (reading its stored state), the transport (reading the
@@ -56,64 +30,18 @@ public:
                       std::shared_ptr<IWebCallbacks> callbacks, std::shared_ptr<IAuthorazationService> authorization,
                       std::shared_ptr<const WebApiSettings> settings, WebApiRequest templates);
 
-    void Authorization(const ::tindrel::Authorization& request);
-    void Register(const ::tindrel::Register& request);
-    void TokenValidation();
-    void TaskList();
-    void TaskComplete(const ::tindrel::TaskComplete& request);
-    void ExchangeList();
-    void ExchangeComplete(const ::tindrel::ExchangeComplete& request);
-    void CompletedTasks();
-    void Spin(const ::tindrel::Spin& request);
-    void DeviceAuthorization(const ::tindrel::DeviceAuthorization& request);
-    void CompleteAchievement(const ::tindrel::CompleteAchievement& request);
-    void SpinStats();
-    void Achievements();
-    void ExchangeHardToValtor(const ::tindrel::ExchangeHardToValtor& request);
-    void CompletedAchievements();
-    void Time();
-    void KeepAlive();
-    void ClientActualVersion();
-    void ChangeNickname(const ::tindrel::NicknameChange& request);
-    void ShareScore(const ::tindrel::ScoreShare& request);
-    void GetLeaderboard();
-    void GetHardCurrencyLeaderboard();
-    void DepositFromSiteToGame(const ::tindrel::DepositFromSiteToGame& request);
-    void GetApplicationSettings();
-    void RetrieveProgress();
-    void GetAdventureMapStats();
-    void AdventureMapLevelUp();
-    void GetAvailableMemberships();
-    void GetPreviousTournamentStats();
-    void RefuseOffer(const ::tindrel::RefuseOffer& request);
-    void GetOffersAndBonuses();
-    void UnlinkDevice(const ::tindrel::Authorization& request);
-    void GetCards();
-    void UpgradeCard(std::int32_t cardId);
-    void GetUsualLootboxUpdateAt();
-    void GetLootboxesInfo();
-    void OpenLootbox(std::int32_t lootboxId);
-    void GetSiteBalance();
-    void ApplicationInitialization();
-    void GetJackpotPool();
-    void GetJackpotWinnersInfo();
-    void GetReferralList();
-    void BuyProduct(const ::tindrel::Product& request);
-    void GetNicknameChangePrice();
-    void SetReferrer(std::int32_t referrerCode);
-
+    // Sends the request with the caller's record. A record of another type
+    // than the row's would reach the endpoint with the wrong members, so it is
+    // refused (ArgumentException) before anything is sent.
     template <class T>
-    void SaveProgress(const ::tindrel::SaveProgress<T>& request) {
-        Send(RequestType::SaveProgress, request);
+    void Send(RequestType type, const T& record) {
+        auto resolver = _factory->Get(type);
+        if (!resolver->Row().template IsSentWith<T>()) RefuseRecord(resolver->Row());
+        resolver->Request(ToRequestJson(record, *_authorization));
     }
-    template <class T>
-    void SaveTutorialProgress(const ::tindrel::SaveTutorialProgress<T>& request) {
-        Send(RequestType::SaveTutorialProgress, request);
-    }
-
-    // The backend's test requests; their replies need an ITestWebCallbacks.
-    void FailedRequest(const ::tindrel::Failed& request);
-    void FailNext();
+    // Sends the request with its row's record, default-made (a plain UserToken
+    // for the requests that carry only the token), or bare where the row sends none.
+    void Send(RequestType type);
 
     void ResendFailedRequests();
     void RemoveFailedRequests();
@@ -121,12 +49,7 @@ public:
     IWebUnprocessedRequest& Queue() { return *_queue; }
 
 private:
-    template <class T>
-    void Send(RequestType type, const T& record) {
-        auto resolver = _factory->Get(type);
-        resolver->Request(ToRequestJson(record, *_authorization));
-    }
-    void SendSimple(RequestType type);
+    [[noreturn]] static void RefuseRecord(const RequestRow& row);
 
     std::shared_ptr<IAuthorazationService> _authorization;
     std::shared_ptr<const WebApiSettings> _settings;

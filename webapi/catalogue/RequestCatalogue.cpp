@@ -9,7 +9,9 @@
 #include "webapi/catalogue/ReplyPolicy.h"
 #include "webapi/transport/ErrorHandler.h"
 #include "webapi/transport/ReadReply.h"
+#include "webapi/transport/RequestJson.h"
 #include "platform/core/Exceptions.h"
+#include "platform/json/Json.h"
 #include "webapi/records/AchievementsReply.h"
 #include "webapi/records/AdventureMapLevelUpReply.h"
 #include "webapi/records/ApplicationInitializationReply.h"
@@ -59,6 +61,33 @@
 #include "webapi/records/TokenValidationReply.h"
 #include "webapi/records/UnlinkDeviceReply.h"
 #include "webapi/records/UpgradeCardReply.h"
+#include "webapi/requests/Achievements.h"
+#include "webapi/requests/ApplicationSettings.h"
+#include "webapi/requests/Authorization.h"
+#include "webapi/requests/CardUpgrade.h"
+#include "webapi/requests/ClientActualVersion.h"
+#include "webapi/requests/CompleteAchievement.h"
+#include "webapi/requests/CompletedAchievements.h"
+#include "webapi/requests/DepositFromSiteToGame.h"
+#include "webapi/requests/DeviceAuthorization.h"
+#include "webapi/requests/ExchangeComplete.h"
+#include "webapi/requests/ExchangeHardToValtor.h"
+#include "webapi/requests/FailNext.h"
+#include "webapi/requests/Failed.h"
+#include "webapi/requests/Lootbox.h"
+#include "webapi/requests/NicknameChange.h"
+#include "webapi/requests/Product.h"
+#include "webapi/requests/RefuseOffer.h"
+#include "webapi/requests/Register.h"
+#include "webapi/requests/SaveProgress.h"
+#include "webapi/requests/SaveTutorialProgress.h"
+#include "webapi/requests/ScoreShare.h"
+#include "webapi/requests/SetReferrer.h"
+#include "webapi/requests/Spin.h"
+#include "webapi/requests/SpinStats.h"
+#include "webapi/requests/TaskComplete.h"
+#include "webapi/requests/Tasks.h"
+#include "webapi/requests/UserToken.h"
 
 namespace tindrel {
 
@@ -101,112 +130,140 @@ void DeliverReply(const std::string& body, ReplyContext& context) {
     Invoke(Member, context.Callbacks, reply, code);
 }
 
+template <class Request>
+std::string WriteDefaultRequest(const IAuthorazationService& authorization) {
+    return ToRequestJson(Request{}, authorization);
+}
+
+// A request sent with a record: the token rule follows from the record.
+template <class Request, class Reply, auto Callback>
+RequestRow Row(RequestType type, std::string_view typeName, std::string_view resolverName,
+               std::string_view callbackName, SendType send, ResolverKind kind, std::string WebApiRequest::*path) {
+    return {type, typeName, resolverName, callbackName, send, kind, &typeid(Request), &WriteDefaultRequest<Request>,
+            std::is_base_of_v<UserToken, Request>, path, {}, &DeliverReply<Reply, Callback>};
+}
+
+// The same with a fixed template, for the backend's test requests.
+template <class Request, class Reply, auto Callback>
+RequestRow Row(RequestType type, std::string_view typeName, std::string_view resolverName,
+               std::string_view callbackName, SendType send, ResolverKind kind, std::string_view fixedTemplate) {
+    RequestRow row = Row<Request, Reply, Callback>(type, typeName, resolverName, callbackName, send, kind, nullptr);
+    row.FixedTemplate = fixedTemplate;
+    return row;
+}
+
+// A bare GET of the path alone: no record, so no token either.
+template <class Reply, auto Callback>
+RequestRow BareRow(RequestType type, std::string_view typeName, std::string_view resolverName,
+                   std::string_view callbackName, std::string WebApiRequest::*path) {
+    return {type, typeName, resolverName, callbackName, SendType::Get, ResolverKind::Simple, nullptr, nullptr, false,
+            path, {}, &DeliverReply<Reply, Callback>};
+}
+
 constexpr std::string_view FailedRequestTemplate = "failedrequest?key={0}&appId={1}&json={2}";
 constexpr std::string_view FailNextTemplate = "failnext?key={0}&appId={1}&json={2}";
 
 using enum SendType;
 using enum ResolverKind;
 
-// Type, resolver, callback, send, kind, token, template, reply and callback operation.
+// Record, reply and callback operation; type, resolver, callback, send, kind and template.
 const std::array<RequestRow, 49> Rows{{
-    {RequestType::Authorization, "Authorization", "AuthorizationResolver", "OnAuthorization", Get, Standard, true, &WebApiRequest::Authorization, {},
-     &DeliverReply<AuthorizationReply, &IWebCallbacks::OnAuthorization>},
-    {RequestType::Register, "Register", "RegisterResolver", "OnRegister", Get, Standard, true, &WebApiRequest::Register, {},
-     &DeliverReply<RegisterReply, &IWebCallbacks::OnRegister>},
-    {RequestType::TaskList, "TaskList", "TaskListResponse", "OnTaskList", Get, Standard, false, &WebApiRequest::TaskList, {},
-     &DeliverReply<TasksReply, &IWebCallbacks::OnTaskList>},
-    {RequestType::TaskComplete, "TaskComplete", "TaskCompleteResponse", "OnTaskComplete", Get, Safe, true, &WebApiRequest::TaskComplete, {},
-     &DeliverReply<TaskCompleteReply, &IWebCallbacks::OnTaskComplete>},
-    {RequestType::CompletedTasks, "CompletedTasks", "CompletedTasksResponse", "OnCompletedTasks", Get, Standard, true, &WebApiRequest::CompletedTasks, {},
-     &DeliverReply<CompletedTasksReply, &IWebCallbacks::OnCompletedTasks>},
-    {RequestType::TokenValidation, "TokenValidation", "TokenValidationResolver", "OnTokenValidation", Get, Standard, true, &WebApiRequest::TokenValidation, {},
-     &DeliverReply<TokenValidationReply, &IWebCallbacks::OnTokenValidation>},
-    {RequestType::FailedRequest, "FailedRequest", "FailedResponse", "OnFailed", Get, Safe, false, nullptr, FailedRequestTemplate,
-     &DeliverReply<FailedReply, &ITestWebCallbacks::OnFailed>},
-    {RequestType::FailNext, "FailNext", "FailNextResponse", "OnFailNext", Get, Standard, false, nullptr, FailNextTemplate,
-     &DeliverReply<FailNextReply, &ITestWebCallbacks::OnFailNext>},
-    {RequestType::Exchange, "Exchange", "ExchangeResponse", "OnExchange", Get, Standard, true, &WebApiRequest::Exchange, {},
-     &DeliverReply<ExchangeReply, &IWebCallbacks::OnExchange>},
-    {RequestType::ExchangeComplete, "ExchangeComplete", "ExchangeCompleteResponse", "OnExchangeComplete", Get, Standard, true, &WebApiRequest::ExchangeComplete, {},
-     &DeliverReply<ExchangeCompleteReply, &IWebCallbacks::OnExchangeComplete>},
-    {RequestType::Spin, "Spin", "SpinResponse", "OnSpin", Get, Standard, true, &WebApiRequest::Spin, {},
-     &DeliverReply<SpinReply, &IWebCallbacks::OnSpin>},
-    {RequestType::DeviceAuthorization, "DeviceAuthorization", "DeviceAuthorizationResolver", "OnDeviceAuthorization", Get, Standard, false, &WebApiRequest::DeviceAuthorization, {},
-     &DeliverReply<DeviceAuthorizationReply, &IWebCallbacks::OnDeviceAuthorization>},
-    {RequestType::CompleteAchievement, "CompleteAchievement", "CompleteAchievementResolver", "OnCompleteAchievement", Get, Standard, true, &WebApiRequest::CompleteAchievement, {},
-     &DeliverReply<CompleteAchievementReply, &IWebCallbacks::OnCompleteAchievement>},
-    {RequestType::SpinRewards, "SpinRewards", "SpinStatsResolver", "OnSpinRewards", Get, Standard, true, &WebApiRequest::SpinRewards, {},
-     &DeliverReply<SpinStatsReply, &IWebCallbacks::OnSpinRewards>},
-    {RequestType::Achievements, "Achievements", "AchievementsResolver", "OnAchievements", Get, Standard, false, &WebApiRequest::Achievements, {},
-     &DeliverReply<AchievementsReply, &IWebCallbacks::OnAchievements>},
-    {RequestType::ExchangeHardToValtor, "ExchangeHardToValtor", "ExchangeHardToValtorResolver", "OnExchangeHardToValtor", Get, Standard, true, &WebApiRequest::ExchangeHardToSoft, {},
-     &DeliverReply<ExchangeHardToValtorReply, &IWebCallbacks::OnExchangeHardToValtor>},
-    {RequestType::CompletedAchievements, "CompletedAchievements", "CompletedAchievementsResolver", "OnCompletedAchievements", Get, Standard, true, &WebApiRequest::CompletedAchievements, {},
-     &DeliverReply<CompletedAchievementsReply, &IWebCallbacks::OnCompletedAchievements>},
-    {RequestType::Time, "Time", "TimeResolver", "OnTime", Get, Simple, false, &WebApiRequest::Time, {},
-     &DeliverReply<TimeReply, &IWebCallbacks::OnTime>},
-    {RequestType::ClientAcutalVersion, "ClientAcutalVersion", "ClientActualVersionResolver", "OnClientActualVersion", Get, Standard, false, &WebApiRequest::ClientVersion, {},
-     &DeliverReply<ClientActualVersionReply, &IWebCallbacks::OnClientActualVersion>},
-    {RequestType::ChangeNickname, "ChangeNickname", "NicknameChangeResolver", "OnNicknameChange", Get, Standard, true, &WebApiRequest::ChangeNickname, {},
-     &DeliverReply<NicknameChangeReply, &IWebCallbacks::OnNicknameChange>},
-    {RequestType::ShareScore, "ShareScore", "ScoreShareResolver", "OnScoreShare", Get, Standard, true, &WebApiRequest::ShareScore, {},
-     &DeliverReply<ScoreShareReply, &IWebCallbacks::OnScoreShare>},
-    {RequestType::Leaderboard, "Leaderboard", "LeaderboardResolver", "OnLeaderboard", Get, Standard, true, &WebApiRequest::Leaderboard, {},
-     &DeliverReply<LeaderboardReply, &IWebCallbacks::OnLeaderboard>},
-    {RequestType::HardCurrencyLeaderboard, "HardCurrencyLeaderboard", "HardCurrencyLeaderboardResolver", "OnHardCurrencyLeaderboard", Get, Standard, true, &WebApiRequest::HardCurrencyLeaderboard, {},
-     &DeliverReply<HardCurrencyLeaderboardReply, &IWebCallbacks::OnHardCurrencyLeaderboard>},
-    {RequestType::DepositFromSiteToGame, "DepositFromSiteToGame", "DepositFromSiteToGameResolver", "OnDepositFromSiteToGame", Get, Standard, true, &WebApiRequest::DepositFromSiteToGame, {},
-     &DeliverReply<DepositFromSiteToGameReply, &IWebCallbacks::OnDepositFromSiteToGame>},
-    {RequestType::ApplicationSettings, "ApplicationSettings", "ApplicationSettingsResolver", "OnApplicationSettings", Get, Standard, false, &WebApiRequest::ApplicationSettings, {},
-     &DeliverReply<ApplicationSettingsReply, &IWebCallbacks::OnApplicationSettings>},
-    {RequestType::SaveProgress, "SaveProgress", "SaveProgressResolver", "OnSaveProgress", Put, Standard, true, &WebApiRequest::SaveProgress, {},
-     &DeliverReply<SaveProgressReply, &IWebCallbacks::OnSaveProgress>},
-    {RequestType::SaveTutorialProgress, "SaveTutorialProgress", "SaveTutorialProgressResolver", "OnSaveTutorialProgress", Put, Standard, true, &WebApiRequest::SaveTutorialProgress, {},
-     &DeliverReply<SaveTutorialProgressReply, &IWebCallbacks::OnSaveTutorialProgress>},
-    {RequestType::RetrieveProgress, "RetrieveProgress", "RetrieveProgressResolver", "OnRetrieveProgress", Get, Standard, true, &WebApiRequest::RetrieveProgress, {},
-     &DeliverReply<RetrieveProgressReply, &IWebCallbacks::OnRetrieveProgress>},
-    {RequestType::GetAdventureMapStats, "GetAdventureMapStats", "GetAdventureMapStatsResolver", "OnGetAdventureMapStats", Get, Standard, true, &WebApiRequest::GetAdventureMapStats, {},
-     &DeliverReply<GetAdventureMapStatsReply, &IWebCallbacks::OnGetAdventureMapStats>},
-    {RequestType::AdventureMapLevelUp, "AdventureMapLevelUp", "AdventureMapLevelUpResolver", "OnAdventureMapLevelUp", Get, Standard, true, &WebApiRequest::AdventureMapLevelUp, {},
-     &DeliverReply<AdventureMapLevelUpReply, &IWebCallbacks::OnAdventureMapLevelUp>},
-    {RequestType::GetAvailableMemberships, "GetAvailableMemberships", "GetAvailableMembershipsResolver", "OnGetAvailableMemberships", Get, Standard, true, &WebApiRequest::GetAvailableMemberships, {},
-     &DeliverReply<AvailableMembershipsReply, &IWebCallbacks::OnGetAvailableMemberships>},
-    {RequestType::GetPreviousTournamentStats, "GetPreviousTournamentStats", "GetPreviousTournamentStatsResolver", "OnGetPreviousTournamentStats", Get, Standard, true, &WebApiRequest::GetPreviousTournamentStats, {},
-     &DeliverReply<PreviousTournamentStatsReply, &IWebCallbacks::OnGetPreviousTournamentStats>},
-    {RequestType::RefuseOffer, "RefuseOffer", "RefuseOfferResolver", "OnRefuseOffer", Get, Standard, true, &WebApiRequest::RefuseOffer, {},
-     &DeliverReply<RefuseOfferReply, &IWebCallbacks::OnRefuseOffer>},
-    {RequestType::GetOffersAndBonuses, "GetOffersAndBonuses", "GetOffersAndBonusesResolver", "OnGetOffersAndBonuses", Get, Standard, true, &WebApiRequest::GetOffersAndBonuses, {},
-     &DeliverReply<GetOffersAndBonusesReply, &IWebCallbacks::OnGetOffersAndBonuses>},
-    {RequestType::KeepAlive, "KeepAlive", "KeepAliveResolver", "OnKeepAlive", Get, Simple, false, &WebApiRequest::KeepAlive, {},
-     &DeliverReply<KeepAliveReply, &IWebCallbacks::OnKeepAlive>},
-    {RequestType::UnlinkDevice, "UnlinkDevice", "UnlinkDeviceResolver", "OnUnlinkDevice", Get, Standard, true, &WebApiRequest::UnlinkDevice, {},
-     &DeliverReply<UnlinkDeviceReply, &IWebCallbacks::OnUnlinkDevice>},
-    {RequestType::GetCards, "GetCards", "GetCardsResolver", "OnGetCards", Get, Standard, true, &WebApiRequest::GetCards, {},
-     &DeliverReply<GetCardsReply, &IWebCallbacks::OnGetCards>},
-    {RequestType::UpgradeCard, "UpgradeCard", "UpgradeCardResolver", "OnUpgradeCard", Get, Standard, true, &WebApiRequest::UpgradeCard, {},
-     &DeliverReply<UpgradeCardReply, &IWebCallbacks::OnUpgradeCard>},
-    {RequestType::GetUsualLootboxUpdateAt, "GetUsualLootboxUpdateAt", "GetUsualLootboxUpdateAtResolver", "OnGetUsualLootboxUpdateAt", Get, Standard, true, &WebApiRequest::GetUsualLootboxUpdateAt, {},
-     &DeliverReply<GetUsualLootboxUpdateAtReply, &IWebCallbacks::OnGetUsualLootboxUpdateAt>},
-    {RequestType::GetLootboxesInfo, "GetLootboxesInfo", "GetLootboxesInfoResolver", "OnGetLootboxesInfo", Get, Standard, true, &WebApiRequest::GetLootboxesInfo, {},
-     &DeliverReply<GetLootboxesInfoReply, &IWebCallbacks::OnGetLootboxesInfo>},
-    {RequestType::OpenLootbox, "OpenLootbox", "OpenLootboxResolver", "OnOpenLootbox", Get, Standard, true, &WebApiRequest::OpenLootbox, {},
-     &DeliverReply<OpenLootboxReply, &IWebCallbacks::OnOpenLootbox>},
-    {RequestType::GetSiteBalance, "GetSiteBalance", "GetSiteBalanceResolver", "OnGetSiteBalance", Get, Standard, true, &WebApiRequest::GetSiteBalance, {},
-     &DeliverReply<GetSiteBalanceReply, &IWebCallbacks::OnGetSiteBalance>},
-    {RequestType::ApplicationInitialization, "ApplicationInitialization", "ApplicationInitializationResolver", "OnApplicationInitialization", Get, Standard, true, &WebApiRequest::ApplicationInitialization, {},
-     &DeliverReply<ApplicationInitializationReply, &IWebCallbacks::OnApplicationInitialization>},
-    {RequestType::GetJackpotPool, "GetJackpotPool", "GetJackpotPoolResolver", "OnGetJackpotPool", Get, Standard, true, &WebApiRequest::GetJackpotPool, {},
-     &DeliverReply<GetJackpotPoolReply, &IWebCallbacks::OnGetJackpotPool>},
-    {RequestType::GetJackpotWinnersInfo, "GetJackpotWinnersInfo", "GetJackpotWinnersInfoResolver", "OnGetJackpotWinnersInfo", Get, Standard, true, &WebApiRequest::GetJackpotWinnersInfo, {},
-     &DeliverReply<GetJackpotWinnersInfoReply, &IWebCallbacks::OnGetJackpotWinnersInfo>},
-    {RequestType::GetReferralsList, "GetReferralsList", "GetReferralListResolver", "OnGetReferralList", Get, Standard, true, &WebApiRequest::GetReferralsList, {},
-     &DeliverReply<GetReferralListReply, &IWebCallbacks::OnGetReferralList>},
-    {RequestType::BuyProduct, "BuyProduct", "BuyProductResolver", "OnBuyProduct", Get, Standard, true, &WebApiRequest::BuyProduct, {},
-     &DeliverReply<BuyProductReply, &IWebCallbacks::OnBuyProduct>},
-    {RequestType::GetNicknameChangePrice, "GetNicknameChangePrice", "GetNicknameChangePriceResolver", "OnGetNicknameChangePrice", Get, Standard, true, &WebApiRequest::GetNicknameChangePrice, {},
-     &DeliverReply<GetNicknameChangePriceReply, &IWebCallbacks::OnGetNicknameChangePrice>},
-    {RequestType::SetReferrer, "SetReferrer", "SetReferrerResolver", "OnSetReferrer", Get, Standard, true, &WebApiRequest::SetReferrer, {},
-     &DeliverReply<SetReferrerReply, &IWebCallbacks::OnSetReferrer>},
+    Row<Authorization, AuthorizationReply, &IWebCallbacks::OnAuthorization>(
+        RequestType::Authorization, "Authorization", "AuthorizationResolver", "OnAuthorization", Get, Standard, &WebApiRequest::Authorization),
+    Row<Register, RegisterReply, &IWebCallbacks::OnRegister>(
+        RequestType::Register, "Register", "RegisterResolver", "OnRegister", Get, Standard, &WebApiRequest::Register),
+    Row<Tasks, TasksReply, &IWebCallbacks::OnTaskList>(
+        RequestType::TaskList, "TaskList", "TaskListResponse", "OnTaskList", Get, Standard, &WebApiRequest::TaskList),
+    Row<TaskComplete, TaskCompleteReply, &IWebCallbacks::OnTaskComplete>(
+        RequestType::TaskComplete, "TaskComplete", "TaskCompleteResponse", "OnTaskComplete", Get, Safe, &WebApiRequest::TaskComplete),
+    Row<UserToken, CompletedTasksReply, &IWebCallbacks::OnCompletedTasks>(
+        RequestType::CompletedTasks, "CompletedTasks", "CompletedTasksResponse", "OnCompletedTasks", Get, Standard, &WebApiRequest::CompletedTasks),
+    Row<UserToken, TokenValidationReply, &IWebCallbacks::OnTokenValidation>(
+        RequestType::TokenValidation, "TokenValidation", "TokenValidationResolver", "OnTokenValidation", Get, Standard, &WebApiRequest::TokenValidation),
+    Row<Failed, FailedReply, &ITestWebCallbacks::OnFailed>(
+        RequestType::FailedRequest, "FailedRequest", "FailedResponse", "OnFailed", Get, Safe, FailedRequestTemplate),
+    Row<FailNext, FailNextReply, &ITestWebCallbacks::OnFailNext>(
+        RequestType::FailNext, "FailNext", "FailNextResponse", "OnFailNext", Get, Standard, FailNextTemplate),
+    Row<UserToken, ExchangeReply, &IWebCallbacks::OnExchange>(
+        RequestType::Exchange, "Exchange", "ExchangeResponse", "OnExchange", Get, Standard, &WebApiRequest::Exchange),
+    Row<ExchangeComplete, ExchangeCompleteReply, &IWebCallbacks::OnExchangeComplete>(
+        RequestType::ExchangeComplete, "ExchangeComplete", "ExchangeCompleteResponse", "OnExchangeComplete", Get, Standard, &WebApiRequest::ExchangeComplete),
+    Row<Spin, SpinReply, &IWebCallbacks::OnSpin>(
+        RequestType::Spin, "Spin", "SpinResponse", "OnSpin", Get, Standard, &WebApiRequest::Spin),
+    Row<DeviceAuthorization, DeviceAuthorizationReply, &IWebCallbacks::OnDeviceAuthorization>(
+        RequestType::DeviceAuthorization, "DeviceAuthorization", "DeviceAuthorizationResolver", "OnDeviceAuthorization", Get, Standard, &WebApiRequest::DeviceAuthorization),
+    Row<CompleteAchievement, CompleteAchievementReply, &IWebCallbacks::OnCompleteAchievement>(
+        RequestType::CompleteAchievement, "CompleteAchievement", "CompleteAchievementResolver", "OnCompleteAchievement", Get, Standard, &WebApiRequest::CompleteAchievement),
+    Row<SpinStats, SpinStatsReply, &IWebCallbacks::OnSpinRewards>(
+        RequestType::SpinRewards, "SpinRewards", "SpinStatsResolver", "OnSpinRewards", Get, Standard, &WebApiRequest::SpinRewards),
+    Row<Achievements, AchievementsReply, &IWebCallbacks::OnAchievements>(
+        RequestType::Achievements, "Achievements", "AchievementsResolver", "OnAchievements", Get, Standard, &WebApiRequest::Achievements),
+    Row<ExchangeHardToValtor, ExchangeHardToValtorReply, &IWebCallbacks::OnExchangeHardToValtor>(
+        RequestType::ExchangeHardToValtor, "ExchangeHardToValtor", "ExchangeHardToValtorResolver", "OnExchangeHardToValtor", Get, Standard, &WebApiRequest::ExchangeHardToSoft),
+    Row<CompletedAchievements, CompletedAchievementsReply, &IWebCallbacks::OnCompletedAchievements>(
+        RequestType::CompletedAchievements, "CompletedAchievements", "CompletedAchievementsResolver", "OnCompletedAchievements", Get, Standard, &WebApiRequest::CompletedAchievements),
+    BareRow<TimeReply, &IWebCallbacks::OnTime>(
+        RequestType::Time, "Time", "TimeResolver", "OnTime", &WebApiRequest::Time),
+    Row<ClientActualVersion, ClientActualVersionReply, &IWebCallbacks::OnClientActualVersion>(
+        RequestType::ClientAcutalVersion, "ClientAcutalVersion", "ClientActualVersionResolver", "OnClientActualVersion", Get, Standard, &WebApiRequest::ClientVersion),
+    Row<NicknameChange, NicknameChangeReply, &IWebCallbacks::OnNicknameChange>(
+        RequestType::ChangeNickname, "ChangeNickname", "NicknameChangeResolver", "OnNicknameChange", Get, Standard, &WebApiRequest::ChangeNickname),
+    Row<ScoreShare, ScoreShareReply, &IWebCallbacks::OnScoreShare>(
+        RequestType::ShareScore, "ShareScore", "ScoreShareResolver", "OnScoreShare", Get, Standard, &WebApiRequest::ShareScore),
+    Row<UserToken, LeaderboardReply, &IWebCallbacks::OnLeaderboard>(
+        RequestType::Leaderboard, "Leaderboard", "LeaderboardResolver", "OnLeaderboard", Get, Standard, &WebApiRequest::Leaderboard),
+    Row<UserToken, HardCurrencyLeaderboardReply, &IWebCallbacks::OnHardCurrencyLeaderboard>(
+        RequestType::HardCurrencyLeaderboard, "HardCurrencyLeaderboard", "HardCurrencyLeaderboardResolver", "OnHardCurrencyLeaderboard", Get, Standard, &WebApiRequest::HardCurrencyLeaderboard),
+    Row<DepositFromSiteToGame, DepositFromSiteToGameReply, &IWebCallbacks::OnDepositFromSiteToGame>(
+        RequestType::DepositFromSiteToGame, "DepositFromSiteToGame", "DepositFromSiteToGameResolver", "OnDepositFromSiteToGame", Get, Standard, &WebApiRequest::DepositFromSiteToGame),
+    Row<ApplicationSettings, ApplicationSettingsReply, &IWebCallbacks::OnApplicationSettings>(
+        RequestType::ApplicationSettings, "ApplicationSettings", "ApplicationSettingsResolver", "OnApplicationSettings", Get, Standard, &WebApiRequest::ApplicationSettings),
+    Row<SaveProgress<json::Json>, SaveProgressReply, &IWebCallbacks::OnSaveProgress>(RequestType::SaveProgress, "SaveProgress", "SaveProgressResolver", "OnSaveProgress", Put, Standard, &WebApiRequest::SaveProgress),
+    Row<SaveTutorialProgress<json::Json>, SaveTutorialProgressReply, &IWebCallbacks::OnSaveTutorialProgress>(RequestType::SaveTutorialProgress, "SaveTutorialProgress", "SaveTutorialProgressResolver", "OnSaveTutorialProgress", Put, Standard, &WebApiRequest::SaveTutorialProgress),
+    Row<UserToken, RetrieveProgressReply, &IWebCallbacks::OnRetrieveProgress>(
+        RequestType::RetrieveProgress, "RetrieveProgress", "RetrieveProgressResolver", "OnRetrieveProgress", Get, Standard, &WebApiRequest::RetrieveProgress),
+    Row<UserToken, GetAdventureMapStatsReply, &IWebCallbacks::OnGetAdventureMapStats>(
+        RequestType::GetAdventureMapStats, "GetAdventureMapStats", "GetAdventureMapStatsResolver", "OnGetAdventureMapStats", Get, Standard, &WebApiRequest::GetAdventureMapStats),
+    Row<UserToken, AdventureMapLevelUpReply, &IWebCallbacks::OnAdventureMapLevelUp>(
+        RequestType::AdventureMapLevelUp, "AdventureMapLevelUp", "AdventureMapLevelUpResolver", "OnAdventureMapLevelUp", Get, Standard, &WebApiRequest::AdventureMapLevelUp),
+    Row<UserToken, AvailableMembershipsReply, &IWebCallbacks::OnGetAvailableMemberships>(
+        RequestType::GetAvailableMemberships, "GetAvailableMemberships", "GetAvailableMembershipsResolver", "OnGetAvailableMemberships", Get, Standard, &WebApiRequest::GetAvailableMemberships),
+    Row<UserToken, PreviousTournamentStatsReply, &IWebCallbacks::OnGetPreviousTournamentStats>(
+        RequestType::GetPreviousTournamentStats, "GetPreviousTournamentStats", "GetPreviousTournamentStatsResolver", "OnGetPreviousTournamentStats", Get, Standard, &WebApiRequest::GetPreviousTournamentStats),
+    Row<RefuseOffer, RefuseOfferReply, &IWebCallbacks::OnRefuseOffer>(
+        RequestType::RefuseOffer, "RefuseOffer", "RefuseOfferResolver", "OnRefuseOffer", Get, Standard, &WebApiRequest::RefuseOffer),
+    Row<UserToken, GetOffersAndBonusesReply, &IWebCallbacks::OnGetOffersAndBonuses>(
+        RequestType::GetOffersAndBonuses, "GetOffersAndBonuses", "GetOffersAndBonusesResolver", "OnGetOffersAndBonuses", Get, Standard, &WebApiRequest::GetOffersAndBonuses),
+    BareRow<KeepAliveReply, &IWebCallbacks::OnKeepAlive>(
+        RequestType::KeepAlive, "KeepAlive", "KeepAliveResolver", "OnKeepAlive", &WebApiRequest::KeepAlive),
+    Row<Authorization, UnlinkDeviceReply, &IWebCallbacks::OnUnlinkDevice>(
+        RequestType::UnlinkDevice, "UnlinkDevice", "UnlinkDeviceResolver", "OnUnlinkDevice", Get, Standard, &WebApiRequest::UnlinkDevice),
+    Row<UserToken, GetCardsReply, &IWebCallbacks::OnGetCards>(
+        RequestType::GetCards, "GetCards", "GetCardsResolver", "OnGetCards", Get, Standard, &WebApiRequest::GetCards),
+    Row<CardUpgrade, UpgradeCardReply, &IWebCallbacks::OnUpgradeCard>(
+        RequestType::UpgradeCard, "UpgradeCard", "UpgradeCardResolver", "OnUpgradeCard", Get, Standard, &WebApiRequest::UpgradeCard),
+    Row<UserToken, GetUsualLootboxUpdateAtReply, &IWebCallbacks::OnGetUsualLootboxUpdateAt>(
+        RequestType::GetUsualLootboxUpdateAt, "GetUsualLootboxUpdateAt", "GetUsualLootboxUpdateAtResolver", "OnGetUsualLootboxUpdateAt", Get, Standard, &WebApiRequest::GetUsualLootboxUpdateAt),
+    Row<UserToken, GetLootboxesInfoReply, &IWebCallbacks::OnGetLootboxesInfo>(
+        RequestType::GetLootboxesInfo, "GetLootboxesInfo", "GetLootboxesInfoResolver", "OnGetLootboxesInfo", Get, Standard, &WebApiRequest::GetLootboxesInfo),
+    Row<Lootbox, OpenLootboxReply, &IWebCallbacks::OnOpenLootbox>(
+        RequestType::OpenLootbox, "OpenLootbox", "OpenLootboxResolver", "OnOpenLootbox", Get, Standard, &WebApiRequest::OpenLootbox),
+    Row<UserToken, GetSiteBalanceReply, &IWebCallbacks::OnGetSiteBalance>(
+        RequestType::GetSiteBalance, "GetSiteBalance", "GetSiteBalanceResolver", "OnGetSiteBalance", Get, Standard, &WebApiRequest::GetSiteBalance),
+    Row<UserToken, ApplicationInitializationReply, &IWebCallbacks::OnApplicationInitialization>(
+        RequestType::ApplicationInitialization, "ApplicationInitialization", "ApplicationInitializationResolver", "OnApplicationInitialization", Get, Standard, &WebApiRequest::ApplicationInitialization),
+    Row<UserToken, GetJackpotPoolReply, &IWebCallbacks::OnGetJackpotPool>(
+        RequestType::GetJackpotPool, "GetJackpotPool", "GetJackpotPoolResolver", "OnGetJackpotPool", Get, Standard, &WebApiRequest::GetJackpotPool),
+    Row<UserToken, GetJackpotWinnersInfoReply, &IWebCallbacks::OnGetJackpotWinnersInfo>(
+        RequestType::GetJackpotWinnersInfo, "GetJackpotWinnersInfo", "GetJackpotWinnersInfoResolver", "OnGetJackpotWinnersInfo", Get, Standard, &WebApiRequest::GetJackpotWinnersInfo),
+    Row<UserToken, GetReferralListReply, &IWebCallbacks::OnGetReferralList>(
+        RequestType::GetReferralsList, "GetReferralsList", "GetReferralListResolver", "OnGetReferralList", Get, Standard, &WebApiRequest::GetReferralsList),
+    Row<Product, BuyProductReply, &IWebCallbacks::OnBuyProduct>(
+        RequestType::BuyProduct, "BuyProduct", "BuyProductResolver", "OnBuyProduct", Get, Standard, &WebApiRequest::BuyProduct),
+    Row<UserToken, GetNicknameChangePriceReply, &IWebCallbacks::OnGetNicknameChangePrice>(
+        RequestType::GetNicknameChangePrice, "GetNicknameChangePrice", "GetNicknameChangePriceResolver", "OnGetNicknameChangePrice", Get, Standard, &WebApiRequest::GetNicknameChangePrice),
+    Row<SetReferrer, SetReferrerReply, &IWebCallbacks::OnSetReferrer>(
+        RequestType::SetReferrer, "SetReferrer", "SetReferrerResolver", "OnSetReferrer", Get, Standard, &WebApiRequest::SetReferrer),
 }};
 
 }  // namespace

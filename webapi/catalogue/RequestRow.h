@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "webapi/catalogue/RequestType.h"
 #include "webapi/catalogue/ResolverKind.h"
@@ -25,6 +26,10 @@ struct ReplyContext {
 // the row's callback.
 using DeliverReplyFn = void (*)(const std::string& body, ReplyContext& context);
 
+// Writes the row's request record, default-made, as the request JSON (with the
+// stored token where the record carries one).
+using WriteRequestFn = std::string (*)(const IAuthorazationService& authorization);
+
 // One request type of the catalogue.
 struct RequestRow {
     RequestType Type;
@@ -33,6 +38,10 @@ struct RequestRow {
     std::string_view CallbackName;
     SendType Send;
     ResolverKind Kind;
+    // The request record; null for a bare GET, which sends none.
+    const std::type_info* Record;
+    // Null where Record is.
+    WriteRequestFn WriteDefault;
     // The request record derives from UserToken.
     bool NeedsToken;
     // The endpoint's template in the asset; null for the two test endpoints,
@@ -43,6 +52,11 @@ struct RequestRow {
 
     std::string TemplateIn(const WebApiRequest& templates) const {
         return Template != nullptr ? templates.*Template : std::string(FixedTemplate);
+    }
+
+    template <class T>
+    bool IsSentWith() const {
+        return Record != nullptr && *Record == typeid(T);
     }
 };
 
