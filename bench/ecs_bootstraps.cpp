@@ -17,12 +17,21 @@
 #include "ecs/factories/LootboxExtensions.h"
 #include "ecs/factories/ParameterExtensions.h"
 #include "ecs/factories/SkillExtension.h"
+#include "ecs/generated/Action/ActionContext.h"
+#include "ecs/generated/Card/CardContext.h"
 #include "ecs/generated/Card/CardEventSystems.h"
+#include "ecs/generated/Command/CommandContext.h"
 #include "ecs/generated/Contexts.h"
+#include "ecs/generated/Game/GameContext.h"
+#include "ecs/generated/Item/ItemContext.h"
 #include "ecs/generated/Item/ItemEventSystems.h"
+#include "ecs/generated/Jackpot/JackpotContext.h"
 #include "ecs/generated/Jackpot/JackpotEventSystems.h"
+#include "ecs/generated/Lootbox/LootboxContext.h"
 #include "ecs/generated/Lootbox/LootboxEventSystems.h"
+#include "ecs/generated/Parameter/ParameterContext.h"
 #include "ecs/generated/Parameter/ParameterEventSystems.h"
+#include "ecs/generated/Skill/SkillContext.h"
 #include "ecs/generated/Skill/SkillEventSystems.h"
 #include "ecs/systems/DestroyedCleaner.h"
 #include "ecs/timers/ATimerReplacedSystem.h"
@@ -201,12 +210,12 @@ struct World {
             gameSystems.push_back(std::make_shared<TimeLeftSystem<SkillEntity, SkillTimerComponentAccess,
                                                                   SkillTimerTimeLeftComponentAccess>>(contexts.skill(), clock));
         }
-        gameSystems.push_back(std::make_shared<ItemEventSystems>(contexts));
-        gameSystems.push_back(std::make_shared<CardEventSystems>(contexts));
-        gameSystems.push_back(std::make_shared<SkillEventSystems>(contexts));
-        gameSystems.push_back(std::make_shared<ParameterEventSystems>(contexts));
-        gameSystems.push_back(std::make_shared<LootboxEventSystems>(contexts));
-        gameSystems.push_back(std::make_shared<JackpotEventSystems>(contexts));
+        gameSystems.push_back(std::make_shared<ItemEventSystems>(contexts.item()));
+        gameSystems.push_back(std::make_shared<CardEventSystems>(contexts.card()));
+        gameSystems.push_back(std::make_shared<SkillEventSystems>(contexts.skill()));
+        gameSystems.push_back(std::make_shared<ParameterEventSystems>(contexts.parameter()));
+        gameSystems.push_back(std::make_shared<LootboxEventSystems>(contexts.lootbox()));
+        gameSystems.push_back(std::make_shared<JackpotEventSystems>(contexts.jackpot()));
         gameSystems.push_back(Cleaner<GameContext, GameEntity>(contexts.game(), GameMatcher::Destroyed()));
         gameSystems.push_back(Cleaner<JackpotContext, JackpotEntity>(contexts.jackpot(), JackpotMatcher::Destroyed()));
         game = std::make_unique<MainBootstrap>(

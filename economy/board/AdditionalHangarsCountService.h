@@ -5,7 +5,7 @@
 
 #include "economy/board/HangarsManager.h"
 #include "economy/board/IAdditionalHangarsCountService.h"
-#include "ecs/generated/Contexts.h"
+#include "ecs/generated/ContextsFwd.h"
 #include "ecs/generated/Parameter/ParameterEntity.h"
 #include "foundation/profile/PlayerProfile.h"
 #include "platform/di/Hooks.h"

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ecs/generated/Contexts.h"
+#include "ecs/generated/Item/ItemContext.h"
 #include "foundation/signals/SignalGameplayNotification.h"
 #include "foundation/signals/SignalHardBalance.h"
 #include "foundation/signals/SignalScienceBalance.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ecs/generated/Contexts.h"
+#include "ecs/generated/ContextsFwd.h"
 #include "economy/currencies/CrossSceneManager.h"
 #include "foundation/profile/PlayerProfile.h"
 #include "foundation/services/ICurrenciesService.h"

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "ecs/generated/Contexts.h"
+#include "ecs/generated/Game/GameContext.h"
 #include "foundation/signals/SignalAppFocus.h"
 #include "foundation/signals/SignalTrackUnit.h"
 

@@ -7,7 +7,7 @@
 #include "economy/game/IProfileSaveManager.h"
 #include "economy/parameters/IBonusCatService.h"
 #include "economy/track/IncomeManager.h"
-#include "ecs/generated/Contexts.h"
+#include "ecs/generated/ContextsFwd.h"
 #include "foundation/profile/PlayerProfile.h"
 #include "foundation/services/ISoundsPoolManager.h"
 #include "foundation/services/ITimeProvider.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ecs/generated/Contexts.h"
+#include "ecs/generated/ContextsFwd.h"
 #include "foundation/content/economy/ItemsDatabase.h"
 #include "foundation/services/IItemFactories.h"
 #include "platform/di/Inject.h"

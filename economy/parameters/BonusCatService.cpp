@@ -3,7 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "ecs/generated/Contexts.h"
 #include "ecs/generated/ContextsExtensions.h"
+#include "ecs/generated/Parameter/ParameterContext.h"
 #include "foundation/content/EnumNames.h"
 #include "foundation/signals/SignalTrackUnit.h"
 #include "platform/core/Exceptions.h"

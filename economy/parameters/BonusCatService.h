@@ -5,7 +5,7 @@
 #include <memory>
 #include <unordered_set>
 
-#include "ecs/generated/Contexts.h"
+#include "ecs/generated/ContextsFwd.h"
 #include "economy/parameters/IBonusCatService.h"
 #include "economy/parameters/ParameterEntityChangeListener.h"
 #include "foundation/content/economy/IIncomeSettings.h"

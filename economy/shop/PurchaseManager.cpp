@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "ecs/generated/Contexts.h"
 #include "ecs/generated/ContextsExtensions.h"
+#include "ecs/generated/Parameter/ParameterContext.h"
 
 namespace tindrel {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "economy/shop/PriceCompounding.h"
-#include "ecs/generated/Contexts.h"
+#include "ecs/generated/ContextsFwd.h"
 #include "ecs/generated/Parameter/ParameterEntity.h"
 #include "foundation/content/economy/ItemsDatabase.h"
 #include "foundation/currency/Currency.h"

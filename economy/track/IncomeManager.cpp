@@ -5,7 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "ecs/generated/Contexts.h"
 #include "ecs/generated/ContextsExtensions.h"
+#include "ecs/generated/Parameter/ParameterContext.h"
 #include "foundation/signals/SignalTrackIsFull.h"
 #include "foundation/signals/SignalTrackUnit.h"
 #include "platform/core/Log.h"

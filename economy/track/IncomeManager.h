@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "economy/levels/ILevelsManager.h"
-#include "ecs/generated/Contexts.h"
+#include "ecs/generated/ContextsFwd.h"
 #include "ecs/generated/Parameter/ParameterEntity.h"
 #include "foundation/content/economy/IIncomeSettings.h"
 #include "foundation/items/Unit.h"

@@ -3,8 +3,11 @@
 #include <memory>
 
 #include "ecs/bootstrap/EcsGameSystems.h"
+#include "ecs/generated/Action/ActionContext.h"
 #include "ecs/generated/Card/CardEventSystems.h"
+#include "ecs/generated/Game/GameContext.h"
 #include "ecs/generated/Item/ItemEventSystems.h"
+#include "ecs/generated/Jackpot/JackpotContext.h"
 #include "ecs/generated/Jackpot/JackpotEventSystems.h"
 #include "ecs/generated/Lootbox/LootboxEventSystems.h"
 #include "ecs/generated/Parameter/ParameterEventSystems.h"
@@ -15,10 +18,10 @@ namespace tindrel {
 
 namespace {
 
-template <class TFeature>
-void BindEventFeature(di::Container& container, Contexts& contexts) {
+template <class TFeature, class TContext>
+void BindEventFeature(di::Container& container, TContext& context) {
     container.Bind<ecs::ISystem, TFeature>()
-        .FromMethod([&contexts] { return std::make_shared<TFeature>(contexts); })
+        .FromMethod([&context] { return std::make_shared<TFeature>(context); })
         .NonLazy();
 }
 
@@ -32,12 +35,12 @@ void EcsGameInstaller::InstallSystems(di::Container& container, bool isDebug) {
 
     EcsGameSystems::Install(container, isDebug, registry());
 
-    BindEventFeature<ItemEventSystems>(container, world);
-    BindEventFeature<CardEventSystems>(container, world);
-    BindEventFeature<SkillEventSystems>(container, world);
-    BindEventFeature<ParameterEventSystems>(container, world);
-    BindEventFeature<LootboxEventSystems>(container, world);
-    BindEventFeature<JackpotEventSystems>(container, world);
+    BindEventFeature<ItemEventSystems>(container, world.item());
+    BindEventFeature<CardEventSystems>(container, world.card());
+    BindEventFeature<SkillEventSystems>(container, world.skill());
+    BindEventFeature<ParameterEventSystems>(container, world.parameter());
+    BindEventFeature<LootboxEventSystems>(container, world.lootbox());
+    BindEventFeature<JackpotEventSystems>(container, world.jackpot());
 
     ContextExtension::BindDestroyedCleanup<GameContext, GameEntity>(container, GameMatcher::Destroyed());
     ContextExtension::BindDestroyedCleanup<JackpotContext, JackpotEntity>(container, JackpotMatcher::Destroyed());

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ecs/bootstrap/EcsInstaller.h"
+#include "ecs/generated/Contexts.h"
 
 namespace tindrel {
 

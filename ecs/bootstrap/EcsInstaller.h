@@ -5,7 +5,7 @@
 
 #include "ecs/bootstrap/MainBootstrap.h"
 #include "ecs/bootstrap/SystemInstallRegistry.h"
-#include "ecs/generated/Contexts.h"
+#include "ecs/generated/ContextsFwd.h"
 #include "platform/di/Container.h"
 #include "platform/di/Installer.h"
 #include "platform/ecs/IContext.h"

@@ -1,6 +1,13 @@
 #include "ecs/bootstrap/EcsProjectInstaller.h"
 
 #include "ecs/bootstrap/EcsClientSystems.h"
+#include "ecs/generated/Action/ActionContext.h"
+#include "ecs/generated/Card/CardContext.h"
+#include "ecs/generated/Command/CommandContext.h"
+#include "ecs/generated/Item/ItemContext.h"
+#include "ecs/generated/Lootbox/LootboxContext.h"
+#include "ecs/generated/Parameter/ParameterContext.h"
+#include "ecs/generated/Skill/SkillContext.h"
 #include "ecs/systems/ContextExtension.h"
 #include "ecs/timers/access/CardTimerComponentAccess.h"
 #include "ecs/timers/access/CardTimerTimeLeftComponentAccess.h"

@@ -2,19 +2,28 @@
 
 #include <utility>
 
+#include "ecs/generated/Action/ActionContext.h"
 #include "ecs/generated/Card/CardComponentsLookup.h"
+#include "ecs/generated/Card/CardContext.h"
 #include "ecs/generated/Card/CardMatcher.h"
+#include "ecs/generated/Command/CommandContext.h"
 #include "ecs/generated/Common/Components/IdComponent.h"
 #include "ecs/generated/Common/Components/UidComponent.h"
 #include "ecs/generated/Contexts.h"
+#include "ecs/generated/Game/GameContext.h"
+#include "ecs/generated/Item/ItemContext.h"
 #include "ecs/generated/Jackpot/JackpotComponentsLookup.h"
+#include "ecs/generated/Jackpot/JackpotContext.h"
 #include "ecs/generated/Jackpot/JackpotMatcher.h"
 #include "ecs/generated/Lootbox/LootboxComponentsLookup.h"
+#include "ecs/generated/Lootbox/LootboxContext.h"
 #include "ecs/generated/Lootbox/LootboxMatcher.h"
 #include "ecs/generated/Parameter/ParameterComponentsLookup.h"
+#include "ecs/generated/Parameter/ParameterContext.h"
 #include "ecs/generated/Parameter/ParameterMatcher.h"
 #include "ecs/generated/Parameters/Component/TypeComponent.h"
 #include "ecs/generated/Skill/SkillComponentsLookup.h"
+#include "ecs/generated/Skill/SkillContext.h"
 #include "ecs/generated/Skill/SkillMatcher.h"
 #include "platform/ecs/PrimaryEntityIndex.h"
 

@@ -5,15 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "ecs/generated/Action/ActionContext.h"
-#include "ecs/generated/Card/CardContext.h"
-#include "ecs/generated/Command/CommandContext.h"
-#include "ecs/generated/Game/GameContext.h"
-#include "ecs/generated/Item/ItemContext.h"
-#include "ecs/generated/Jackpot/JackpotContext.h"
-#include "ecs/generated/Lootbox/LootboxContext.h"
-#include "ecs/generated/Parameter/ParameterContext.h"
-#include "ecs/generated/Skill/SkillContext.h"
+#include "ecs/generated/ContextsFwd.h"
 #include "platform/ecs/IContext.h"
 
 namespace tindrel {

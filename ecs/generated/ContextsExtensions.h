@@ -4,11 +4,7 @@
 
 #include <cstdint>
 
-#include "ecs/generated/Card/CardContext.h"
-#include "ecs/generated/Jackpot/JackpotContext.h"
-#include "ecs/generated/Lootbox/LootboxContext.h"
-#include "ecs/generated/Parameter/ParameterContext.h"
-#include "ecs/generated/Skill/SkillContext.h"
+#include "ecs/generated/ContextsFwd.h"
 #include "foundation/config/EParameterType.h"
 #include "foundation/currency/Uid.h"
 

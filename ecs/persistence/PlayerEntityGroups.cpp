@@ -2,6 +2,11 @@
 
 #include <optional>
 
+#include "ecs/generated/Card/CardContext.h"
+#include "ecs/generated/Contexts.h"
+#include "ecs/generated/Lootbox/LootboxContext.h"
+#include "ecs/generated/Skill/SkillContext.h"
+
 namespace tindrel {
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ecs/generated/Contexts.h"
+#include "ecs/generated/ContextsFwd.h"
 #include "foundation/serialization/player/IPlayerEntityGroups.h"
 #include "platform/di/Inject.h"
 #include "platform/ecs/Group.h"

@@ -3,7 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "ecs/generated/Contexts.h"
 #include "ecs/generated/ContextsExtensions.h"
+#include "ecs/generated/Parameter/ParameterContext.h"
 #include "foundation/content/EnumNames.h"
 #include "platform/core/Exceptions.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ecs/generated/Contexts.h"
+#include "ecs/generated/ContextsFwd.h"
 #include "progression/skills/IParameterImpl.h"
 
 namespace tindrel {

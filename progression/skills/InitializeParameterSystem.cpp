@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "ecs/factories/ParameterExtensions.h"
+#include "ecs/generated/Contexts.h"
+#include "ecs/generated/Parameter/ParameterContext.h"
 #include "foundation/config/EParameterType.h"
 
 namespace tindrel {

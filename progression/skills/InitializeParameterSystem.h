@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ecs/generated/Contexts.h"
+#include "ecs/generated/ContextsFwd.h"
 #include "foundation/content/skills/IDefaultParametersDatabase.h"
 #include "platform/di/Inject.h"
 #include "platform/ecs/IInitializeSystem.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ecs/generated/Contexts.h"
+#include "ecs/generated/ContextsFwd.h"
 #include "economy/parameters/ILevelLocationParametersService.h"
 #include "platform/di/Inject.h"
 

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <utility>
 
+#include "ecs/generated/Contexts.h"
+#include "ecs/generated/Parameter/ParameterContext.h"
+
 namespace tindrel {
 
 SetAdditionalHangarsSystem::SetAdditionalHangarsSystem(

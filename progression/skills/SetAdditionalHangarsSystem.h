@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "ecs/generated/Contexts.h"
+#include "ecs/generated/ContextsFwd.h"
 #include "economy/board/IAdditionalHangarsCountService.h"
 #include "platform/di/Inject.h"
 #include "platform/ecs/ReactiveSystem.h"

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the per-context ECS code (lookups, entities, contexts, matchers, components,
-listener interfaces, event systems and event features, the Contexts holder and its
-index look-ups) from the component tables in tools/ecsgen/schema/.
+listener interfaces, event systems and event features, the Contexts holder, the forward
+declarations of the contexts and entities, and the index look-ups) from the component
+tables in tools/ecsgen/schema/.
 
     ecsgen.py            regenerate ecs/generated/ in place
     ecsgen.py --check    regenerate into a temporary folder and compare with the
@@ -23,6 +24,7 @@ TOOL = "tools/ecsgen/ecsgen.py"
 SCHEMA_DIR = "tools/ecsgen/schema"
 OUT_DIR = "ecs/generated"
 INDENT = "    "
+FWD_HEADER = f"{OUT_DIR}/ContextsFwd.h"
 
 
 class SchemaError(Exception):
@@ -305,7 +307,8 @@ def include_block(headers):
 
 
 def header_file(schema_files, headers, body):
-    return f"#pragma once\n\n{banner(schema_files)}\n{include_block(headers)}\n{body}"
+    includes = f"{include_block(headers)}\n" if headers else ""
+    return f"#pragma once\n\n{banner(schema_files)}\n{includes}{body}"
 
 
 def source_file(schema_files, headers, body):
@@ -691,12 +694,13 @@ def emit_event_system(event):
     S = event.system
     E = ctx.entity
     c = event.component
-    h_body = (f"class Contexts;\n\n"
+    C = ctx.context_class
+    h_body = (f"class {C};\n\n"
               f"// Tells the {event.interface}s of an entity that its {c.name} was "
               f"{'removed' if event.removed else 'added or replaced'}.\n"
               f"class {S} : public ecs::ReactiveSystem<{E}> {{\n"
               f"public:\n"
-              f"{INDENT}explicit {S}(Contexts& contexts);\n"
+              f"{INDENT}explicit {S}({C}& context);\n"
               f"{INDENT}using ecs::ReactiveSystem<{E}>::Execute;\n\n"
               f"protected:\n"
               f"{INDENT}std::unique_ptr<ecs::Collector<{E}>> GetTrigger(ecs::Context<{E}>& context) override;\n"
@@ -720,7 +724,7 @@ def emit_event_system(event):
             read += f"{INDENT * 2}const {f.cpp} {f.param} = component.{f.name};\n"
         args = ", ".join(["*entity"] + [f.param for f in c.fields])
         guard = f"!entity->has{c.name}() || !entity->has{listener.name}()"
-    body = (f"{S}::{S}(Contexts& contexts) : ReactiveSystem(contexts.{ctx.accessor}()) {{}}\n\n"
+    body = (f"{S}::{S}({C}& context) : ReactiveSystem(context) {{}}\n\n"
             f"std::unique_ptr<ecs::Collector<{E}>> {S}::GetTrigger(ecs::Context<{E}>& context) {{\n"
             f"{INDENT}return context.CreateCollector({ctx.matcher}::{c.name}(), ecs::GroupEvent::{group_event});\n"
             f"}}\n\n"
@@ -734,7 +738,7 @@ def emit_event_system(event):
             f"{INDENT * 3}[&]({event.interface}& listener) {{ listener.{event.method}({args}); }});\n"
             f"{INDENT}}}\n"
             f"}}\n")
-    cpp = source_file(ctx.schema_path, [event_system_path(event, "h"), "ecs/generated/Contexts.h",
+    cpp = source_file(ctx.schema_path, [event_system_path(event, "h"), context_path(ctx, C, "h"),
                                         context_path(ctx, ctx.matcher, "h"), listener_interface_path(event)],
                       namespace("tindrel", body))
     return h, cpp
@@ -742,15 +746,16 @@ def emit_event_system(event):
 
 def emit_feature(ctx):
     F = ctx.feature
-    h_body = (f"class Contexts;\n\n"
+    C = ctx.context_class
+    h_body = (f"class {C};\n\n"
               f"// The event systems of the {ctx.name} context, in the order they deliver.\n"
               f"class {F} : public ecs::Feature {{\n"
               f"public:\n"
-              f"{INDENT}explicit {F}(Contexts& contexts);\n"
+              f"{INDENT}explicit {F}({C}& context);\n"
               f"}};\n")
     h = header_file(ctx.schema_path, ["platform/ecs/Feature.h"], namespace("tindrel", h_body))
-    adds = "\n".join(f"{INDENT}Add(std::make_shared<{e.system}>(contexts));" for e in ctx.ordered_events())
-    body = f"{F}::{F}(Contexts& contexts) {{\n{adds}\n}}\n"
+    adds = "\n".join(f"{INDENT}Add(std::make_shared<{e.system}>(context));" for e in ctx.ordered_events())
+    body = f"{F}::{F}({C}& context) {{\n{adds}\n}}\n"
     headers = [context_path(ctx, F, "h"), "<memory>"] + [event_system_path(e, "h") for e in ctx.ordered_events()]
     cpp = source_file(ctx.schema_path, headers, namespace("tindrel", body))
     return h, cpp
@@ -793,13 +798,16 @@ def emit_contexts(meta, contexts):
               f"private:\n"
               f"{fields}\n"
               f"}};\n")
-    h_headers = ["<memory>", "<vector>", "platform/ecs/IContext.h"] + [context_path(c, c.context_class, "h") for c in ordered]
+    # Names only: a user of one context includes that context's header, so touching one context's
+    # entity rebuilds the users of that context and not every user of the holder.
+    h_headers = ["<memory>", "<vector>", "platform/ecs/IContext.h", FWD_HEADER]
     h = header_file(files, h_headers, namespace("tindrel", h_body))
 
     makes = "\n".join(f"{INDENT}_{c.accessor} = std::make_unique<{c.context_class}>();" for c in ordered)
     alls = ", ".join(f"_{c.accessor}.get()" for c in ordered)
     index_defs = []
-    cpp_headers = ["ecs/generated/Contexts.h", "<utility>", "platform/ecs/PrimaryEntityIndex.h"]
+    cpp_headers = ["ecs/generated/Contexts.h", "<utility>", "platform/ecs/PrimaryEntityIndex.h"] + \
+        [context_path(c, c.context_class, "h") for c in ordered]
     for row in meta["entityIndices"]:
         ctx = by_name[row["context"]]
         itype, component, field = index_type(ctx, row)
@@ -839,11 +847,12 @@ def emit_contexts(meta, contexts):
     decls = []
     defs = []
     ext_headers = ["ecs/generated/ContextsExtensions.h", "ecs/generated/Contexts.h", "platform/ecs/PrimaryEntityIndex.h"]
-    h_ext_headers = []
+    h_ext_headers = [FWD_HEADER]
     for row in meta["entityIndices"]:
         ctx = by_name[row["context"]]
         itype, component, field = index_type(ctx, row)
-        h_ext_headers += [context_path(ctx, ctx.context_class, "h"), field.header]
+        h_ext_headers.append(field.header)
+        ext_headers.append(context_path(ctx, ctx.context_class, "h"))
         decls.append(f"{INDENT}static {ctx.entity}* {row['lookup']}({ctx.context_class}& context, {field.param_decl('value')});")
         defs.append(f"{ctx.entity}* ContextsExtensions::{row['lookup']}({ctx.context_class}& context, {field.param_decl('value')}) {{\n"
                     f"{INDENT}return context.GetEntityIndex<{itype}>(Contexts::{row['name']}).GetEntity(value);\n"
@@ -856,6 +865,17 @@ def emit_contexts(meta, contexts):
     ext_h = header_file(files, h_ext_headers, namespace("tindrel", ext_h_body))
     ext_cpp = source_file(files, ext_headers, namespace("tindrel", "\n".join(defs)))
     return h, cpp, ext_h, ext_cpp
+
+
+def emit_contexts_fwd(meta, contexts):
+    by_name = {c.name: c for c in contexts}
+    ordered = [by_name[n] for n in meta["contexts"]]
+    lines = ["class Contexts;"]
+    for c in ordered:
+        lines += [f"class {c.context_class};", f"class {c.entity};"]
+    body = ("// The names of the contexts and their entities, for headers that pass them by reference or pointer.\n"
+            + "\n".join(lines) + "\n")
+    return header_file(f"{SCHEMA_DIR}/Contexts.json", [], namespace("tindrel", body))
 
 
 # --- driver ---------------------------------------------------------------------------
@@ -889,6 +909,7 @@ def generate(root):
             out[context_path(ctx, ctx.feature, "h")] = h
             out[context_path(ctx, ctx.feature, "cpp")] = cpp
     h, cpp, ext_h, ext_cpp = emit_contexts(meta, contexts)
+    out[FWD_HEADER] = emit_contexts_fwd(meta, contexts)
     out[f"{OUT_DIR}/Contexts.h"] = h
     out[f"{OUT_DIR}/Contexts.cpp"] = cpp
     out[f"{OUT_DIR}/ContextsExtensions.h"] = ext_h

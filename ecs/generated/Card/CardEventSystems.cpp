@@ -21,22 +21,22 @@
 
 namespace tindrel {
 
-CardEventSystems::CardEventSystems(Contexts& contexts) {
-    Add(std::make_shared<ActiveEventSystem>(contexts));
-    Add(std::make_shared<ActiveRemovedEventSystem>(contexts));
-    Add(std::make_shared<CoachActivityTimerEventSystem>(contexts));
-    Add(std::make_shared<CoachActivityTimerRemovedEventSystem>(contexts));
-    Add(std::make_shared<CoachCooldownTimerEventSystem>(contexts));
-    Add(std::make_shared<CoachCooldownTimerRemovedEventSystem>(contexts));
-    Add(std::make_shared<CardCooldownEventSystem>(contexts));
-    Add(std::make_shared<CardCooldownRemovedEventSystem>(contexts));
-    Add(std::make_shared<ExperienceEventSystem>(contexts));
-    Add(std::make_shared<ExperienceRemovedEventSystem>(contexts));
-    Add(std::make_shared<LevelEventSystem>(contexts));
-    Add(std::make_shared<CardTimerEventSystem>(contexts));
-    Add(std::make_shared<CardTimerRemovedEventSystem>(contexts));
-    Add(std::make_shared<CardTimerTimeLeftEventSystem>(contexts));
-    Add(std::make_shared<CardTimerTimeLeftRemovedEventSystem>(contexts));
+CardEventSystems::CardEventSystems(CardContext& context) {
+    Add(std::make_shared<ActiveEventSystem>(context));
+    Add(std::make_shared<ActiveRemovedEventSystem>(context));
+    Add(std::make_shared<CoachActivityTimerEventSystem>(context));
+    Add(std::make_shared<CoachActivityTimerRemovedEventSystem>(context));
+    Add(std::make_shared<CoachCooldownTimerEventSystem>(context));
+    Add(std::make_shared<CoachCooldownTimerRemovedEventSystem>(context));
+    Add(std::make_shared<CardCooldownEventSystem>(context));
+    Add(std::make_shared<CardCooldownRemovedEventSystem>(context));
+    Add(std::make_shared<ExperienceEventSystem>(context));
+    Add(std::make_shared<ExperienceRemovedEventSystem>(context));
+    Add(std::make_shared<LevelEventSystem>(context));
+    Add(std::make_shared<CardTimerEventSystem>(context));
+    Add(std::make_shared<CardTimerRemovedEventSystem>(context));
+    Add(std::make_shared<CardTimerTimeLeftEventSystem>(context));
+    Add(std::make_shared<CardTimerTimeLeftRemovedEventSystem>(context));
 }
 
 }  // namespace tindrel

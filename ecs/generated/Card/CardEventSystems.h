@@ -6,12 +6,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class CardContext;
 
 // The event systems of the Card context, in the order they deliver.
 class CardEventSystems : public ecs::Feature {
 public:
-    explicit CardEventSystems(Contexts& contexts);
+    explicit CardEventSystems(CardContext& context);
 };
 
 }  // namespace tindrel

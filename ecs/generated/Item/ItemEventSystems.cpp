@@ -7,8 +7,8 @@
 
 namespace tindrel {
 
-ItemEventSystems::ItemEventSystems(Contexts& contexts) {
-    Add(std::make_shared<CurrencyAmountEventSystem>(contexts));
+ItemEventSystems::ItemEventSystems(ItemContext& context) {
+    Add(std::make_shared<CurrencyAmountEventSystem>(context));
 }
 
 }  // namespace tindrel

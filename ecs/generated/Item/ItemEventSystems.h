@@ -6,12 +6,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class ItemContext;
 
 // The event systems of the Item context, in the order they deliver.
 class ItemEventSystems : public ecs::Feature {
 public:
-    explicit ItemEventSystems(Contexts& contexts);
+    explicit ItemEventSystems(ItemContext& context);
 };
 
 }  // namespace tindrel

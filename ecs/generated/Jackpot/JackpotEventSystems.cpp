@@ -7,8 +7,8 @@
 
 namespace tindrel {
 
-JackpotEventSystems::JackpotEventSystems(Contexts& contexts) {
-    Add(std::make_shared<JackpotPoolEventSystem>(contexts));
+JackpotEventSystems::JackpotEventSystems(JackpotContext& context) {
+    Add(std::make_shared<JackpotPoolEventSystem>(context));
 }
 
 }  // namespace tindrel

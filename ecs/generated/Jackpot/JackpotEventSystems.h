@@ -6,12 +6,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class JackpotContext;
 
 // The event systems of the Jackpot context, in the order they deliver.
 class JackpotEventSystems : public ecs::Feature {
 public:
-    explicit JackpotEventSystems(Contexts& contexts);
+    explicit JackpotEventSystems(JackpotContext& context);
 };
 
 }  // namespace tindrel

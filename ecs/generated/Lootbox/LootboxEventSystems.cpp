@@ -15,16 +15,16 @@
 
 namespace tindrel {
 
-LootboxEventSystems::LootboxEventSystems(Contexts& contexts) {
-    Add(std::make_shared<AmountEventSystem>(contexts));
-    Add(std::make_shared<LootboxCooldownEventSystem>(contexts));
-    Add(std::make_shared<LootboxCooldownRemovedEventSystem>(contexts));
-    Add(std::make_shared<LootboxCooldownTimerEventSystem>(contexts));
-    Add(std::make_shared<LootboxCooldownTimerRemovedEventSystem>(contexts));
-    Add(std::make_shared<LootboxTimerEventSystem>(contexts));
-    Add(std::make_shared<LootboxTimerRemovedEventSystem>(contexts));
-    Add(std::make_shared<LootboxTimerTimeLeftEventSystem>(contexts));
-    Add(std::make_shared<LootboxTimerTimeLeftRemovedEventSystem>(contexts));
+LootboxEventSystems::LootboxEventSystems(LootboxContext& context) {
+    Add(std::make_shared<AmountEventSystem>(context));
+    Add(std::make_shared<LootboxCooldownEventSystem>(context));
+    Add(std::make_shared<LootboxCooldownRemovedEventSystem>(context));
+    Add(std::make_shared<LootboxCooldownTimerEventSystem>(context));
+    Add(std::make_shared<LootboxCooldownTimerRemovedEventSystem>(context));
+    Add(std::make_shared<LootboxTimerEventSystem>(context));
+    Add(std::make_shared<LootboxTimerRemovedEventSystem>(context));
+    Add(std::make_shared<LootboxTimerTimeLeftEventSystem>(context));
+    Add(std::make_shared<LootboxTimerTimeLeftRemovedEventSystem>(context));
 }
 
 }  // namespace tindrel

@@ -6,12 +6,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class LootboxContext;
 
 // The event systems of the Lootbox context, in the order they deliver.
 class LootboxEventSystems : public ecs::Feature {
 public:
-    explicit LootboxEventSystems(Contexts& contexts);
+    explicit LootboxEventSystems(LootboxContext& context);
 };
 
 }  // namespace tindrel

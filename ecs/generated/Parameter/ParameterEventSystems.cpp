@@ -8,9 +8,9 @@
 
 namespace tindrel {
 
-ParameterEventSystems::ParameterEventSystems(Contexts& contexts) {
-    Add(std::make_shared<AddEventSystem>(contexts));
-    Add(std::make_shared<MultiplierEventSystem>(contexts));
+ParameterEventSystems::ParameterEventSystems(ParameterContext& context) {
+    Add(std::make_shared<AddEventSystem>(context));
+    Add(std::make_shared<MultiplierEventSystem>(context));
 }
 
 }  // namespace tindrel

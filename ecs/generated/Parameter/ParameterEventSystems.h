@@ -6,12 +6,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class ParameterContext;
 
 // The event systems of the Parameter context, in the order they deliver.
 class ParameterEventSystems : public ecs::Feature {
 public:
-    explicit ParameterEventSystems(Contexts& contexts);
+    explicit ParameterEventSystems(ParameterContext& context);
 };
 
 }  // namespace tindrel

@@ -10,11 +10,11 @@
 
 namespace tindrel {
 
-SkillEventSystems::SkillEventSystems(Contexts& contexts) {
-    Add(std::make_shared<SkillTimerEventSystem>(contexts));
-    Add(std::make_shared<SkillTimerRemovedEventSystem>(contexts));
-    Add(std::make_shared<SkillTimerTimeLeftEventSystem>(contexts));
-    Add(std::make_shared<SkillTimerTimeLeftRemovedEventSystem>(contexts));
+SkillEventSystems::SkillEventSystems(SkillContext& context) {
+    Add(std::make_shared<SkillTimerEventSystem>(context));
+    Add(std::make_shared<SkillTimerRemovedEventSystem>(context));
+    Add(std::make_shared<SkillTimerTimeLeftEventSystem>(context));
+    Add(std::make_shared<SkillTimerTimeLeftRemovedEventSystem>(context));
 }
 
 }  // namespace tindrel

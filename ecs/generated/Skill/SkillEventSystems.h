@@ -6,12 +6,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class SkillContext;
 
 // The event systems of the Skill context, in the order they deliver.
 class SkillEventSystems : public ecs::Feature {
 public:
-    explicit SkillEventSystems(Contexts& contexts);
+    explicit SkillEventSystems(SkillContext& context);
 };
 
 }  // namespace tindrel

@@ -116,7 +116,7 @@ TEST(BonusCatService, AParameterChangeRecomputesAfterTheEventSystemsRun) {
     auto unit = rig.Add(1, "10", "100");
     rig.Service->InitializeAfterLoad();
     rig.PutOnTrack(unit);
-    ParameterEventSystems events(*rig.World.World);
+    ParameterEventSystems events(rig.World.World->parameter());
     events.Initialize();
 
     rig.World.Parameter(EParameterType::Speed).ReplaceMultiplier(2);

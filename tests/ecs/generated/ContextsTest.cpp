@@ -4,8 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "ecs/generated/Card/CardContext.h"
+#include "ecs/generated/Command/CommandContext.h"
 #include "ecs/generated/Contexts.h"
 #include "ecs/generated/ContextsExtensions.h"
+#include "ecs/generated/Item/ItemContext.h"
+#include "ecs/generated/Jackpot/JackpotContext.h"
+#include "ecs/generated/Lootbox/LootboxContext.h"
+#include "ecs/generated/Parameter/ParameterContext.h"
+#include "ecs/generated/Skill/SkillContext.h"
 #include "platform/ecs/EcsException.h"
 
 namespace tindrel {

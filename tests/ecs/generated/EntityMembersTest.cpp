@@ -4,7 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "ecs/generated/Action/ActionContext.h"
+#include "ecs/generated/Card/CardContext.h"
+#include "ecs/generated/Command/CommandContext.h"
 #include "ecs/generated/Contexts.h"
+#include "ecs/generated/Game/GameContext.h"
+#include "ecs/generated/Item/ItemContext.h"
+#include "ecs/generated/Jackpot/JackpotContext.h"
+#include "ecs/generated/Lootbox/LootboxContext.h"
+#include "ecs/generated/Skill/SkillContext.h"
 #include "platform/ecs/Collector.h"
 
 namespace tindrel {

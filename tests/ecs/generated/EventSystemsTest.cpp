@@ -3,12 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "ecs/generated/Card/CardContext.h"
 #include "ecs/generated/Card/CardEventSystems.h"
 #include "ecs/generated/Contexts.h"
+#include "ecs/generated/Item/ItemContext.h"
 #include "ecs/generated/Item/ItemEventSystems.h"
+#include "ecs/generated/Jackpot/JackpotContext.h"
 #include "ecs/generated/Jackpot/JackpotEventSystems.h"
+#include "ecs/generated/Lootbox/LootboxContext.h"
 #include "ecs/generated/Lootbox/LootboxEventSystems.h"
+#include "ecs/generated/Parameter/ParameterContext.h"
 #include "ecs/generated/Parameter/ParameterEventSystems.h"
+#include "ecs/generated/Skill/SkillContext.h"
 #include "ecs/generated/Skill/SkillEventSystems.h"
 
 namespace tindrel {
@@ -68,7 +74,7 @@ struct CardRecorder : IActiveListener, IActiveRemovedListener, ICardCooldownList
 
 TEST(CardEventSystemsTest, TheFifteenEventsReachTheirListenersInFeatureOrder) {
     Contexts contexts;
-    CardEventSystems feature(contexts);
+    CardEventSystems feature(contexts.card());
     CardEntity* card = contexts.card().CreateEntity();
     CardRecorder recorder;
     recorder.ListenTo(*card);
@@ -105,7 +111,7 @@ TEST(CardEventSystemsTest, TheFifteenEventsReachTheirListenersInFeatureOrder) {
 
 TEST(CardEventSystemsTest, AFlagSetToItsValueFiresNothing) {
     Contexts contexts;
-    CardEventSystems feature(contexts);
+    CardEventSystems feature(contexts.card());
     CardEntity* card = contexts.card().CreateEntity();
     CardRecorder recorder;
     card->AddCardCooldownListener(&recorder);
@@ -124,7 +130,7 @@ TEST(CardEventSystemsTest, AFlagSetToItsValueFiresNothing) {
 
 TEST(CardEventSystemsTest, ListenersOfOtherEntitiesAndOtherEventsHearNothing) {
     Contexts contexts;
-    CardEventSystems feature(contexts);
+    CardEventSystems feature(contexts.card());
     CardEntity* watched = contexts.card().CreateEntity();
     CardEntity* other = contexts.card().CreateEntity();
     CardRecorder recorder;
@@ -144,7 +150,7 @@ struct ItemRecorder : ICurrencyAmountListener {
 
 TEST(ItemEventSystemsTest, SeveralAmountChangesGiveOneCallWithTheLastAmount) {
     Contexts contexts;
-    ItemEventSystems feature(contexts);
+    ItemEventSystems feature(contexts.item());
     ItemEntity* coins = contexts.item().CreateEntity();
     coins->AddCurrencyType(ECurrencyType::Soft);
     coins->AddCurrencyAmount(mpz_class(10));
@@ -175,7 +181,7 @@ struct SkillRecorder : ISkillTimerListener, ISkillTimerRemovedListener, ISkillTi
 
 TEST(SkillEventSystemsTest, TimerEventsReachTheirListenersInFeatureOrder) {
     Contexts contexts;
-    SkillEventSystems feature(contexts);
+    SkillEventSystems feature(contexts.skill());
     SkillEntity* skill = contexts.skill().CreateEntity();
     SkillRecorder recorder;
     skill->AddSkillTimerListener(&recorder);
@@ -201,7 +207,7 @@ struct ParameterRecorder : IAddListener, IMultiplierListener {
 
 TEST(ParameterEventSystemsTest, AddIsToldBeforeMultiplierWithTheValuesAtTheRun) {
     Contexts contexts;
-    ParameterEventSystems feature(contexts);
+    ParameterEventSystems feature(contexts.parameter());
     ParameterEntity* income = contexts.parameter().CreateEntity();
     income->AddType(EParameterType::Income);
     income->AddAdd(BigDecimal(0));
@@ -238,7 +244,7 @@ struct LootboxRecorder : IAmountListener, ILootboxCooldownListener, ILootboxCool
 
 TEST(LootboxEventSystemsTest, TheNineEventsReachTheirListenersInFeatureOrder) {
     Contexts contexts;
-    LootboxEventSystems feature(contexts);
+    LootboxEventSystems feature(contexts.lootbox());
     LootboxEntity* box = contexts.lootbox().CreateEntity();
     box->AddAmount(0);
     LootboxRecorder recorder;
@@ -279,7 +285,7 @@ struct JackpotRecorder : IJackpotPoolListener {
 
 TEST(JackpotEventSystemsTest, ReplacingThePoolWithItsValueStillReachesTheListener) {
     Contexts contexts;
-    JackpotEventSystems feature(contexts);
+    JackpotEventSystems feature(contexts.jackpot());
     JackpotEntity* pool = contexts.jackpot().SetJackpotPool(0);
     JackpotRecorder recorder;
     pool->AddJackpotPoolListener(&recorder);
@@ -294,7 +300,7 @@ TEST(JackpotEventSystemsTest, ReplacingThePoolWithItsValueStillReachesTheListene
 
 TEST(JackpotEventSystemsTest, ANewPoolEntityHasNoListenersUntilOneRegisters) {
     Contexts contexts;
-    JackpotEventSystems feature(contexts);
+    JackpotEventSystems feature(contexts.jackpot());
     JackpotRecorder recorder;
     contexts.jackpot().ReplaceJackpotPool(10);  // creates the entity
     Deliver(feature);

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "ecs/generated/Card/CardContext.h"
 #include "ecs/generated/Contexts.h"
+#include "ecs/generated/Game/GameContext.h"
+#include "ecs/generated/Jackpot/JackpotContext.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ecs/EcsException.h"
 

@@ -2,7 +2,11 @@
 
 #include <vector>
 
+#include "ecs/generated/Card/CardContext.h"
+#include "ecs/generated/Command/CommandContext.h"
 #include "ecs/generated/Contexts.h"
+#include "ecs/generated/Lootbox/LootboxContext.h"
+#include "ecs/generated/Skill/SkillContext.h"
 #include "ecs/persistence/PlayerEntityGroups.h"
 #include "ecs/persistence/SkillRecoveryCommands.h"
 

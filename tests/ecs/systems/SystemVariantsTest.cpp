@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ecs/bootstrap/MainBootstrap.h"
+#include "ecs/generated/Command/CommandContext.h"
 #include "ecs/generated/Contexts.h"
 #include "ecs/systems/FixedReactiveSystem.h"
 #include "ecs/systems/ReactiveSystemWithCleanup.h"

@@ -11,6 +11,7 @@
 #include "ecs/generated/Skill/Events/SkillTimerRemovedEventSystem.h"
 #include "ecs/generated/Skill/Events/SkillTimerTimeLeftEventSystem.h"
 #include "ecs/generated/Skill/Events/SkillTimerTimeLeftRemovedEventSystem.h"
+#include "ecs/generated/Skill/SkillContext.h"
 #include "ecs/timers/AIntervalExecuteSystem.h"
 #include "ecs/timers/ATimerReplacedSystem.h"
 #include "ecs/timers/ATimerSystem.h"
@@ -68,10 +69,10 @@ protected:
         driver = std::make_shared<TestSkillTimerSystem>(contexts.skill(), clock);
         feature.Add(driver);
         feature.Add(std::make_shared<TestSkillTimerReplacedSystem>(contexts.skill(), clock));
-        feature.Add(std::make_shared<SkillTimerEventSystem>(contexts));
-        feature.Add(std::make_shared<SkillTimerRemovedEventSystem>(contexts));
-        feature.Add(std::make_shared<SkillTimerTimeLeftEventSystem>(contexts));
-        feature.Add(std::make_shared<SkillTimerTimeLeftRemovedEventSystem>(contexts));
+        feature.Add(std::make_shared<SkillTimerEventSystem>(contexts.skill()));
+        feature.Add(std::make_shared<SkillTimerRemovedEventSystem>(contexts.skill()));
+        feature.Add(std::make_shared<SkillTimerTimeLeftEventSystem>(contexts.skill()));
+        feature.Add(std::make_shared<SkillTimerTimeLeftRemovedEventSystem>(contexts.skill()));
         driver->Initialize();  // the container's initialize hook
     }
     void TearDown() override { driver->Dispose(); }

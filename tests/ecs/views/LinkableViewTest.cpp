@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "ecs/generated/Card/CardContext.h"
 #include "ecs/generated/Contexts.h"
+#include "ecs/generated/Item/ItemContext.h"
 #include "ecs/views/LinkableViewOf.h"
 #include "ecs/views/LinkedUiView.h"
 #include "ecs/views/PoolLinkedView.h"

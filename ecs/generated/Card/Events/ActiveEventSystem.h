@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class CardContext;
 
 // Tells the IActiveListeners of an entity that its Active was added or replaced.
 class ActiveEventSystem : public ecs::ReactiveSystem<CardEntity> {
 public:
-    explicit ActiveEventSystem(Contexts& contexts);
+    explicit ActiveEventSystem(CardContext& context);
     using ecs::ReactiveSystem<CardEntity>::Execute;
 
 protected:

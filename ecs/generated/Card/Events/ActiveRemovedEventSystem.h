@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class CardContext;
 
 // Tells the IActiveRemovedListeners of an entity that its Active was removed.
 class ActiveRemovedEventSystem : public ecs::ReactiveSystem<CardEntity> {
 public:
-    explicit ActiveRemovedEventSystem(Contexts& contexts);
+    explicit ActiveRemovedEventSystem(CardContext& context);
     using ecs::ReactiveSystem<CardEntity>::Execute;
 
 protected:

@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class CardContext;
 
 // Tells the ICardCooldownListeners of an entity that its Cooldown was added or replaced.
 class CardCooldownEventSystem : public ecs::ReactiveSystem<CardEntity> {
 public:
-    explicit CardCooldownEventSystem(Contexts& contexts);
+    explicit CardCooldownEventSystem(CardContext& context);
     using ecs::ReactiveSystem<CardEntity>::Execute;
 
 protected:

@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class CardContext;
 
 // Tells the ICardCooldownRemovedListeners of an entity that its Cooldown was removed.
 class CardCooldownRemovedEventSystem : public ecs::ReactiveSystem<CardEntity> {
 public:
-    explicit CardCooldownRemovedEventSystem(Contexts& contexts);
+    explicit CardCooldownRemovedEventSystem(CardContext& context);
     using ecs::ReactiveSystem<CardEntity>::Execute;
 
 protected:

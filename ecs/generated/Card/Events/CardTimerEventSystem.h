@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class CardContext;
 
 // Tells the ICardTimerListeners of an entity that its Timer was added or replaced.
 class CardTimerEventSystem : public ecs::ReactiveSystem<CardEntity> {
 public:
-    explicit CardTimerEventSystem(Contexts& contexts);
+    explicit CardTimerEventSystem(CardContext& context);
     using ecs::ReactiveSystem<CardEntity>::Execute;
 
 protected:

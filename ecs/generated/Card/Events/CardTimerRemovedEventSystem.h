@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class CardContext;
 
 // Tells the ICardTimerRemovedListeners of an entity that its Timer was removed.
 class CardTimerRemovedEventSystem : public ecs::ReactiveSystem<CardEntity> {
 public:
-    explicit CardTimerRemovedEventSystem(Contexts& contexts);
+    explicit CardTimerRemovedEventSystem(CardContext& context);
     using ecs::ReactiveSystem<CardEntity>::Execute;
 
 protected:

@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class CardContext;
 
 // Tells the ICardTimerTimeLeftListeners of an entity that its TimerTimeLeft was added or replaced.
 class CardTimerTimeLeftEventSystem : public ecs::ReactiveSystem<CardEntity> {
 public:
-    explicit CardTimerTimeLeftEventSystem(Contexts& contexts);
+    explicit CardTimerTimeLeftEventSystem(CardContext& context);
     using ecs::ReactiveSystem<CardEntity>::Execute;
 
 protected:

@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class CardContext;
 
 // Tells the ICardTimerTimeLeftRemovedListeners of an entity that its TimerTimeLeft was removed.
 class CardTimerTimeLeftRemovedEventSystem : public ecs::ReactiveSystem<CardEntity> {
 public:
-    explicit CardTimerTimeLeftRemovedEventSystem(Contexts& contexts);
+    explicit CardTimerTimeLeftRemovedEventSystem(CardContext& context);
     using ecs::ReactiveSystem<CardEntity>::Execute;
 
 protected:

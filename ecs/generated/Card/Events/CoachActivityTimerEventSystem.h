@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class CardContext;
 
 // Tells the ICoachActivityTimerListeners of an entity that its CoachActivityTimer was added or replaced.
 class CoachActivityTimerEventSystem : public ecs::ReactiveSystem<CardEntity> {
 public:
-    explicit CoachActivityTimerEventSystem(Contexts& contexts);
+    explicit CoachActivityTimerEventSystem(CardContext& context);
     using ecs::ReactiveSystem<CardEntity>::Execute;
 
 protected:

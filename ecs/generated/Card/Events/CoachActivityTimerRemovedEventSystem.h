@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class CardContext;
 
 // Tells the ICoachActivityTimerRemovedListeners of an entity that its CoachActivityTimer was removed.
 class CoachActivityTimerRemovedEventSystem : public ecs::ReactiveSystem<CardEntity> {
 public:
-    explicit CoachActivityTimerRemovedEventSystem(Contexts& contexts);
+    explicit CoachActivityTimerRemovedEventSystem(CardContext& context);
     using ecs::ReactiveSystem<CardEntity>::Execute;
 
 protected:

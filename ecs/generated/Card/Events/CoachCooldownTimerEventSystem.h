@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class CardContext;
 
 // Tells the ICoachCooldownTimerListeners of an entity that its CoachCooldownTimer was added or replaced.
 class CoachCooldownTimerEventSystem : public ecs::ReactiveSystem<CardEntity> {
 public:
-    explicit CoachCooldownTimerEventSystem(Contexts& contexts);
+    explicit CoachCooldownTimerEventSystem(CardContext& context);
     using ecs::ReactiveSystem<CardEntity>::Execute;
 
 protected:

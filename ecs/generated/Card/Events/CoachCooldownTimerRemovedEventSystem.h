@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class CardContext;
 
 // Tells the ICoachCooldownTimerRemovedListeners of an entity that its CoachCooldownTimer was removed.
 class CoachCooldownTimerRemovedEventSystem : public ecs::ReactiveSystem<CardEntity> {
 public:
-    explicit CoachCooldownTimerRemovedEventSystem(Contexts& contexts);
+    explicit CoachCooldownTimerRemovedEventSystem(CardContext& context);
     using ecs::ReactiveSystem<CardEntity>::Execute;
 
 protected:

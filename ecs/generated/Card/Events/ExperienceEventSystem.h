@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class CardContext;
 
 // Tells the IExperienceListeners of an entity that its Experience was added or replaced.
 class ExperienceEventSystem : public ecs::ReactiveSystem<CardEntity> {
 public:
-    explicit ExperienceEventSystem(Contexts& contexts);
+    explicit ExperienceEventSystem(CardContext& context);
     using ecs::ReactiveSystem<CardEntity>::Execute;
 
 protected:

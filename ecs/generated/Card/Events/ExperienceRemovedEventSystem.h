@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class CardContext;
 
 // Tells the IExperienceRemovedListeners of an entity that its Experience was removed.
 class ExperienceRemovedEventSystem : public ecs::ReactiveSystem<CardEntity> {
 public:
-    explicit ExperienceRemovedEventSystem(Contexts& contexts);
+    explicit ExperienceRemovedEventSystem(CardContext& context);
     using ecs::ReactiveSystem<CardEntity>::Execute;
 
 protected:

@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class CardContext;
 
 // Tells the ILevelListeners of an entity that its Level was added or replaced.
 class LevelEventSystem : public ecs::ReactiveSystem<CardEntity> {
 public:
-    explicit LevelEventSystem(Contexts& contexts);
+    explicit LevelEventSystem(CardContext& context);
     using ecs::ReactiveSystem<CardEntity>::Execute;
 
 protected:

@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class ItemContext;
 
 // Tells the ICurrencyAmountListeners of an entity that its CurrencyAmount was added or replaced.
 class CurrencyAmountEventSystem : public ecs::ReactiveSystem<ItemEntity> {
 public:
-    explicit CurrencyAmountEventSystem(Contexts& contexts);
+    explicit CurrencyAmountEventSystem(ItemContext& context);
     using ecs::ReactiveSystem<ItemEntity>::Execute;
 
 protected:

@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class JackpotContext;
 
 // Tells the IJackpotPoolListeners of an entity that its JackpotPool was added or replaced.
 class JackpotPoolEventSystem : public ecs::ReactiveSystem<JackpotEntity> {
 public:
-    explicit JackpotPoolEventSystem(Contexts& contexts);
+    explicit JackpotPoolEventSystem(JackpotContext& context);
     using ecs::ReactiveSystem<JackpotEntity>::Execute;
 
 protected:

@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class LootboxContext;
 
 // Tells the IAmountListeners of an entity that its Amount was added or replaced.
 class AmountEventSystem : public ecs::ReactiveSystem<LootboxEntity> {
 public:
-    explicit AmountEventSystem(Contexts& contexts);
+    explicit AmountEventSystem(LootboxContext& context);
     using ecs::ReactiveSystem<LootboxEntity>::Execute;
 
 protected:

@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class LootboxContext;
 
 // Tells the ILootboxCooldownListeners of an entity that its Cooldown was added or replaced.
 class LootboxCooldownEventSystem : public ecs::ReactiveSystem<LootboxEntity> {
 public:
-    explicit LootboxCooldownEventSystem(Contexts& contexts);
+    explicit LootboxCooldownEventSystem(LootboxContext& context);
     using ecs::ReactiveSystem<LootboxEntity>::Execute;
 
 protected:

@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class LootboxContext;
 
 // Tells the ILootboxCooldownRemovedListeners of an entity that its Cooldown was removed.
 class LootboxCooldownRemovedEventSystem : public ecs::ReactiveSystem<LootboxEntity> {
 public:
-    explicit LootboxCooldownRemovedEventSystem(Contexts& contexts);
+    explicit LootboxCooldownRemovedEventSystem(LootboxContext& context);
     using ecs::ReactiveSystem<LootboxEntity>::Execute;
 
 protected:

@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class LootboxContext;
 
 // Tells the ILootboxCooldownTimerListeners of an entity that its LootboxCooldownTimer was added or replaced.
 class LootboxCooldownTimerEventSystem : public ecs::ReactiveSystem<LootboxEntity> {
 public:
-    explicit LootboxCooldownTimerEventSystem(Contexts& contexts);
+    explicit LootboxCooldownTimerEventSystem(LootboxContext& context);
     using ecs::ReactiveSystem<LootboxEntity>::Execute;
 
 protected:

@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class LootboxContext;
 
 // Tells the ILootboxCooldownTimerRemovedListeners of an entity that its LootboxCooldownTimer was removed.
 class LootboxCooldownTimerRemovedEventSystem : public ecs::ReactiveSystem<LootboxEntity> {
 public:
-    explicit LootboxCooldownTimerRemovedEventSystem(Contexts& contexts);
+    explicit LootboxCooldownTimerRemovedEventSystem(LootboxContext& context);
     using ecs::ReactiveSystem<LootboxEntity>::Execute;
 
 protected:

@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class LootboxContext;
 
 // Tells the ILootboxTimerListeners of an entity that its Timer was added or replaced.
 class LootboxTimerEventSystem : public ecs::ReactiveSystem<LootboxEntity> {
 public:
-    explicit LootboxTimerEventSystem(Contexts& contexts);
+    explicit LootboxTimerEventSystem(LootboxContext& context);
     using ecs::ReactiveSystem<LootboxEntity>::Execute;
 
 protected:

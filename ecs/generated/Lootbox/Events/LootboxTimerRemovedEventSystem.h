@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class LootboxContext;
 
 // Tells the ILootboxTimerRemovedListeners of an entity that its Timer was removed.
 class LootboxTimerRemovedEventSystem : public ecs::ReactiveSystem<LootboxEntity> {
 public:
-    explicit LootboxTimerRemovedEventSystem(Contexts& contexts);
+    explicit LootboxTimerRemovedEventSystem(LootboxContext& context);
     using ecs::ReactiveSystem<LootboxEntity>::Execute;
 
 protected:

@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class LootboxContext;
 
 // Tells the ILootboxTimerTimeLeftListeners of an entity that its TimerTimeLeft was added or replaced.
 class LootboxTimerTimeLeftEventSystem : public ecs::ReactiveSystem<LootboxEntity> {
 public:
-    explicit LootboxTimerTimeLeftEventSystem(Contexts& contexts);
+    explicit LootboxTimerTimeLeftEventSystem(LootboxContext& context);
     using ecs::ReactiveSystem<LootboxEntity>::Execute;
 
 protected:

@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class LootboxContext;
 
 // Tells the ILootboxTimerTimeLeftRemovedListeners of an entity that its TimerTimeLeft was removed.
 class LootboxTimerTimeLeftRemovedEventSystem : public ecs::ReactiveSystem<LootboxEntity> {
 public:
-    explicit LootboxTimerTimeLeftRemovedEventSystem(Contexts& contexts);
+    explicit LootboxTimerTimeLeftRemovedEventSystem(LootboxContext& context);
     using ecs::ReactiveSystem<LootboxEntity>::Execute;
 
 protected:

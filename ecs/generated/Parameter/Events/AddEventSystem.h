@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class ParameterContext;
 
 // Tells the IAddListeners of an entity that its Add was added or replaced.
 class AddEventSystem : public ecs::ReactiveSystem<ParameterEntity> {
 public:
-    explicit AddEventSystem(Contexts& contexts);
+    explicit AddEventSystem(ParameterContext& context);
     using ecs::ReactiveSystem<ParameterEntity>::Execute;
 
 protected:

@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class ParameterContext;
 
 // Tells the IMultiplierListeners of an entity that its Multiplier was added or replaced.
 class MultiplierEventSystem : public ecs::ReactiveSystem<ParameterEntity> {
 public:
-    explicit MultiplierEventSystem(Contexts& contexts);
+    explicit MultiplierEventSystem(ParameterContext& context);
     using ecs::ReactiveSystem<ParameterEntity>::Execute;
 
 protected:

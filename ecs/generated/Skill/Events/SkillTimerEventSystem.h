@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class SkillContext;
 
 // Tells the ISkillTimerListeners of an entity that its Timer was added or replaced.
 class SkillTimerEventSystem : public ecs::ReactiveSystem<SkillEntity> {
 public:
-    explicit SkillTimerEventSystem(Contexts& contexts);
+    explicit SkillTimerEventSystem(SkillContext& context);
     using ecs::ReactiveSystem<SkillEntity>::Execute;
 
 protected:

@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class SkillContext;
 
 // Tells the ISkillTimerRemovedListeners of an entity that its Timer was removed.
 class SkillTimerRemovedEventSystem : public ecs::ReactiveSystem<SkillEntity> {
 public:
-    explicit SkillTimerRemovedEventSystem(Contexts& contexts);
+    explicit SkillTimerRemovedEventSystem(SkillContext& context);
     using ecs::ReactiveSystem<SkillEntity>::Execute;
 
 protected:

@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class SkillContext;
 
 // Tells the ISkillTimerTimeLeftListeners of an entity that its TimerTimeLeft was added or replaced.
 class SkillTimerTimeLeftEventSystem : public ecs::ReactiveSystem<SkillEntity> {
 public:
-    explicit SkillTimerTimeLeftEventSystem(Contexts& contexts);
+    explicit SkillTimerTimeLeftEventSystem(SkillContext& context);
     using ecs::ReactiveSystem<SkillEntity>::Execute;
 
 protected:

@@ -10,12 +10,12 @@
 
 namespace tindrel {
 
-class Contexts;
+class SkillContext;
 
 // Tells the ISkillTimerTimeLeftRemovedListeners of an entity that its TimerTimeLeft was removed.
 class SkillTimerTimeLeftRemovedEventSystem : public ecs::ReactiveSystem<SkillEntity> {
 public:
-    explicit SkillTimerTimeLeftRemovedEventSystem(Contexts& contexts);
+    explicit SkillTimerTimeLeftRemovedEventSystem(SkillContext& context);
     using ecs::ReactiveSystem<SkillEntity>::Execute;
 
 protected:
