@@ -1,6 +1,7 @@
 #include "ecs/factories/CardExtensions.h"
 
 #include "ecs/factories/BuildEntity.h"
+#include "ecs/generated/Card/CardContext.h"
 #include "platform/core/Exceptions.h"
 
 namespace tindrel {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ecs/contexts/Card/ECardState.h"
-#include "ecs/generated/Card/CardContext.h"
+#include "ecs/generated/ContextsFwd.h"
 #include "foundation/config/CardSettingsVo.h"
 
 namespace tindrel {

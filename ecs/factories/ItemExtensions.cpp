@@ -1,6 +1,7 @@
 #include "ecs/factories/ItemExtensions.h"
 
 #include "ecs/factories/BuildEntity.h"
+#include "ecs/generated/Item/ItemContext.h"
 
 namespace tindrel {
 

@@ -2,7 +2,7 @@
 
 #include <gmpxx.h>
 
-#include "ecs/generated/Item/ItemContext.h"
+#include "ecs/generated/ContextsFwd.h"
 #include "foundation/currency/ECurrencyType.h"
 
 namespace tindrel {

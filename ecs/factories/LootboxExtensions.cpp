@@ -1,6 +1,7 @@
 #include "ecs/factories/LootboxExtensions.h"
 
 #include "ecs/factories/BuildEntity.h"
+#include "ecs/generated/Lootbox/LootboxContext.h"
 
 namespace tindrel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/generated/Lootbox/LootboxContext.h"
+#include "ecs/generated/ContextsFwd.h"
 #include "foundation/config/LootboxSettingsVo.h"
 
 namespace tindrel {

@@ -1,6 +1,7 @@
 #include "ecs/factories/ParameterExtensions.h"
 
 #include "ecs/factories/BuildEntity.h"
+#include "ecs/generated/Parameter/ParameterContext.h"
 
 namespace tindrel {
 

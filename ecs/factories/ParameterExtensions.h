@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/generated/Parameter/ParameterContext.h"
+#include "ecs/generated/ContextsFwd.h"
 #include "foundation/config/EParameterType.h"
 #include "foundation/numbers/BigDecimal.h"
 

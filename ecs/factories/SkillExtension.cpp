@@ -1,6 +1,7 @@
 #include "ecs/factories/SkillExtension.h"
 
 #include "ecs/factories/BuildEntity.h"
+#include "ecs/generated/Skill/SkillContext.h"
 #include "ecs/utils/UidGenerator.h"
 
 namespace tindrel {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ecs/generated/Skill/SkillContext.h"
+#include "ecs/generated/ContextsFwd.h"
 #include "foundation/config/ESkillStrategy.h"
 
 namespace tindrel {

@@ -1,5 +1,7 @@
 #include "ecs/persistence/SkillRecoveryCommands.h"
 
+#include "ecs/generated/Command/CommandContext.h"
+
 namespace tindrel {
 
 void SkillRecoveryCommands::RecoverySkill(const Serialization::Models::SkillState& state) {

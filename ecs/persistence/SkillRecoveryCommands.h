@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/generated/Command/CommandContext.h"
+#include "ecs/generated/ContextsFwd.h"
 #include "foundation/services/ISkillRecoveryCommands.h"
 
 namespace tindrel {

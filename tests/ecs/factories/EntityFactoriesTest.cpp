@@ -9,8 +9,13 @@
 #include "ecs/factories/LootboxExtensions.h"
 #include "ecs/factories/ParameterExtensions.h"
 #include "ecs/factories/SkillExtension.h"
+#include "ecs/generated/Card/CardContext.h"
 #include "ecs/generated/Contexts.h"
 #include "ecs/generated/ContextsExtensions.h"
+#include "ecs/generated/Item/ItemContext.h"
+#include "ecs/generated/Lootbox/LootboxContext.h"
+#include "ecs/generated/Parameter/ParameterContext.h"
+#include "ecs/generated/Skill/SkillContext.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ecs/EcsException.h"
 

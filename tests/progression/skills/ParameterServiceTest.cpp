@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "economy/board/IAdditionalHangarsCountService.h"
+#include "ecs/generated/Contexts.h"
+#include "ecs/generated/Parameter/ParameterContext.h"
 #include "foundation/content/ContentLoader.h"
 #include "foundation/content/skills/DefaultParametersDatabase.h"
 #include "platform/ecs/Systems.h"

@@ -11,6 +11,8 @@
 #include "ecs/factories/ParameterExtensions.h"
 #include "ecs/generated/Contexts.h"
 #include "ecs/generated/ContextsExtensions.h"
+#include "ecs/generated/Item/ItemContext.h"
+#include "ecs/generated/Parameter/ParameterContext.h"
 #include "foundation/config/EParameterType.h"
 #include "foundation/currency/ECurrencyType.h"
 #include "foundation/numbers/BigDecimal.h"
