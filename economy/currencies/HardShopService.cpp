@@ -33,7 +33,8 @@ HardShopService::HardShopService(std::shared_ptr<IAnalyticsWrapper> analyticsWra
       _signalBus(std::move(signalBus)),
       _scheduler(std::move(scheduler)) {}
 
-bool HardShopService::BuyProduct(const HardPlace& place, const Currency& price, EProductType type) {
+bool HardShopService::BuyProduct(const HardPlace& place, const Currency& price, EProductType type,
+                                 std::function<void()> onConfirmed) {
     _analyticsWrapper->Event(EventKey::HardCountClick, {{"placement", place.Place}});
 
     // The debit always falls on Hard, so a price in any other currency (a video
@@ -45,8 +46,12 @@ bool HardShopService::BuyProduct(const HardPlace& place, const Currency& price, 
 
     if (_currenciesService->IsCanBuy(price)) {
         if (_waitingPurchase) return false;
+        // Each pop-up keeps its own place, price, product and caller's part, so the
+        // one confirmed is the one bought.
         _signalBus->Fire(SignalConfirmPurchaseAlert(
-            ToInt64(price.Value), [this, place, amount = price.Value, type]() { Confirm(place, amount, type); }));
+            ToInt64(price.Value), [this, place, amount = price.Value, type, onConfirmed = std::move(onConfirmed)]() {
+                Confirm(place, amount, type, onConfirmed);
+            }));
         return true;
     }
 
@@ -58,7 +63,8 @@ bool HardShopService::BuyProduct(const HardPlace& place, const Currency& price, 
 
 // Two pop-ups may be on screen before either is confirmed; only the first
 // confirmation goes to the backend, as one record is all that can be answered.
-void HardShopService::Confirm(const HardPlace& place, const mpz_class& price, EProductType type) {
+void HardShopService::Confirm(const HardPlace& place, const mpz_class& price, EProductType type,
+                              const std::function<void()>& onConfirmed) {
     if (_waitingPurchase) {
         core::Log::Warning(kTag, "A purchase is already waiting for the backend; the confirmation at " + place.Place +
                                      " is refused");
@@ -76,14 +82,21 @@ void HardShopService::Confirm(const HardPlace& place, const mpz_class& price, EP
         text = price.get_str();
     }
 
-    _replySubscription = _signalBus->Subscribe<SignalBuyProduct>([this]() { OnDebitHardCurrency(); });
+    _productType = type;
+    _productText = text;
+
+    _replySubscription = _signalBus->Subscribe<SignalBuyProduct>(
+        [this](const SignalBuyProduct& signal) { OnDebitHardCurrency(signal); });
     _replyTimeout = _scheduler->RealTimeTimer(ReplyTimeoutSeconds, [this]() { OnReplyTimeout(); });
+    if (onConfirmed) onConfirmed();
     _valtorApiManager->BuyProduct(type, text);
 }
 
-// SignalBuyProduct comes only for an accepted purchase, and only one can be in flight.
-void HardShopService::OnDebitHardCurrency() {
+// SignalBuyProduct comes only for an accepted purchase, but for any product: a
+// lootbox or science purchase is answered on the same signal.
+void HardShopService::OnDebitHardCurrency(const SignalBuyProduct& signal) {
     if (!_waitingPurchase) return;
+    if (signal.ProductType != _productType || signal.Parameter != _productText) return;
     const HardPlace place = *_place;
     const int64_t debit = _debitValue;
     ClearPending();
@@ -113,6 +126,8 @@ void HardShopService::ClearPending() {
     _waitingPurchase = false;
     _debitValue = 0;
     _place.reset();
+    _productType = EProductType::Skill;
+    _productText.clear();
 }
 
 bool HardShopService::SubstractionHard(int64_t amount) {

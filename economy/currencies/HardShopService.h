@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,14 +19,17 @@
 
 namespace tindrel {
 
+struct SignalBuyProduct;
+
 // Runs every purchase paid with Valtor: confirmation by the player, the purchase
 // on the backend, and on its accepting reply the local debit and the notice to
 // the place that was paid for.
 //
 // One purchase at a time: the confirmation makes the pending record (place,
-// price, product), and only the backend's reply completes it. A failed or
-// unanswered purchase clears the record and tells the player, so the shop never
-// stays locked; a confirmation while a record is pending is refused.
+// price, product and parameter text), and only the backend's reply to that
+// product completes it. A failed or unanswered purchase clears the record and
+// tells the player, so the shop never stays locked; a confirmation while a record
+// is pending is refused.
 class HardShopService final : public IHardShopService, public di::IInitializable, public di::IDisposeHook {
 public:
     using Deps = di::Inject<IAnalyticsWrapper, ICurrenciesService, IValtorApiManager, di::SignalBus, rx::Scheduler>;
@@ -41,7 +45,9 @@ public:
                     std::shared_ptr<IValtorApiManager> valtorApiManager, std::shared_ptr<di::SignalBus> signalBus,
                     std::shared_ptr<rx::Scheduler> scheduler);
 
-    bool BuyProduct(const HardPlace& place, const Currency& price, EProductType type) override;
+    using IHardShopService::BuyProduct;
+    bool BuyProduct(const HardPlace& place, const Currency& price, EProductType type,
+                    std::function<void()> onConfirmed) override;
     bool SubstractionHard(int64_t amount) override;
 
     void Initialize() override {}
@@ -54,8 +60,9 @@ public:
     bool IsWaitingPurchase() const { return _waitingPurchase; }
 
 private:
-    void Confirm(const HardPlace& place, const mpz_class& price, EProductType type);
-    void OnDebitHardCurrency();
+    void Confirm(const HardPlace& place, const mpz_class& price, EProductType type,
+                 const std::function<void()>& onConfirmed);
+    void OnDebitHardCurrency(const SignalBuyProduct& signal);
     void OnReplyTimeout();
     void ClearPending();
 
@@ -70,6 +77,9 @@ private:
     rx::Disposable _replySubscription;
     rx::Disposable _replyTimeout;
     int64_t _debitValue = 0;
+    // What the pending purchase asked the backend for; a reply to anything else is not its answer.
+    EProductType _productType = EProductType::Skill;
+    std::string _productText;
 };
 
 }  // namespace tindrel

@@ -92,21 +92,14 @@ bool ShopService::BuyItem(PlayerProfile& profile, const ItemVo& model, ECurrency
 
     if (currency == ECurrencyType::Hard) {
         const Currency price = model.GetPrice(ECurrencyType::Hard);
-        // The record is replaced only when a new confirmation is really asked for,
-        // so a purchase already waiting still completes with its own model.
-        const bool had = _hasHardPurchase;
-        const int32_t previousId = _itemIdHard;
-        const int32_t previousSlot = _freeHangarHard;
-        _hasHardPurchase = true;
-        _itemIdHard = model.Id;
-        _freeHangarHard = free;
-        const bool asked = _hardShopService->BuyProduct(HardPlace::Shop, price, EProductType::Cat);
-        if (!asked) {
-            _hasHardPurchase = had;
-            _itemIdHard = previousId;
-            _freeHangarHard = previousSlot;
-        }
-        return asked;
+        // The model is taken when the player confirms this pop-up, not when it
+        // opens: with two pop-ups open, the one confirmed is the one that is paid.
+        return _hardShopService->BuyProduct(HardPlace::Shop, price, EProductType::Cat,
+                                            [this, modelId = model.Id, free] {
+                                                _hasHardPurchase = true;
+                                                _itemIdHard = modelId;
+                                                _freeHangarHard = free;
+                                            });
     }
     if (currency != ECurrencyType::Soft) {
         // Videos go through BuyByAds; no other currency buys units here.

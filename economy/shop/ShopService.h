@@ -95,8 +95,8 @@ private:
     int32_t _freeUpgradeCount = 0;
     int32_t _shopFreeItemTick = 0;
     bool _isAdsBuy = false;
-    // The hard purchase in flight: set when the confirmation is asked for, used
-    // once by the backend's acceptance.
+    // The hard purchase in flight: set when the player confirms it, used once by
+    // the backend's acceptance.
     bool _hasHardPurchase = false;
     int32_t _itemIdHard = 0;
     int32_t _freeHangarHard = -1;

@@ -106,17 +106,58 @@ TEST(HardShopService, TheAcceptingReplyDebitsAndTellsThePlaceOnce) {
     ShopRig rig(300);
     ASSERT_TRUE(rig.Shop->BuyProduct(HardPlace::Shop, {ECurrencyType::Hard, 250}, EProductType::Cat));
     rig.ConfirmLast();
-    rig.Bus->Fire(SignalBuyProduct());
+    rig.Bus->Fire(SignalBuyProduct({}, EProductType::Cat, "250"));
     EXPECT_EQ(rig.Hard(), 50);
     ASSERT_NE(rig.Log.Last<SignalDebitHardPlace>(), nullptr);
     EXPECT_EQ(rig.Log.Last<SignalDebitHardPlace>()->Place, HardPlace::Shop);
     EXPECT_FALSE(rig.Shop->IsWaitingPurchase());
 
     // A stray second reply answers nothing.
-    rig.Bus->Fire(SignalBuyProduct());
+    rig.Bus->Fire(SignalBuyProduct({}, EProductType::Cat, "250"));
     EXPECT_EQ(rig.Hard(), 50);
     EXPECT_EQ(rig.Log.Names,
               (std::vector<std::string>{"ConfirmPurchaseAlert", "DebitHardPlace"}));
+}
+
+TEST(HardShopService, OnlyTheReplyToItsOwnProductCompletesAPurchase) {
+    struct Case {
+        const char* name;
+        HardPlace place;
+        EProductType type;
+        long price;
+    };
+    struct Reply {
+        EProductType type;
+        const char* parameter;
+    };
+    // Replies to other purchases: a lootbox, a science pack, another unit, another place.
+    const Reply others[] = {
+        {EProductType::Lootbox, "7"}, {EProductType::Science, "pack1"}, {EProductType::Cat, "250"},
+        {EProductType::Skill, "freeupgrade"}, {EProductType::Lootbox, ""},
+    };
+    const Case cases[] = {
+        {"unit", HardPlace::Shop, EProductType::Cat, 100},
+        {"speed boost", HardPlace::SpeedBoost, EProductType::Skill, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShopRig rig(1000);
+        ASSERT_TRUE(rig.Shop->BuyProduct(c.place, {ECurrencyType::Hard, c.price}, c.type));
+        rig.ConfirmLast();
+        for (const Reply& other : others) {
+            rig.Bus->Fire(SignalBuyProduct({}, other.type, other.parameter));
+        }
+        EXPECT_TRUE(rig.Shop->IsWaitingPurchase());
+        EXPECT_EQ(rig.Hard(), 1000);
+        EXPECT_EQ(rig.Log.Last<SignalDebitHardPlace>(), nullptr);
+
+        const auto& sent = rig.Api->Purchases.at(0);
+        rig.Bus->Fire(SignalBuyProduct({}, sent.Type, sent.Text));
+        EXPECT_FALSE(rig.Shop->IsWaitingPurchase());
+        EXPECT_EQ(rig.Hard(), 1000 - c.price);
+        ASSERT_NE(rig.Log.Last<SignalDebitHardPlace>(), nullptr);
+        EXPECT_EQ(rig.Log.Last<SignalDebitHardPlace>()->Place, c.place);
+    }
 }
 
 TEST(HardShopService, TooLittleBalanceOpensTheNotEnoughWindowWithTheMissingAmount) {
@@ -130,9 +171,14 @@ TEST(HardShopService, TooLittleBalanceOpensTheNotEnoughWindowWithTheMissingAmoun
 
 TEST(HardShopService, OnePurchaseAtATime) {
     ShopRig rig(1000);
-    ASSERT_TRUE(rig.Shop->BuyProduct(HardPlace::Shop, {ECurrencyType::Hard, 100}, EProductType::Cat));
+    int firstConfirmed = 0;
+    int secondConfirmed = 0;
+    ASSERT_TRUE(rig.Shop->BuyProduct(HardPlace::Shop, {ECurrencyType::Hard, 100}, EProductType::Cat,
+                                     [&] { ++firstConfirmed; }));
     // A second pop-up shown before the first is confirmed.
-    ASSERT_TRUE(rig.Shop->BuyProduct(HardPlace::SpeedBoost, {ECurrencyType::Hard, 10}, EProductType::Skill));
+    ASSERT_TRUE(rig.Shop->BuyProduct(HardPlace::SpeedBoost, {ECurrencyType::Hard, 10}, EProductType::Skill,
+                                     [&] { ++secondConfirmed; }));
+    EXPECT_EQ(firstConfirmed + secondConfirmed, 0) << "nothing is confirmed by opening a pop-up";
     auto secondConfirm = rig.Log.Last<SignalConfirmPurchaseAlert>()->SuccessCallback;
     rig.Log.Values.pop_back();
     rig.ConfirmLast();
@@ -141,8 +187,10 @@ TEST(HardShopService, OnePurchaseAtATime) {
         << "no pop-up while one is waiting";
     secondConfirm();
     EXPECT_EQ(rig.Api->Purchases.size(), 1u) << "the second confirmation is refused";
+    EXPECT_EQ(firstConfirmed, 1);
+    EXPECT_EQ(secondConfirmed, 0) << "the caller hears only of the confirmation that was sent";
 
-    rig.Bus->Fire(SignalBuyProduct());
+    rig.Bus->Fire(SignalBuyProduct({}, EProductType::Cat, "100"));
     EXPECT_EQ(rig.Hard(), 900) << "the reply completes the first record only";
     EXPECT_EQ(rig.Log.Last<SignalDebitHardPlace>()->Place, HardPlace::Shop);
     EXPECT_EQ(rig.Analytics->Events.size(), 3u) << "every call is counted";
@@ -166,7 +214,7 @@ TEST(HardShopService, AFailedOrUnansweredPurchaseClearsTheRecordAndTellsThePlaye
         EXPECT_EQ(rig.Log.Last<SignalGameplayNotification>()->Message, HardShopService::PurchaseFailedMessage);
 
         // A reply that comes after all pays nothing out, and the shop is open again.
-        rig.Bus->Fire(SignalBuyProduct());
+        rig.Bus->Fire(SignalBuyProduct({}, EProductType::Cat, "100"));
         EXPECT_EQ(rig.Hard(), 1000);
         EXPECT_EQ(rig.Log.Last<SignalDebitHardPlace>(), nullptr);
         EXPECT_TRUE(rig.Shop->BuyProduct(HardPlace::Shop, {ECurrencyType::Hard, 100}, EProductType::Cat));

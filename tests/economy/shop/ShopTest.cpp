@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "economy/currencies/HardShopService.h"
 #include "economy/shop/PriceCompounding.h"
+#include "foundation/signals/SignalConfirmPurchaseAlert.h"
+#include "foundation/signals/SignalNotEnoughHard.h"
 #include "tests/support/economy/EconomyWorld.h"
+#include "tests/support/economy/PurchaseRecordingApi.h"
 
 namespace tindrel::testing {
 namespace {
@@ -121,6 +125,7 @@ TEST_F(ShopTest, HardPurchaseAddsItsBoxOnlyWhenTheBackendAccepts) {
     EXPECT_EQ(world.hardShop->Calls[0].Price, Currency(ECurrencyType::Hard, 8));
     EXPECT_EQ(world.hardShop->Calls[0].Type, EProductType::Cat);
     EXPECT_TRUE(world.profile->Boxes.empty());
+    world.hardShop->Calls[0].Confirm();  // the player confirms the pop-up
 
     // A second purchase refused while the first waits must not take its place.
     world.hardShop->Answer = false;
@@ -136,6 +141,84 @@ TEST_F(ShopTest, HardPurchaseAddsItsBoxOnlyWhenTheBackendAccepts) {
     EXPECT_EQ(std::dynamic_pointer_cast<Box>(world.profile->Hangars[2]->GetItem())->UnitModelId, 3);
     EXPECT_EQ(world.profile->BoughtItems.Count(), 0);
     EXPECT_EQ(world.Balance(ECurrencyType::Soft), 100000);
+}
+
+// The shop over the real hard-currency service: pop-ups, confirmations and the
+// backend's replies as the game runs them.
+struct HardShopRig {
+    EconomyWorld world;
+    std::shared_ptr<test::PurchaseRecordingApi> api = std::make_shared<test::PurchaseRecordingApi>();
+    std::shared_ptr<HardShopService> hardShop;
+    std::shared_ptr<ShopService> shop;
+    std::vector<SignalConfirmPurchaseAlert> popUps;
+    rx::Disposable popUpSubscription;
+
+    HardShopRig() {
+        world.bus->DeclareSignal<SignalConfirmPurchaseAlert>();
+        world.bus->DeclareSignal<SignalNotEnoughHard>();
+        world.AddEmptyHangars(6);
+        world.random->Ints({5, 5});  // both shops draw their free-upgrade countdown
+        world.InitializeServices();
+        hardShop = std::make_shared<HardShopService>(world.analytics, world.currencies, api, world.bus,
+                                                     world.scheduler);
+        shop = std::make_shared<ShopService>(world.purchaseManager, world.items, world.profile, world.shop,
+                                             world.hangars, world.bus, world.sprites, world.bonuses, world.analytics,
+                                             world.unitFactory, world.sounds, world.profileManager, world.boxManager,
+                                             hardShop, world.ads, world.random, world.scheduler);
+        shop->Initialize();
+        popUpSubscription = world.bus->Subscribe<SignalConfirmPurchaseAlert>(
+            [this](const SignalConfirmPurchaseAlert& alert) { popUps.push_back(alert); });
+        world.currencies->SetCurrency(ECurrencyType::Hard, 100);
+    }
+    ~HardShopRig() {
+        shop->Dispose();
+        hardShop->Dispose();
+    }
+
+    // The backend accepts the purchase it was last sent.
+    void Accept() {
+        const auto& sent = api->Purchases.back();
+        world.bus->Fire(SignalBuyProduct({}, sent.Type, sent.Text));
+    }
+};
+
+TEST(HardShopPurchaseTest, EachConfirmationBuysTheModelOfItsOwnPopUp) {
+    struct Case {
+        const char* name;
+        bool secondWhileFirstWaits;
+        std::vector<int32_t> boxes;
+        long spent;
+    };
+    const Case cases[] = {
+        {"confirmed one after the other", false, {2, 5}, 4 + 32},
+        {"second confirmed while the first waits", true, {2}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HardShopRig rig;
+        // Two pop-ups open at once: model 2 for 4 Valtor, then model 5 for 32.
+        ASSERT_TRUE(rig.shop->BuyItem(*rig.world.profile, *rig.world.items->Get(2), ECurrencyType::Hard, false));
+        ASSERT_TRUE(rig.shop->BuyItem(*rig.world.profile, *rig.world.items->Get(5), ECurrencyType::Hard, false));
+        ASSERT_EQ(rig.popUps.size(), 2u);
+
+        rig.popUps[0].SuccessCallback();
+        if (c.secondWhileFirstWaits) rig.popUps[1].SuccessCallback();  // refused: one purchase at a time
+        rig.Accept();
+        if (!c.secondWhileFirstWaits) {
+            rig.popUps[1].SuccessCallback();
+            rig.Accept();
+        }
+
+        std::vector<int32_t> boxes;
+        for (const auto& box : rig.world.profile->Boxes) boxes.push_back(box->UnitModelId);
+        EXPECT_EQ(boxes, c.boxes);
+        EXPECT_EQ(rig.world.Balance(ECurrencyType::Hard), 100 - c.spent);
+        ASSERT_EQ(rig.api->Purchases.size(), c.boxes.size());
+        EXPECT_EQ(rig.api->Purchases[0].Text, "4");
+        if (c.boxes.size() > 1) {
+            EXPECT_EQ(rig.api->Purchases[1].Text, "32");
+        }
+    }
 }
 
 TEST_F(ShopTest, AdsCurrencyNeverGoesToTheHardShop) {

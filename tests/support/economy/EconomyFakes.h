@@ -60,16 +60,20 @@ public:
     std::vector<std::any> States;
 };
 
-// Answers BuyProduct with Answer and records what was asked.
+// Answers BuyProduct with Answer and records what was asked; Confirm plays the
+// player confirming that pop-up.
 class RecordingHardShopService final : public IHardShopService {
 public:
     struct Call {
         std::string Place;
         Currency Price;
         EProductType Type;
+        std::function<void()> Confirm;
     };
-    bool BuyProduct(const HardPlace& place, const Currency& price, EProductType type) override {
-        Calls.push_back({place.Place, price, type});
+    using IHardShopService::BuyProduct;
+    bool BuyProduct(const HardPlace& place, const Currency& price, EProductType type,
+                    std::function<void()> onConfirmed) override {
+        Calls.push_back({place.Place, price, type, onConfirmed ? std::move(onConfirmed) : [] {}});
         return Answer;
     }
     bool SubstractionHard(int64_t) override { return false; }
