@@ -1,5 +1,6 @@
 #include "economy/board/AdditionalHangarsCountService.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ecs/generated/Contexts.h"
@@ -43,7 +44,9 @@ int32_t AdditionalHangarsCountService::CurrentExtra() const {
 
 void AdditionalHangarsCountService::CheckNeedHangar(int32_t extra) {
     PlayerProfile& profile = *_profile;
-    const int64_t target = static_cast<int64_t>(_hangarsManager->GetMinimalAmount(profile)) + extra;
+    // Extra slots are never negative: a negative parameter must not take the board
+    // below the level's minimum.
+    const int64_t target = static_cast<int64_t>(_hangarsManager->GetMinimalAmount(profile)) + std::max(extra, 0);
     auto count = static_cast<int64_t>(profile.Hangars.size());
     if (count == target) {
         StopWaiting();
@@ -53,6 +56,8 @@ void AdditionalHangarsCountService::CheckNeedHangar(int32_t extra) {
         for (int64_t i = count; i < target; ++i) {
             if (_hangarsManager->CanAdd(profile)) _hangarsManager->Add(profile);
         }
+        // No surplus is left to wait for.
+        StopWaiting();
         return;
     }
     int32_t free = _hangarsManager->GetFree(profile);
@@ -83,12 +88,9 @@ void AdditionalHangarsCountService::RemoveHangar(int32_t free) {
     _hangarsManager->Remove(profile, last);
 }
 
-void AdditionalHangarsCountService::OnDeletedExcessHangars() {
-    const int32_t free = _hangarsManager->GetFree(*_profile);
-    if (free == -1) return;
-    RemoveHangar(free);
-    CheckNeedHangar(CurrentExtra());
-}
+// The extra count may have grown since the wait began, so the surplus is worked
+// out afresh before any slot goes.
+void AdditionalHangarsCountService::OnDeletedExcessHangars() { CheckNeedHangar(CurrentExtra()); }
 
 void AdditionalHangarsCountService::StopWaiting() {
     if (!_deletingHanagrs) return;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "tests/support/economy/EconomyWorld.h"
 
 namespace tindrel::testing {
@@ -65,6 +68,74 @@ TEST_F(HangarsTest, ShrinkingAFullBoardWaitsForFreedSlots) {
     EXPECT_EQ(world.profile->Units.size(), 6u);
 }
 
+TEST_F(HangarsTest, ANegativeExtraNeverTakesTheBoardBelowTheMinimum) {
+    struct Case {
+        const char* name;
+        int32_t slots;
+        bool atStart;  // through the game start's check instead of the parameter system
+    };
+    for (const Case c : {Case{"parameter system", 6, false}, Case{"game start", 6, true},
+                         Case{"shrinking from extra slots", 8, false}}) {
+        SCOPED_TRACE(c.name);
+        EconomyWorld w;
+        w.InitializeServices();
+        w.AddEmptyHangars(c.slots);
+        w.Parameter(EParameterType::AdditionalHangars).ReplaceAdd(BigDecimal::Parse("-2.5"));
+        if (c.atStart) {
+            w.additionalHangars->AdditionalHangarInitialize();
+        } else {
+            w.additionalHangars->SetAdditionalHangars(-2);
+        }
+        EXPECT_EQ(w.profile->Hangars.size(), 6u);
+        EXPECT_FALSE(w.additionalHangars->IsWaiting());
+    }
+}
+
+TEST_F(HangarsTest, AWaitingRemovalRechecksTheSurplusWhenASlotFrees) {
+    struct Case {
+        const char* name;
+        const char* grownTo;
+        bool told;  // the parameter system has passed the new count on
+        size_t slotsAfterGrowth;
+        bool waitingAfterGrowth;
+        size_t slotsAfterFreeing;
+        long removed;
+    };
+    // 8 busy slots wait to shrink to 6; then the extra count grows again.
+    const Case cases[] = {
+        {"grown past the count", "3", true, 9, false, 9, 0},
+        {"grown to the count", "2", true, 8, false, 8, 0},
+        {"grown, still a surplus", "1", true, 8, true, 7, 1},
+        {"grown, not yet passed on", "3", false, 8, true, 9, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EconomyWorld w;
+        w.InitializeServices();
+        w.AddEmptyHangars(8);
+        for (int slot = 0; slot < 8; ++slot) w.PlaceUnit(1, slot);
+        w.Parameter(EParameterType::AdditionalHangars).ReplaceAdd(BigDecimal::Parse("0"));
+        w.additionalHangars->SetAdditionalHangars(0);
+        ASSERT_TRUE(w.additionalHangars->IsWaiting());
+
+        w.Parameter(EParameterType::AdditionalHangars).ReplaceAdd(BigDecimal::Parse(c.grownTo));
+        if (c.told) w.additionalHangars->SetAdditionalHangars(std::stoi(c.grownTo));
+        EXPECT_EQ(w.profile->Hangars.size(), c.slotsAfterGrowth);
+        EXPECT_EQ(w.additionalHangars->IsWaiting(), c.waitingAfterGrowth);
+
+        RecordingSignalLog l{*w.bus};
+        RecordBoardSignals(l);
+        w.dragResolver->Remove(w.UnitAt(1));
+        w.dragResolver->Remove(w.UnitAt(2));
+        EXPECT_EQ(w.profile->Hangars.size(), c.slotsAfterFreeing);
+        EXPECT_FALSE(w.additionalHangars->IsWaiting());
+        const auto removed = std::count_if(l.Lines.begin(), l.Lines.end(), [](const std::string& line) {
+            return line.rfind("SignalHangarRemoved", 0) == 0;
+        });
+        EXPECT_EQ(removed, c.removed) << "no slot is removed only to come back";
+    }
+}
+
 TEST_F(HangarsTest, SlotOperations) {
     world.AddEmptyHangars(6);
     auto unit = world.PlaceUnit(1, 4);
@@ -94,6 +165,13 @@ TEST_F(HangarsTest, LevelUpAddsUpToTheNewMinimumOnly) {
     other.AddEmptyHangars(9);
     other.bus->Fire(SignalAddExperience(150));
     EXPECT_EQ(other.profile->Hangars.size(), 9u);
+
+    // A new minimum above the maximum adds slots only up to the maximum.
+    EconomyWorld capped(DefaultModels(), 6, 7);
+    capped.InitializeServices();
+    capped.AddEmptyHangars(6);
+    capped.bus->Fire(SignalAddExperience(150));
+    EXPECT_EQ(capped.profile->Hangars.size(), 7u);
 }
 
 }  // namespace
