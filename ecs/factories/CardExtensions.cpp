@@ -20,19 +20,21 @@ CardEntity* CardExtensions::CreateCard(CardContext& context, const CardSettingsV
 
 void CardExtensions::UpdateState(CardEntity& entity, ECardState state) {
     switch (state) {
+        case ECardState::Unavailable:
+            break;
         case ECardState::Accessible:
-            entity.ReplaceState(state);
             if (entity.hasAdventureMapLevelToAccess()) entity.RemoveAdventureMapLevelToAccess();
-            return;
+            break;
         case ECardState::Available:
-            entity.ReplaceState(state);
             if (entity.hasAdventureMapLevelToAccess()) entity.RemoveAdventureMapLevelToAccess();
             entity.ReplaceLevel(1);
             entity.ReplaceExperience(0);
-            return;
+            break;
         default:
             throw core::ArgumentOutOfRangeException("state", "Unknown card state");
     }
+    // Last, so whoever reacts to the state sees the card already in it.
+    entity.ReplaceState(state);
 }
 
 }  // namespace tindrel

@@ -78,18 +78,56 @@ TEST(EntityFactoriesTest, UpdateStateMovesACardAlongItsProgression) {
     EXPECT_EQ(other->level()->Value, 1);
 }
 
-TEST(EntityFactoriesTest, UpdateStateRefusesOtherStates) {
+// The card as a listener of its state sees it at the moment the state is replaced.
+struct SeenAtStateChange {
+    ECardState state;
+    bool hasAccessLevel;
+    int32_t level;       // -1: none
+    int64_t experience;  // -1: none
+
+    bool operator==(const SeenAtStateChange&) const = default;
+};
+
+TEST(EntityFactoriesTest, UpdateStateReplacesTheStateLastSoListenersSeeTheWholeCard) {
+    struct Case {
+        const char* name;
+        std::vector<ECardState> steps;
+        SeenAtStateChange last;
+    };
+    const Case cases[] = {
+        {"unavailable only sets the state", {ECardState::Unavailable}, {ECardState::Unavailable, true, -1, -1}},
+        {"accessible", {ECardState::Accessible}, {ECardState::Accessible, false, -1, -1}},
+        {"available", {ECardState::Available}, {ECardState::Available, false, 1, 0}},
+        {"accessible again", {ECardState::Accessible, ECardState::Accessible}, {ECardState::Accessible, false, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Contexts contexts;
+        CardEntity* card = CardExtensions::CreateCard(contexts.card(), CoachRow(1));
+        std::vector<SeenAtStateChange> seen;
+        card->OnComponentReplaced.Subscribe([&](ecs::Entity&, int index, ecs::IComponent*, ecs::IComponent*) {
+            if (index != CardComponentsLookup::State) return;
+            seen.push_back({card->state()->Value, card->hasAdventureMapLevelToAccess(),
+                            card->hasLevel() ? card->level()->Value : -1,
+                            card->hasExperience() ? card->experience()->Value : -1});
+        });
+        for (ECardState step : c.steps) CardExtensions::UpdateState(*card, step);
+        ASSERT_EQ(seen.size(), c.steps.size()) << "one replacement per call, changed or not";
+        EXPECT_EQ(seen.back(), c.last);
+    }
+}
+
+TEST(EntityFactoriesTest, UpdateStateRefusesAValueOutsideTheStatesAndLeavesTheCard) {
     Contexts contexts;
     CardEntity* card = CardExtensions::CreateCard(contexts.card(), CoachRow(1));
-    for (ECardState state : {ECardState::Unavailable, static_cast<ECardState>(9)}) {
-        try {
-            CardExtensions::UpdateState(*card, state);
-            ADD_FAILURE() << "state " << static_cast<int>(state) << " must be refused";
-        } catch (const core::ArgumentOutOfRangeException& error) {
-            EXPECT_NE(std::string(error.what()).find("Unknown card state"), std::string::npos);
-        }
+    try {
+        CardExtensions::UpdateState(*card, static_cast<ECardState>(9));
+        ADD_FAILURE() << "state 9 must be refused";
+    } catch (const core::ArgumentOutOfRangeException& error) {
+        EXPECT_NE(std::string(error.what()).find("Unknown card state"), std::string::npos);
     }
     EXPECT_EQ(card->state()->Value, ECardState::Unavailable);
+    EXPECT_TRUE(card->hasAdventureMapLevelToAccess());
 }
 
 TEST(EntityFactoriesTest, ALootboxStartsInFullStockAndIsFreeOnlyWithACooldown) {
