@@ -10,7 +10,7 @@ namespace tindrel {
 class ILinkable : public virtual IEntityHashHolder {
 public:
     virtual void Link(ecs::Entity& entity, ecs::IContext& context) = 0;
-    // Destroys the scene object.
+    // Destroys the scene object at the end of the frame.
     virtual void Destroy() = 0;
 };
 

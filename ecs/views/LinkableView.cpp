@@ -6,9 +6,13 @@
 
 namespace tindrel {
 
-LinkableView::LinkableView(std::shared_ptr<engine::ISceneObject> sceneObject)
-    : _sceneObject(std::move(sceneObject)), _link(_sceneObject ? _sceneObject->Name() : std::string()) {
+LinkableView::LinkableView(std::shared_ptr<engine::ISceneObject> sceneObject,
+                           std::shared_ptr<engine::IApplication> application)
+    : _sceneObject(std::move(sceneObject)),
+      _application(std::move(application)),
+      _link(_sceneObject ? _sceneObject->Name() : std::string()) {
     if (!_sceneObject) throw core::ArgumentNullException("sceneObject");
+    if (!_application) throw core::ArgumentNullException("application");
     _sceneObjectSubscription = _sceneObject->Destroyed().Subscribe([this] { OnSceneObjectDestroyed(); });
 }
 
@@ -45,7 +49,7 @@ void LinkableView::OnSceneObjectDestroyed() {
     if (ecs::Entity* linked = _link.entity()) OnDestroyEntity(*linked);
 }
 
-void LinkableView::Destroy() { _sceneObject->DestroyImmediate(); }
+void LinkableView::Destroy() { _application->Destroy(_sceneObject); }
 
 int LinkableView::Hash() const { return _sceneObject->InstanceId(); }
 

@@ -6,6 +6,7 @@
 #include "platform/ecs/EntityHandle.h"
 #include "platform/ecs/EntityLink.h"
 #include "platform/ecs/Event.h"
+#include "platform/engine/IApplication.h"
 #include "platform/engine/ISceneObject.h"
 #include "platform/rx/Disposable.h"
 
@@ -15,10 +16,12 @@ namespace tindrel {
 // object is not reused under the view) and starts listening; the entity's
 // destruction clears the view; unlinking from a live entity unlistens and leaves the
 // entity as it was; the scene object's destruction unlistens and unlinks without
-// clearing. The entity is kept as a generation-checked handle.
+// clearing. The entity is kept as a generation-checked handle. Destroy waits for
+// the end of the frame, as every scene object's destruction does, so the frame's
+// other work still finds the view linked.
 class LinkableView : public ILinkedObject {
 public:
-    explicit LinkableView(std::shared_ptr<engine::ISceneObject> sceneObject);
+    LinkableView(std::shared_ptr<engine::ISceneObject> sceneObject, std::shared_ptr<engine::IApplication> application);
     ~LinkableView() override;
     LinkableView(const LinkableView&) = delete;
     LinkableView& operator=(const LinkableView&) = delete;
@@ -42,6 +45,7 @@ private:
     void OnSceneObjectDestroyed();
 
     std::shared_ptr<engine::ISceneObject> _sceneObject;
+    std::shared_ptr<engine::IApplication> _application;
     ecs::EntityHandle<> _entity;
     bool _destroyed = false;
     ecs::EntityLink _link;

@@ -14,7 +14,8 @@ namespace tindrel {
 template <class TEntity>
 class LinkableViewOf : public LinkableView {
 public:
-    explicit LinkableViewOf(std::shared_ptr<engine::ISceneObject> sceneObject) : LinkableView(std::move(sceneObject)) {}
+    LinkableViewOf(std::shared_ptr<engine::ISceneObject> sceneObject, std::shared_ptr<engine::IApplication> application)
+        : LinkableView(std::move(sceneObject), std::move(application)) {}
 
     void Link(ecs::Entity& entity, ecs::IContext& context) override {
         Typed(entity);

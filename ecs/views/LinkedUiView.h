@@ -11,8 +11,8 @@ namespace tindrel {
 template <class TEntity>
 class LinkedUiView : public LinkableViewOf<TEntity> {
 public:
-    explicit LinkedUiView(std::shared_ptr<engine::ISceneObject> sceneObject)
-        : LinkableViewOf<TEntity>(std::move(sceneObject)) {}
+    LinkedUiView(std::shared_ptr<engine::ISceneObject> sceneObject, std::shared_ptr<engine::IApplication> application)
+        : LinkableViewOf<TEntity>(std::move(sceneObject), std::move(application)) {}
 
     void Show() {
         this->sceneObject().SetActive(true);

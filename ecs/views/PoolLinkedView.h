@@ -11,8 +11,8 @@ namespace tindrel {
 template <class TEntity>
 class PoolLinkedView : public LinkableViewOf<TEntity> {
 public:
-    explicit PoolLinkedView(std::shared_ptr<engine::ISceneObject> sceneObject)
-        : LinkableViewOf<TEntity>(std::move(sceneObject)) {}
+    PoolLinkedView(std::shared_ptr<engine::ISceneObject> sceneObject, std::shared_ptr<engine::IApplication> application)
+        : LinkableViewOf<TEntity>(std::move(sceneObject), std::move(application)) {}
 
     void Despawn() { this->Unlink(); }
 

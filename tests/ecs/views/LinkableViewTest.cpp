@@ -12,6 +12,7 @@
 #include "ecs/views/PoolLinkedView.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ecs/EcsException.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
 
 namespace tindrel {
@@ -35,8 +36,9 @@ protected:
 // One view on its scene object, and an entity to link it to.
 struct Scene {
     Contexts contexts;
+    std::shared_ptr<engine::Application> app = std::make_shared<engine::Application>();
     std::shared_ptr<engine::SceneObject> sceneObject = std::make_shared<engine::SceneObject>("CurrencyCounter");
-    RecordingItemView view{sceneObject};
+    RecordingItemView view{sceneObject, app};
     ItemEntity* entity = contexts.item().CreateEntity();
 };
 
@@ -111,12 +113,27 @@ TEST_F(LinkableViewTest, LinkingTwiceOrToAnotherEntityClassIsRefused) {
 TEST_F(LinkableViewTest, AViewDroppedWhileLinkedLetsGoOfItsEntity) {
     const int held = entity->retainCount();
     {
-        RecordingItemView shortLived(std::make_shared<engine::SceneObject>("Temporary"));
+        RecordingItemView shortLived(std::make_shared<engine::SceneObject>("Temporary"), app);
         shortLived.Link(*entity, contexts.item());
     }
     EXPECT_EQ(entity->retainCount(), held);
     entity->Destroy();  // must not reach the dropped view
     EXPECT_EQ(contexts.item().retainedEntitiesCount(), 0);
+}
+
+TEST_F(LinkableViewTest, DestroyEndsTheSceneObjectAtTheEndOfTheFrame) {
+    view.Link(*entity, contexts.item());
+    bool goneWithinTheFrame = true;
+    app->PostInput([&] {
+        view.Destroy();
+        goneWithinTheFrame = sceneObject->IsDestroyed() || !view.IsLinked();
+    });
+    app->Step(0.016f);
+    EXPECT_FALSE(goneWithinTheFrame) << "the rest of the frame still finds the view linked";
+    EXPECT_TRUE(sceneObject->IsDestroyed());
+    EXPECT_FALSE(view.IsLinked());
+    EXPECT_EQ(view.Unlistens, 1);
+    EXPECT_EQ(view.Clears, 0);
 }
 
 TEST_F(LinkableViewTest, ShowAndHideSwitchTheSceneObject) {
@@ -128,7 +145,7 @@ TEST_F(LinkableViewTest, ShowAndHideSwitchTheSceneObject) {
 }
 
 TEST_F(LinkableViewTest, APooledViewUnlinksOnDespawn) {
-    PoolLinkedView<ItemEntity> pooled(std::make_shared<engine::SceneObject>("Pooled"));
+    PoolLinkedView<ItemEntity> pooled(std::make_shared<engine::SceneObject>("Pooled"), app);
     pooled.Link(*entity, contexts.item());
     pooled.Despawn();
     EXPECT_FALSE(pooled.IsLinked());
