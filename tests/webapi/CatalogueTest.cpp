@@ -29,6 +29,7 @@
 #include "webapi/requests/TaskComplete.h"
 #include "webapi/requests/UserToken.h"
 #include "platform/web/CurlWebRequestService.h"
+#include "platform/web/FakeWebRequestService.h"
 #include "tests/webapi/ClientFixture.h"
 #include "tests/support/web/WebPump.h"
 
@@ -220,6 +221,23 @@ TEST_F(CatalogueTest, EveryRequestTypeHasItsWireFormTokenRuleAndCallback) {
             EXPECT_TRUE(request.Body.empty());
             EXPECT_EQ(MemberNames(request.QueryValue("json")), c.Members);
         }
+    }
+}
+
+TEST(CatalogueTimeoutTest, EveryRequestTypeIsSentWithTheSixtySecondTimeOut) {
+    web::FakeWebRequestService service;
+    prefs::MemoryPlayerPrefs prefs;
+    prefs.SetString("ValtorApi.Token", "tok-1");
+    MemoryWebApiAssets assets{"https://backend.invalid/"};
+    RecordingWebCallbacks callbacks;
+    ValtorApi api{service, prefs, assets};
+    api.Initialize(&callbacks);
+    for (const Case& c : Cases()) {
+        service.ClearRequests();
+        c.Call(api);
+        const auto requests = service.Requests();
+        ASSERT_EQ(requests.size(), 1u) << c.Path;
+        EXPECT_EQ(requests[0].TimeoutSeconds, 60) << c.Path;
     }
 }
 

@@ -17,12 +17,31 @@ namespace {
 
 constexpr const char* Domain = "https://backend.invalid/";
 
+// Records, with each reply of the two kinds the table sends, whether the login
+// still held when the callback ran.
+class LoginSeenByCallbacks final : public RecordingWebCallbacks {
+public:
+    const ValtorApi* Api = nullptr;
+    std::vector<bool> AuthorizedAtCall;
+
+    void OnLeaderboard(const LeaderboardReply& reply, ValtorApiErrorCode errorCode) override {
+        AuthorizedAtCall.push_back(Api->IsAuthorized());
+        RecordingWebCallbacks::OnLeaderboard(reply, errorCode);
+    }
+    void OnTaskComplete(const TaskCompleteReply& reply, ValtorApiErrorCode errorCode) override {
+        AuthorizedAtCall.push_back(Api->IsAuthorized());
+        RecordingWebCallbacks::OnTaskComplete(reply, errorCode);
+    }
+};
+
 class ClientOverFake : public ::testing::Test {
 protected:
+    ClientOverFake() { callbacks.Api = &api; }
+
     web::FakeWebRequestService service;
     prefs::MemoryPlayerPrefs prefs;
     MemoryWebApiAssets assets{Domain};
-    RecordingWebCallbacks callbacks;
+    LoginSeenByCallbacks callbacks;
     ValtorApi api{service, prefs, assets};
 
     void SignIn(const std::string& token = "tok-1") {
@@ -66,6 +85,8 @@ TEST_P(ExchangeOutcomeTest, GivesTheCodeQueuesAndDropsTheToken) {
     EXPECT_EQ(callbacks.Calls[0].Code.ErrorCode(), c.Code);
     EXPECT_EQ(api.Requests().Queue().GetUnprocessedRequests().size(), c.Queued ? 1u : 0u);
     EXPECT_EQ(api.IsAuthorized(), !c.TokenDropped);
+    // The error handler ends the login before the callback sees the reply.
+    EXPECT_EQ(callbacks.AuthorizedAtCall, std::vector<bool>{!c.TokenDropped});
     EXPECT_EQ(prefs.HasKey("ValtorApi.Token"), !c.TokenDropped);
     EXPECT_FALSE(log.Contains("tok-1"));
 }

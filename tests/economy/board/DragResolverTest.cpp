@@ -153,6 +153,33 @@ TEST_F(DragResolverTest, MergeThatFreesASlotPlacesTheQueuedBoxBeforeTheMergeSign
     EXPECT_EQ(log.Lines.back(), "SignalMergeUnit");
 }
 
+TEST(UpgradeManagerTest, IsUpgradableNeedsOneLevelBelowTheTopAndNeitherUnitOnTheTrack) {
+    struct Case {
+        const char* name;
+        int32_t levelA;
+        int32_t levelB;
+        bool aOnTrack;
+        bool bOnTrack;
+        bool upgradable;
+    };
+    const Case cases[] = {
+        {"same level", 2, 2, false, false, true},
+        {"first on the track", 2, 2, true, false, false},
+        {"second on the track", 2, 2, false, true, false},
+        {"both on the track", 2, 2, true, true, false},
+        {"different levels", 2, 3, false, false, false},
+        {"top level", 6, 6, false, false, false},
+    };
+    EconomyWorld world;
+    for (const Case& c : cases) {
+        auto a = world.unitFactory->Create(c.levelA);
+        auto b = world.unitFactory->Create(c.levelB);
+        a->IsWorking = c.aOnTrack;
+        b->IsWorking = c.bOnTrack;
+        EXPECT_EQ(world.upgradeManager->IsUpgradable(*a, *b), c.upgradable) << c.name;
+    }
+}
+
 TEST(UpgradeManagerTest, UpgradeLevelBoxStaysWithinTheTable) {
     EconomyWorld world;
     Box box(Uid::Empty, 5, BoxType::Store);

@@ -134,11 +134,24 @@ TEST_F(BoxesTest, AirdropNeedsTheTutorialTheSettingAndAnEmptyQueue) {
     airdrop.OnAirDrop();
     EXPECT_TRUE(world.profile->Boxes.empty());
     tutorial->Complete = true;
+
+    // A full board holds a bought box in the queue: no drop joins it.
+    for (int slot = 0; slot < 6; ++slot) world.PlaceUnit(1, slot);
+    auto bought = world.boxManager->AddBoxQueue(*world.profile, 2, BoxType::Store);
+    airdrop.OnAirDrop();
+    ASSERT_EQ(world.profile->BoxesQueue.Count(), 1);
+    EXPECT_TRUE(world.profile->Boxes.empty());
+    world.dragResolver->Remove(world.UnitAt(3));  // the queued box takes the freed slot
+    ASSERT_TRUE(world.profile->BoxesQueue.Empty());
+
+    world.dragResolver->Remove(world.UnitAt(4));
     world.random->Values({0.9f});
     airdrop.OnAirDrop();
-    ASSERT_EQ(world.profile->Boxes.size(), 1u);
-    EXPECT_EQ(world.profile->Boxes[0]->BoxType, BoxType::Simple);
-    EXPECT_EQ(world.profile->Boxes[0]->UnitModelId, 1);
+    ASSERT_EQ(world.profile->Boxes.size(), 2u);
+    EXPECT_EQ(world.profile->Boxes[0], bought);
+    EXPECT_EQ(world.profile->Boxes[1]->BoxType, BoxType::Simple);
+    EXPECT_EQ(world.profile->Boxes[1]->UnitModelId, 1);
+    EXPECT_EQ(world.profile->Hangars[4]->GetItem(), world.profile->Boxes[1]);
     airdrop.Dispose();
 }
 

@@ -147,6 +147,18 @@ protected:
                     world->command().CreateEntity()->AddUseSkill(12, 1);
                 });
         });
+        // The last game system of all: runs whatever a test gives it.
+        std::shared_ptr<std::function<void()>> work = gameWork;
+        Register<ecs::IExecuteSystem>("SaveGameSystem", [work] {
+            struct LastGameSystem : ecs::IExecuteSystem {
+                explicit LastGameSystem(std::shared_ptr<std::function<void()>> w) : Work(std::move(w)) {}
+                void Execute() override {
+                    if (*Work) (*Work)();
+                }
+                std::shared_ptr<std::function<void()>> Work;
+            };
+            return new LastGameSystem(work);
+        });
         Register<CommandStandIn>("ShowCardInfoSystem", [=] {
             return new CommandStandIn(world->command(), CommandMatcher::ShowCardInfo(), "cardInfo", out,
                                       [](CommandEntity& e) { return e.showCardInfo()->CardId; }, {}, true);
@@ -192,6 +204,7 @@ protected:
 
     Contexts contexts;
     Log log = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<std::function<void()>> gameWork = std::make_shared<std::function<void()>>();
     SystemInstallRegistry registry;
     di::Container project;
     di::Container* game = nullptr;
@@ -298,6 +311,17 @@ TEST_F(EcsInstallersTest, ReturningToTheMenuDisposesTheGameThenResetsTheProject)
 
     LoadGame();
     EXPECT_NO_THROW(contexts.jackpot().SetJackpotPool(0));
+}
+
+TEST_F(EcsInstallersTest, AChangeMadeByTheLastGameSystemReachesListenersInTheSameExecute) {
+    RecordingAddListener listener;
+    ParameterEntity* income = ContextsExtensions::GetEntityWithType(contexts.parameter(), EParameterType::Income);
+    income->AddAddListener(&listener);
+    *gameWork = [income] { income->ReplaceAdd(7); };
+    project.Tick();
+    *gameWork = nullptr;
+    EXPECT_EQ(listener.Values, (std::vector<std::string>{"7"}));
+    income->RemoveAddListener(&listener);
 }
 
 TEST_F(EcsInstallersTest, ChangesReachListenersOnlyWhileTheGameSceneRuns) {

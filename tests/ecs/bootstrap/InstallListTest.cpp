@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -92,6 +93,38 @@ TEST(InstallListTest, BindsRegisteredSystemsByListOrderWhateverTheRegistrationOr
     di::Container server;
     EcsServerSystems::Install(server, false, registry);
     EXPECT_TRUE(server.ResolveAllLocal<ecs::ISystem>().empty());
+}
+
+TEST(InstallListTest, EachTimerPairRunsInItsOwnOrder) {
+    SystemInstallRegistry registry;
+    // CoachLevelUpSystem stands for the last of the Normal list.
+    for (const char* name : {"CoachLevelUpSystem", "SkillTimerReplacedSystem", "LootboxTimerReplacedSystem",
+                             "CoachTimerSystem", "SkillTimerSystem", "LootboxTimerSystem", "CoachTimerReplacedSystem"}) {
+        RegisterNamed(registry, name);
+    }
+    di::Container game;
+    EcsGameSystems::Install(game, false, registry);
+    const std::vector<std::string> bound = BoundNames(game);
+    auto position = [&](const std::string& name) {
+        return std::find(bound.begin(), bound.end(), name) - bound.begin();
+    };
+
+    struct Case {
+        const char* driver;
+        const char* timeLeft;
+        // Card timers are recomputed the frame after their driver runs; the others in the same frame.
+        bool timeLeftFirst;
+    };
+    const Case cases[] = {
+        {"CoachTimerSystem", "CoachTimerReplacedSystem", true},
+        {"LootboxTimerSystem", "LootboxTimerReplacedSystem", false},
+        {"SkillTimerSystem", "SkillTimerReplacedSystem", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(position(c.timeLeft) < position(c.driver), c.timeLeftFirst) << c.driver;
+    }
+    // The skills' time-left system is in the Low list, after every Normal system.
+    EXPECT_GT(position("SkillTimerReplacedSystem"), position("CoachLevelUpSystem"));
 }
 
 TEST(InstallListTest, ASystemWithItsAttributeIsBoundAsASingleSystem) {

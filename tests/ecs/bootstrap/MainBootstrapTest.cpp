@@ -46,9 +46,11 @@ public:
     void Gizmo() override { _log->push_back(_name + ".gizmo"); }
     void Dispose() override {
         _log->push_back(_name + ".dispose");
+        if (OnDispose) OnDispose();
         if (FailDispose) throw std::runtime_error("dispose failed");
     }
     bool FailDispose = false;
+    std::function<void()> OnDispose;
 };
 
 class RecordingStartable final : public IStartable {
@@ -207,11 +209,14 @@ TEST_F(MainBootstrapTest, ResetEmptiesContextsRestartsCreationIndicesAndInitiali
     for (int i = 0; i < 3; ++i) contexts.command().CreateEntity();
     contexts.skill().CreateEntity()->AddId(5);
     ecs::EntityHandle<CommandEntity> kept(contexts.command().GetEntities().front());
+    // A disposing system still finds the world it worked on.
+    system->OnDispose = [&] { log->push_back("skills at dispose " + std::to_string(contexts.skill().count())); };
     log->clear();
 
     bootstrap.Reset();
 
-    EXPECT_EQ(*log, (std::vector<std::string>{"a.dispose", "resetable", "start", "a.init"}));
+    EXPECT_EQ(*log,
+              (std::vector<std::string>{"a.dispose", "skills at dispose 1", "resetable", "start", "a.init"}));
     EXPECT_EQ(init->Runs, 2);
     EXPECT_EQ(contexts.skill().count(), 0);
     EXPECT_EQ(contexts.skill().creationIndex(), 0);

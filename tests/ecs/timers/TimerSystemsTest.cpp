@@ -15,6 +15,10 @@
 #include "ecs/timers/AIntervalExecuteSystem.h"
 #include "ecs/timers/ATimerReplacedSystem.h"
 #include "ecs/timers/ATimerSystem.h"
+#include "ecs/timers/access/CardTimerComponentAccess.h"
+#include "ecs/timers/access/CardTimerTimeLeftComponentAccess.h"
+#include "ecs/timers/access/LootboxTimerComponentAccess.h"
+#include "ecs/timers/access/LootboxTimerTimeLeftComponentAccess.h"
 #include "ecs/timers/access/SkillTimerComponentAccess.h"
 #include "ecs/timers/access/SkillTimerTimeLeftComponentAccess.h"
 #include "platform/ecs/Feature.h"
@@ -179,6 +183,71 @@ TEST_F(TimerSystemsTest, DisposingTheDriverStopsItHearingTheClock) {
     clock->AdvanceSecond();
     feature.Execute();
     EXPECT_EQ(listener.TimeLeft, (std::vector<int64_t>{10}));
+}
+
+// The timer pair of any context, over whatever accessors it is given.
+template <class TEntity>
+class AnyTimerSystem final : public ATimerSystem<TEntity> {
+public:
+    AnyTimerSystem(std::shared_ptr<typename ATimerSystem<TEntity>::TimerAccess> access, ecs::Context<TEntity>& context,
+                   std::shared_ptr<ITimeProvider> clock)
+        : ATimerSystem<TEntity>(std::move(access), context, std::move(clock)) {}
+};
+
+template <class TEntity>
+class AnyTimerReplacedSystem final : public ATimerReplacedSystem<TEntity> {
+public:
+    AnyTimerReplacedSystem(ecs::Context<TEntity>& context,
+                           std::shared_ptr<typename ATimerReplacedSystem<TEntity>::TimerAccess> timerAccess,
+                           std::shared_ptr<typename ATimerReplacedSystem<TEntity>::TimerTimeLeftAccess> timeLeftAccess,
+                           std::shared_ptr<ITimeProvider> clock)
+        : ATimerReplacedSystem<TEntity>(context, std::move(timerAccess), std::move(timeLeftAccess), std::move(clock)) {}
+};
+
+// A period of two seconds runs down and ends through the context's own accessors.
+template <class TEntity, class TTimerAccess, class TTimeLeftAccess>
+void ExpectACountdownThroughTheAccessors(ecs::Context<TEntity>& context) {
+    auto clock = std::make_shared<test::ManualTimeProvider>();
+    clock->SetSeconds(1000);
+    auto driver = std::make_shared<AnyTimerSystem<TEntity>>(std::make_shared<TTimerAccess>(), context, clock);
+    ecs::Feature feature;
+    feature.Add(driver);
+    feature.Add(std::make_shared<AnyTimerReplacedSystem<TEntity>>(context, std::make_shared<TTimerAccess>(),
+                                                                  std::make_shared<TTimeLeftAccess>(), clock));
+    driver->Initialize();
+    TEntity* entity = context.CreateEntity();
+    entity->AddTimer(1002);
+
+    std::vector<int64_t> left;
+    for (int second = 0; second < 3; ++second) {
+        feature.Execute();
+        left.push_back(entity->hasTimerTimeLeft() ? entity->timerTimeLeft()->Seconds : -1);
+        clock->AdvanceSecond();
+    }
+    feature.Execute();
+    EXPECT_EQ(left, (std::vector<int64_t>{2, 1, 0}));
+    EXPECT_FALSE(entity->hasTimerTimeLeft());
+    EXPECT_FALSE(entity->hasTimer());
+    driver->Dispose();
+}
+
+TEST(TimerAccessorsTest, EachContextsAccessorsDriveItsCountdown) {
+    Contexts contexts;
+    {
+        SCOPED_TRACE("Card");
+        ExpectACountdownThroughTheAccessors<CardEntity, CardTimerComponentAccess, CardTimerTimeLeftComponentAccess>(
+            contexts.card());
+    }
+    {
+        SCOPED_TRACE("Lootbox");
+        ExpectACountdownThroughTheAccessors<LootboxEntity, LootboxTimerComponentAccess,
+                                            LootboxTimerTimeLeftComponentAccess>(contexts.lootbox());
+    }
+    {
+        SCOPED_TRACE("Skill");
+        ExpectACountdownThroughTheAccessors<SkillEntity, SkillTimerComponentAccess, SkillTimerTimeLeftComponentAccess>(
+            contexts.skill());
+    }
 }
 
 class CountingIntervalSystem final : public AIntervalExecuteSystem {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "tests/foundation/numbers/NumberPrinters.h"
 #include "platform/json/JsonRecord.h"
@@ -82,14 +83,38 @@ TEST(OperationTest, OperatorsCombinePartByPart) {
          "11", "22", "32", "44"},
         {"product of every part", Operation(D("1"), D("2"), D("3"), D("4")) * Operation(D("5"), D("6"), D("7"), D("8")),
          "5", "12", "21", "32"},
+        {"sum keeps the decimal counts",
+         Operation(D("1.50"), D("0.250"), D("1.0"), D("2.00")) + Operation(D("0.5"), D("0"), D("1"), D("1")), "2.00",
+         "0.250", "1.0", "3.00"},
+        {"difference keeps the decimal counts",
+         Operation(D("2.50"), D("0.750"), D("1.5"), D("3.00")) - Operation(D("0.5"), D("0.25"), D("0.5"), D("1")),
+         "2.00", "0.500", "2.0", "2.00"},
+        {"product adds the decimal counts",
+         Operation(D("1.5"), D("0"), D("1.0"), D("0.2")) * Operation(D("2.0"), D("0"), D("1"), D("0.5")), "3.00", "0",
+         "1.0", "0.10"},
     };
+    // Representation, not only value: each part keeps the digits its arithmetic gives.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(BigDecimal::Compare(c.result.Add(), D(c.add)), 0);
-        EXPECT_EQ(BigDecimal::Compare(c.result.Sub(), D(c.sub)), 0);
-        EXPECT_EQ(BigDecimal::Compare(c.result.Multiply(), D(c.multiply)), 0);
-        EXPECT_EQ(BigDecimal::Compare(c.result.Amount(), D(c.amount)), 0);
+        const BigDecimal add = D(c.add), sub = D(c.sub), multiply = D(c.multiply), amount = D(c.amount);
+        ExpectExactly(c.result.Add(), add.Mantissa().get_str().c_str(), add.DecimalCount());
+        ExpectExactly(c.result.Sub(), sub.Mantissa().get_str().c_str(), sub.DecimalCount());
+        ExpectExactly(c.result.Multiply(), multiply.Mantissa().get_str().c_str(), multiply.DecimalCount());
+        ExpectExactly(c.result.Amount(), amount.Mantissa().get_str().c_str(), amount.DecimalCount());
     }
+}
+
+TEST(OperationTest, TheCachedValueStandsUntilASetterRuns) {
+    Operation op(D("1"), D("0"), D("2"), D("10"));
+    ASSERT_EQ(op.Value(), D("21"));
+    // A part written past the setters (the record's own field list gives the way)
+    // is not seen: the value is not recomputed on every read.
+    const auto amountField = std::get<3>(Operation::JsonFields().Items);
+    ASSERT_EQ(amountField.Name, "amount");
+    op.*amountField.Pointer = D("100");
+    EXPECT_EQ(op.Value(), D("21"));
+    op.SetAdd(D("1"));
+    EXPECT_EQ(op.Value(), D("201"));
 }
 
 TEST(OperationTest, OperatorResultsComputeTheirOwnValue) {

@@ -12,7 +12,8 @@ struct CollectCase {
     std::vector<int> expected;  // ids of the collected entities, in order
 };
 
-// a: added; b: added then replaced twice; c: added then removed; d: held before, removed.
+// a: added; b: added then replaced twice; e: added then removed; d: held before,
+// removed; last, b is replaced again: collected once already, it keeps its place.
 TEST(CollectorTest, CollectsOncePerEntityInCollectionOrder) {
     const std::vector<CollectCase> cases{
         {GroupEvent::Added, {1, 2, 3}},
@@ -34,6 +35,7 @@ TEST(CollectorTest, CollectsOncePerEntityInCollectionOrder) {
         TestEntity* e = context.CreateEntity();
         e->AddId(3);
         e->RemoveId();
+        b->ReplaceId(2);
         std::vector<int> ids;
         for (TestEntity* entity : collector->collectedEntities()) {
             ids.push_back(entity == a ? 1 : entity == b ? 2 : entity == e ? 3 : entity == d ? 4 : 0);

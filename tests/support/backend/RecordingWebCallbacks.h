@@ -9,8 +9,8 @@
 namespace tindrel::test {
 
 // A callback set that records every call: which operation, with which code and
-// a copy of the reply.
-class RecordingWebCallbacks final : public ITestWebCallbacks {
+// a copy of the reply. A test may extend it to look at the client during a call.
+class RecordingWebCallbacks : public ITestWebCallbacks {
 public:
     struct Call {
         std::string Callback;
