@@ -234,7 +234,7 @@ TEST(CatalogueTimeoutTest, EveryRequestTypeIsSentWithTheSixtySecondTimeOut) {
     api.Initialize(&callbacks);
     for (const Case& c : Cases()) {
         service.ClearRequests();
-        c.Call(api);
+        Send(c, api);
         const auto requests = service.Requests();
         ASSERT_EQ(requests.size(), 1u) << c.Path;
         EXPECT_EQ(requests[0].TimeoutSeconds, 60) << c.Path;
