@@ -33,7 +33,7 @@
 #include "tests/webapi/ClientFixture.h"
 #include "tests/support/web/WebPump.h"
 
-namespace tindrel::test {
+namespace tindrel::testing {
 namespace {
 
 struct SaveDocument {
@@ -288,4 +288,4 @@ TEST_F(CatalogueTest, ABackendThatDropsTheConnectionGivesUnknownError) {
 }
 
 }  // namespace
-}  // namespace tindrel::test
+}  // namespace tindrel::testing

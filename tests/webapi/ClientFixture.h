@@ -11,7 +11,7 @@
 #include "tests/support/backend/BackendTestPeer.h"
 #include "tests/support/backend/RecordingWebCallbacks.h"
 
-namespace tindrel::test {
+namespace tindrel::testing {
 
 // Assets held in memory, pointing the client at one domain.
 class MemoryWebApiAssets final : public IWebApiAssets {
@@ -41,4 +41,4 @@ inline std::string ReadFixture(const std::string& relative) {
     return body;
 }
 
-}  // namespace tindrel::test
+}  // namespace tindrel::testing

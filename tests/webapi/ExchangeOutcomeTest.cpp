@@ -12,7 +12,7 @@
 #include "platform/web/FakeWebRequestService.h"
 #include "tests/webapi/ClientFixture.h"
 
-namespace tindrel::test {
+namespace tindrel::testing {
 namespace {
 
 constexpr const char* Domain = "https://backend.invalid/";
@@ -230,4 +230,4 @@ TEST(WebUnprocessedRequestTest, AnUnreadableStoredQueueIsDroppedNotFatal) {
 }
 
 }  // namespace
-}  // namespace tindrel::test
+}  // namespace tindrel::testing

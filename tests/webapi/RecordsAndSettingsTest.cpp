@@ -27,7 +27,7 @@
 #include <map>
 #include <unistd.h>
 
-namespace tindrel::test {
+namespace tindrel::testing {
 namespace {
 
 // Reads a literal fixture (minus its "Status") and writes it back unchanged.
@@ -209,4 +209,4 @@ TEST(FileWebApiAssetsTest, TheCommittedAssetsLoadWithoutAKey) {
 }
 
 }  // namespace
-}  // namespace tindrel::test
+}  // namespace tindrel::testing

@@ -13,7 +13,7 @@ namespace tindrel {
 namespace {
 
 struct CurrenciesRig {
-    test::SmallWorld World;
+    testing::SmallWorld World;
     std::shared_ptr<di::SignalBus> Bus = std::make_shared<di::SignalBus>();
     std::shared_ptr<PlayerProfile> Profile = std::make_shared<PlayerProfile>();
     std::shared_ptr<CrossSceneManager> CrossScene;

@@ -24,14 +24,14 @@ namespace {
 
 // The shop with a hard balance, a recording backend and a hand-driven clock.
 struct ShopRig {
-    test::SmallWorld World;
+    testing::SmallWorld World;
     std::shared_ptr<di::SignalBus> Bus = std::make_shared<di::SignalBus>();
     std::shared_ptr<rx::Scheduler> Clock = std::make_shared<rx::Scheduler>();
     std::shared_ptr<testing::RecordingAnalytics> Analytics = std::make_shared<testing::RecordingAnalytics>();
-    std::shared_ptr<test::PurchaseRecordingApi> Api = std::make_shared<test::PurchaseRecordingApi>();
+    std::shared_ptr<testing::PurchaseRecordingApi> Api = std::make_shared<testing::PurchaseRecordingApi>();
     std::shared_ptr<CurrenciesService> Currencies;
     std::shared_ptr<HardShopService> Shop;
-    test::SignalValues Log{*Bus};
+    testing::SignalValues Log{*Bus};
 
     explicit ShopRig(long hard) {
         Bus->DeclareSignal<SignalHardBalance>();

@@ -18,10 +18,10 @@ protected:
     }
 
     EconomyWorld world;
-    std::shared_ptr<test::ManualTimeProvider> clock = std::make_shared<test::ManualTimeProvider>();
+    std::shared_ptr<ManualTimeProvider> clock = std::make_shared<ManualTimeProvider>();
     std::shared_ptr<CountingSaveManager> saves = std::make_shared<CountingSaveManager>();
     std::shared_ptr<CountingBonusCatService> bonusCats = std::make_shared<CountingBonusCatService>();
-    std::shared_ptr<test::RecordingValtorApiManager> valtor = std::make_shared<test::RecordingValtorApiManager>();
+    std::shared_ptr<RecordingValtorApiManager> valtor = std::make_shared<RecordingValtorApiManager>();
     std::shared_ptr<GameManager> game;
 };
 

@@ -27,7 +27,7 @@ TEST(UnitFactory, NewUnitsStartBoostedWhileASpeedBonusIsActive) {
     for (const Case c : {Case{"0", "1", false}, Case{"0", "1.01", true}, Case{"0.5", "1", true},
                          Case{"0", "0.9", false}, Case{"-1", "1", false}}) {
         SCOPED_TRACE(std::string(c.add) + " / " + c.multiplier);
-        test::SmallWorld world;
+        testing::SmallWorld world;
         world.SetParameter(EParameterType::Speed, BigDecimal::Parse(c.add), BigDecimal::Parse(c.multiplier));
         UnitFactory factory(TwoModels(), world.World);
         EXPECT_EQ(factory.Create(1)->IsBoosted.Value(), c.boosted);
@@ -36,7 +36,7 @@ TEST(UnitFactory, NewUnitsStartBoostedWhileASpeedBonusIsActive) {
 }
 
 TEST(UnitFactory, EveryWayOfMakingAUnitGivesTheRightModel) {
-    test::SmallWorld world;
+    testing::SmallWorld world;
     UnitFactory factory(TwoModels(), world.World);
     auto byId = factory.Create(2);
     EXPECT_EQ(byId->Model->Name, "Cat2");
@@ -56,7 +56,7 @@ TEST(UnitFactory, EveryWayOfMakingAUnitGivesTheRightModel) {
 // anything the other tests may have issued, and then every id the generator gives
 // until it passes them is checked.
 TEST(ItemFactories, RestoredIdsAreNeverIssuedAgain) {
-    test::SmallWorld world;
+    testing::SmallWorld world;
     UnitFactory units(TwoModels(), world.World);
     BoxFactory boxes;
 

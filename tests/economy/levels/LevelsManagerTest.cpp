@@ -19,7 +19,7 @@ struct LevelsRig {
     std::shared_ptr<di::SignalBus> Bus = std::make_shared<di::SignalBus>();
     std::shared_ptr<PlayerProfile> Profile = std::make_shared<PlayerProfile>();
     std::shared_ptr<LevelsManager> Levels;
-    test::SignalValues Log{*Bus};
+    testing::SignalValues Log{*Bus};
 
     explicit LevelsRig(int64_t experience) {
         Bus->DeclareSignal<SignalAddExperience>();

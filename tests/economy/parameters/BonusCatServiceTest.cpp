@@ -25,7 +25,7 @@ std::shared_ptr<Unit> MakeUnit(int32_t uid, const std::string& speed, const std:
 
 // Lap distance 100; income per second is republished on every recomputation.
 struct BonusRig {
-    test::SmallWorld World;
+    testing::SmallWorld World;
     std::shared_ptr<di::SignalBus> Bus = std::make_shared<di::SignalBus>();
     std::shared_ptr<PlayerProfile> Profile = std::make_shared<PlayerProfile>();
     std::shared_ptr<BonusCatService> Service;

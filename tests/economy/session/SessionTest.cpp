@@ -20,10 +20,10 @@ TEST(SessionTest, BuyMergeRunAndEarn) {
     world.Parameter(EParameterType::TrackEarningCritAmount).ReplaceMultiplier(BigDecimal(2));
     world.currencies->SetCurrency(ECurrencyType::Soft, 10000);
 
-    auto clock = std::make_shared<test::ManualTimeProvider>();
+    auto clock = std::make_shared<ManualTimeProvider>();
     auto saves = std::make_shared<CountingSaveManager>();
     auto bonusCats = std::make_shared<CountingBonusCatService>();
-    auto valtor = std::make_shared<test::RecordingValtorApiManager>();
+    auto valtor = std::make_shared<RecordingValtorApiManager>();
     GameManager game(world.incomeManager, world.contexts, clock, world.hangars, saves, bonusCats,
                      world.additionalHangars, world.profile, valtor, world.sounds, world.bus);
     game.Initialize();

@@ -65,7 +65,7 @@ private:
     std::function<void(TEntity&)> _also;
 };
 
-class DisposeRecorder final : public test::RecordingSystem, public IDisposeSystem {
+class DisposeRecorder final : public testing::RecordingSystem, public IDisposeSystem {
 public:
     DisposeRecorder(std::string name, Log log, GameContext& game) : RecordingSystem(std::move(name), log), _game(game) {}
     void Dispose() override { _log->push_back(_name + ".dispose with game entities " + std::to_string(_game.count())); }
@@ -92,7 +92,7 @@ protected:
     void RegisterStandIns() {
         Contexts* world = &contexts;
         Log out = log;
-        Register<test::RecordingSystem>("RemoveSkillSystem", [out] { return new test::RecordingSystem("project", out); });
+        Register<testing::RecordingSystem>("RemoveSkillSystem", [out] { return new testing::RecordingSystem("project", out); });
         Register<DisposeRecorder>("CurrenciesInitializeSystem",
                                   [out, world] { return new DisposeRecorder("game", out, world->game()); });
         Register<ecs::IInitializeSystem>("InitializeParameterSystem", [world] {

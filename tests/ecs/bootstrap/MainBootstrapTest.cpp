@@ -30,7 +30,7 @@ namespace {
 using Log = std::shared_ptr<std::vector<std::string>>;
 
 // Every phase of the loop at once, so one system shows where each phase runs.
-class AllPhasesSystem final : public test::RecordingSystem,
+class AllPhasesSystem final : public testing::RecordingSystem,
                               public ILateSystem,
                               public IFixedSystem,
                               public ILateFixedSystem,
@@ -107,7 +107,7 @@ protected:
 class MainBootstrapTest : public ::testing::Test {
 protected:
     MainBootstrap Make(std::vector<std::shared_ptr<ecs::ISystem>> systems) {
-        return MainBootstrap("Test", test::ContextList(contexts.command(), contexts.skill()), std::move(systems),
+        return MainBootstrap("Test", testing::ContextList(contexts.command(), contexts.skill()), std::move(systems),
                              {std::make_shared<RecordingStartable>(log)}, {resetable});
     }
     std::shared_ptr<DestroyedCleaner<CommandContext, CommandEntity>> Cleaner() {

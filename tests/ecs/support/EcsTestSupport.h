@@ -5,13 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Log.h"
 #include "platform/ecs/ICleanupSystem.h"
 #include "platform/ecs/IContext.h"
 #include "platform/ecs/IExecuteSystem.h"
 #include "platform/ecs/IInitializeSystem.h"
 
-namespace tindrel::test {
+namespace tindrel::testing {
 
 // Context bindings do not own their contexts; tests hand them out the same way.
 template <class T>
@@ -23,31 +22,6 @@ template <class... TContexts>
 std::vector<std::shared_ptr<ecs::IContext>> ContextList(TContexts&... contexts) {
     return {Unowned<ecs::IContext>(contexts)...};
 }
-
-// Lines logged while it lives.
-class LogCapture {
-public:
-    LogCapture() : _sink(std::make_shared<Sink>()), _id(core::Log::AddSink(_sink)) {}
-    ~LogCapture() { core::Log::RemoveSink(_id); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    const std::vector<core::LogRecord>& records() const { return _sink->records; }
-    bool Contains(const std::string& text) const {
-        for (const auto& record : _sink->records) {
-            if (record.Text.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-private:
-    struct Sink : core::ILogSink {
-        void Write(const core::LogRecord& record) override { records.push_back(record); }
-        std::vector<core::LogRecord> records;
-    };
-    std::shared_ptr<Sink> _sink;
-    int _id;
-};
 
 // A stand-in system that writes "<name>.<phase>" to a shared log.
 class RecordingSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public ecs::ICleanupSystem {
@@ -64,4 +38,4 @@ protected:
     std::shared_ptr<std::vector<std::string>> _log;
 };
 
-}  // namespace tindrel::test
+}  // namespace tindrel::testing

@@ -40,7 +40,7 @@ protected:
 TEST(SystemVariantsTest, AFixedReactiveSystemWorksInTheFixedTickOnly) {
     Contexts contexts;
     auto fixed = std::make_shared<SaveGameInFixedStep>(contexts.command());
-    MainBootstrap bootstrap("Test", test::ContextList(contexts.command()), {fixed}, {}, {});
+    MainBootstrap bootstrap("Test", testing::ContextList(contexts.command()), {fixed}, {}, {});
     bootstrap.Initialize();
     contexts.command().CreateEntity()->isSaveGame(true);
 

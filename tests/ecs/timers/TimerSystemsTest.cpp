@@ -21,8 +21,8 @@
 #include "ecs/timers/access/LootboxTimerTimeLeftComponentAccess.h"
 #include "ecs/timers/access/SkillTimerComponentAccess.h"
 #include "ecs/timers/access/SkillTimerTimeLeftComponentAccess.h"
+#include "platform/core/Log.h"
 #include "platform/ecs/Feature.h"
-#include "tests/ecs/support/EcsTestSupport.h"
 #include "tests/support/foundation/ManualTimeProvider.h"
 
 namespace tindrel {
@@ -89,7 +89,7 @@ protected:
     }
 
     Contexts contexts;
-    std::shared_ptr<test::ManualTimeProvider> clock = std::make_shared<test::ManualTimeProvider>();
+    std::shared_ptr<testing::ManualTimeProvider> clock = std::make_shared<testing::ManualTimeProvider>();
     std::shared_ptr<TestSkillTimerSystem> driver;
     ecs::Feature feature;
     TimerListener listener;
@@ -276,7 +276,7 @@ TEST(IntervalSystemTest, RunsOncePerWholeIntervalAndCarriesTheRest) {
         {5.0f, {0.0f, 4.99f}, {0, 0}},
     };
     for (const Case& c : cases) {
-        auto clock = std::make_shared<test::ManualTimeProvider>();
+        auto clock = std::make_shared<testing::ManualTimeProvider>();
         CountingIntervalSystem system(clock);
         system.SetInterval(c.interval);
         std::vector<int> runs;
@@ -291,8 +291,8 @@ TEST(IntervalSystemTest, RunsOncePerWholeIntervalAndCarriesTheRest) {
 
 TEST(IntervalSystemTest, AnIntervalNotAboveZeroIsRefusedWithALogAndTheSystemIdles) {
     for (float interval : {0.0f, -1.0f, std::nanf("")}) {
-        test::LogCapture logs;
-        auto clock = std::make_shared<test::ManualTimeProvider>();
+        core::LogCapture logs;
+        auto clock = std::make_shared<testing::ManualTimeProvider>();
         clock->SetDeltaTime(1.0f);
         CountingIntervalSystem system(clock);
         system.SetInterval(interval);
@@ -300,7 +300,7 @@ TEST(IntervalSystemTest, AnIntervalNotAboveZeroIsRefusedWithALogAndTheSystemIdle
         system.Execute();
         EXPECT_EQ(system.Runs, 0) << interval;
         EXPECT_EQ(system.Interval(), 0.0f);
-        EXPECT_EQ(logs.records().size(), 1u) << interval;  // once, not every frame
+        EXPECT_EQ(logs.Records().size(), 1u) << interval;  // once, not every frame
         EXPECT_TRUE(logs.Contains("[AIntervalExecuteSystem]")) << interval;
 
         system.SetInterval(1.0f);  // a valid interval brings it back
@@ -310,18 +310,18 @@ TEST(IntervalSystemTest, AnIntervalNotAboveZeroIsRefusedWithALogAndTheSystemIdle
 }
 
 TEST(IntervalSystemTest, AnIntervalNeverSetIsReportedAndIdles) {
-    test::LogCapture logs;
-    auto clock = std::make_shared<test::ManualTimeProvider>();
+    core::LogCapture logs;
+    auto clock = std::make_shared<testing::ManualTimeProvider>();
     clock->SetDeltaTime(1.0f);
     CountingIntervalSystem system(clock);
     system.Execute();
     EXPECT_EQ(system.Runs, 0);
-    EXPECT_EQ(logs.records().size(), 1u);
+    EXPECT_EQ(logs.Records().size(), 1u);
 }
 
 TEST(IntervalSystemTest, WorkThatRefusesTheIntervalStopsTheCatchUp) {
-    test::LogCapture logs;
-    auto clock = std::make_shared<test::ManualTimeProvider>();
+    core::LogCapture logs;
+    auto clock = std::make_shared<testing::ManualTimeProvider>();
     clock->SetDeltaTime(10.0f);
     CountingIntervalSystem system(clock);
     system.SetInterval(1.0f);

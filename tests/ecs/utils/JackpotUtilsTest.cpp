@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "ecs/utils/JackpotUtils.h"
-#include "tests/ecs/support/EcsTestSupport.h"
+#include "platform/core/Log.h"
 
 namespace tindrel {
 namespace {
@@ -53,7 +53,7 @@ TEST(JackpotUtilsTest, SettingsWithoutStepsShowThePoolInOneStep) {
     };
     const Case cases[] = {{0, 1.0f}, {10, 0.0f}, {0, 0.0f}, {-10, 1.0f}, {10, std::nanf("")}};
     for (const Case& c : cases) {
-        test::LogCapture logs;
+        core::LogCapture logs;
         FixedJackpotDatabase database(c.retry, c.frequency);
         EXPECT_EQ(JackpotUtils::GetPoolIntervalAmount(200, 1000, database), 800) << c.retry << "/" << c.frequency;
         EXPECT_TRUE(logs.Contains("[JackpotUtils]"));

@@ -15,7 +15,7 @@
 #include "foundation/content/skills/SkillsDatabase.h"
 #include "platform/di/Container.h"
 
-namespace tindrel {
+namespace tindrel::testing {
 
 void BindOtherReplaceableTables(di::Container& project) {
     project.Bind<IGameplayBonuses>().To<GameplayBonusesDatabase>();
@@ -31,4 +31,4 @@ void BindOtherReplaceableTables(di::Container& project) {
     project.Bind<ISkillsDatabase>().To<SkillsDatabase>();
 }
 
-}  // namespace tindrel
+}  // namespace tindrel::testing

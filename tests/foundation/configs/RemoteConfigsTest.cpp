@@ -20,7 +20,9 @@
 
 namespace tindrel {
 
+namespace testing {
 void BindOtherReplaceableTables(di::Container& project);
+}  // namespace testing
 
 namespace {
 
@@ -158,7 +160,7 @@ protected:
     std::shared_ptr<ServerSettingDatabase> builtInServer;
 };
 
-void ConfigRebindingTest::BindEveryOtherTable() { BindOtherReplaceableTables(project); }
+void ConfigRebindingTest::BindEveryOtherTable() { testing::BindOtherReplaceableTables(project); }
 
 TEST_F(ConfigRebindingTest, DownloadedTextReplacesTheTableInTheGameSceneOnly) {
     repository->Add(Key(EConfigType::Auras), R"({"_array":[{"Type":1,"Max":9}]})");

@@ -22,7 +22,7 @@
 #include "tests/support/foundation/FakeSaveServices.h"
 #include "tests/support/foundation/RecordingValtorApiManager.h"
 
-namespace tindrel::test {
+namespace tindrel::testing {
 
 // The file store with a folder where its file should be: it cannot open the
 // file, works in memory only, and every Save reports false.
@@ -105,4 +105,4 @@ struct PersistenceRig {
     };
 };
 
-}  // namespace tindrel::test
+}  // namespace tindrel::testing

@@ -11,7 +11,7 @@
 namespace tindrel {
 namespace {
 
-using test::PersistenceRig;
+using testing::PersistenceRig;
 using PlayerCompletion = PersistenceRig::Completion<PlayerMigratable>;
 
 const char* kCurrentDocument = R"({"__version":3,"Level":9,"MaxUnitLevel":4,"TotalEarningSoftCurrency":"12"})";

@@ -28,7 +28,7 @@ namespace {
 class PersistenceInstallersTest : public ::testing::Test {
 protected:
     std::shared_ptr<prefs::MemoryPlayerPrefs> prefs = std::make_shared<prefs::MemoryPlayerPrefs>();
-    std::shared_ptr<test::RecordingValtorApiManager> api = std::make_shared<test::RecordingValtorApiManager>();
+    std::shared_ptr<testing::RecordingValtorApiManager> api = std::make_shared<testing::RecordingValtorApiManager>();
     di::Container container;
 
     void SetUp() override {
@@ -50,8 +50,8 @@ protected:
         container.Bind<prefs::IPlayerPrefs>().FromInstance(prefs);
         container.Bind<IDataService>().To<DataService>().AsSingle();
         container.Bind<IValtorApiManager>().FromInstance(api);
-        container.Bind<ITimeProvider>().FromInstance(std::make_shared<test::ManualTimeProvider>(1000 * 1000));
-        container.Bind<IPlayerEntityGroups>().FromInstance(std::make_shared<test::ScriptedEntityGroups>());
+        container.Bind<ITimeProvider>().FromInstance(std::make_shared<testing::ManualTimeProvider>(1000 * 1000));
+        container.Bind<IPlayerEntityGroups>().FromInstance(std::make_shared<testing::ScriptedEntityGroups>());
         container.Bind<IGameplayBonuses>().FromInstance(std::static_pointer_cast<IGameplayBonuses>(table));
         container.Install<SerializationInstaller>();
         container.Install<PlayerProfileProgressInstaller>();

@@ -13,7 +13,7 @@
 namespace tindrel {
 namespace {
 
-using test::PersistenceRig;
+using testing::PersistenceRig;
 
 // The game scene's services around one live profile.
 struct SceneRig {
@@ -23,16 +23,16 @@ struct SceneRig {
     PersistenceRig Persistence;
     std::shared_ptr<PlayerProfile> Profile = std::make_shared<PlayerProfile>();
     std::shared_ptr<RemoteProfile> Remote = std::make_shared<RemoteProfile>();
-    std::shared_ptr<test::RecordingSkillRecovery> Skills = std::make_shared<test::RecordingSkillRecovery>();
-    std::shared_ptr<test::RecordingOfferRewards> Offers = std::make_shared<test::RecordingOfferRewards>();
-    std::shared_ptr<test::NullUsableFactory> Usables = std::make_shared<test::NullUsableFactory>();
-    std::shared_ptr<test::FixedCurrencies> Currencies = std::make_shared<test::FixedCurrencies>();
-    std::shared_ptr<test::CountingCollectors> Collectors = std::make_shared<test::CountingCollectors>();
+    std::shared_ptr<testing::RecordingSkillRecovery> Skills = std::make_shared<testing::RecordingSkillRecovery>();
+    std::shared_ptr<testing::RecordingOfferRewards> Offers = std::make_shared<testing::RecordingOfferRewards>();
+    std::shared_ptr<testing::NullUsableFactory> Usables = std::make_shared<testing::NullUsableFactory>();
+    std::shared_ptr<testing::FixedCurrencies> Currencies = std::make_shared<testing::FixedCurrencies>();
+    std::shared_ptr<testing::CountingCollectors> Collectors = std::make_shared<testing::CountingCollectors>();
 
     std::shared_ptr<PlayerProfileInitializer> Initializer = std::make_shared<PlayerProfileInitializer>(
-        Persistence.Bus, Remote, Skills, Persistence.PlayerHolder, std::make_shared<test::ProfileListManager>(Profile),
-        std::make_shared<test::ProfileBoxManager>(), Offers, std::make_shared<test::ModelUnitFactory>(),
-        std::make_shared<test::StateBoxFactory>(), Usables, Profile);
+        Persistence.Bus, Remote, Skills, Persistence.PlayerHolder, std::make_shared<testing::ProfileListManager>(Profile),
+        std::make_shared<testing::ProfileBoxManager>(), Offers, std::make_shared<testing::ModelUnitFactory>(),
+        std::make_shared<testing::StateBoxFactory>(), Usables, Profile);
     std::shared_ptr<ProgressManager> Progress = std::make_shared<ProgressManager>(
         Persistence.PlayerLoader, Currencies, Persistence.Serialization.Serialization, Profile, Collectors,
         Persistence.Bus);
@@ -40,8 +40,8 @@ struct SceneRig {
 
 // A late profile with every kind of entry, built the way the economy builds it.
 void FillProfile(PlayerProfile& profile) {
-    auto unitA = std::make_shared<Unit>(Uid(1), test::MakeItemModel(4), true);
-    auto unitB = std::make_shared<Unit>(Uid(2), test::MakeItemModel(5), false);
+    auto unitA = std::make_shared<Unit>(Uid(1), testing::MakeItemModel(4), true);
+    auto unitB = std::make_shared<Unit>(Uid(2), testing::MakeItemModel(5), false);
     auto box = std::make_shared<Box>(Uid(3), 2, BoxType::Gold);
     profile.Units = {unitA, unitB};
     profile.Boxes = {box};

@@ -8,7 +8,7 @@
 namespace tindrel {
 namespace {
 
-using test::PersistenceRig;
+using testing::PersistenceRig;
 using TutorialCompletion = PersistenceRig::Completion<TutorialSaveVo>;
 
 class TutorialLoadTest : public ::testing::Test {

@@ -64,8 +64,8 @@ TEST(AuraBonusSkillsTest, AnIncomeAuraWithoutAnIncomeRewardStopsTheMigrationWith
     auto table = std::make_shared<GameplayBonusesDatabase>();
     table->SetBonuses(noIncome);
     PlayerProfileSerialization serialization(
-        std::make_shared<PlayerProfileWriter>(std::make_shared<test::ScriptedEntityGroups>()),
-        std::make_shared<test::ManualTimeProvider>(1000 * 1000), std::make_shared<AuraBonusSkills>(table));
+        std::make_shared<PlayerProfileWriter>(std::make_shared<testing::ScriptedEntityGroups>()),
+        std::make_shared<testing::ManualTimeProvider>(1000 * 1000), std::make_shared<AuraBonusSkills>(table));
 
     PlayerMigratable speedOnly;
     serialization.DeseializeProfile(speedOnly, R"({"__version":2,"Auras":[{"Type":0,"EndTime":5}]})");

@@ -36,7 +36,7 @@ TEST(PlayerDocumentGoldenTest, OldDocumentsMigrateToTheExpectedVersionThreeDocum
     for (const GoldenCase& c : {GoldenCase{"player_v1.json", "player_v3_from_v1.json"},
                                 GoldenCase{"player_v2.json", "player_v3_from_v2.json"}}) {
         SCOPED_TRACE(c.Input);
-        test::SerializationRig rig;
+        testing::SerializationRig rig;
         PlayerMigratable document;
         rig.Serialization->DeseializeProfile(document, Fixture(c.Input));
         EXPECT_EQ(json::ToJson(document), json::Parse(Fixture(c.Expected)));
@@ -44,7 +44,7 @@ TEST(PlayerDocumentGoldenTest, OldDocumentsMigrateToTheExpectedVersionThreeDocum
 }
 
 TEST(PlayerDocumentGoldenTest, TheCurrentDocumentReadsBackAsWritten) {
-    test::SerializationRig rig;
+    testing::SerializationRig rig;
     const std::string text = Fixture("player_v3_from_v2.json");
     PlayerMigratable document;
     rig.Serialization->DeseializeProfile(document, text);
@@ -53,7 +53,7 @@ TEST(PlayerDocumentGoldenTest, TheCurrentDocumentReadsBackAsWritten) {
 }
 
 TEST(PlayerMigrationTest, AurasOtherThanSpeedAndIncomeStopTheMigration) {
-    test::SerializationRig rig;
+    testing::SerializationRig rig;
     PlayerMigratable document;
     try {
         rig.Serialization->DeseializeProfile(document, R"({"__version":2,"Auras":[{"Type":5,"EndTime":1}]})");
@@ -64,7 +64,7 @@ TEST(PlayerMigrationTest, AurasOtherThanSpeedAndIncomeStopTheMigration) {
 }
 
 TEST(PlayerMigrationTest, AnIncomeAuraWithoutAConfiguredBonusFailsWithTheTablesMessage) {
-    test::SerializationRig rig;
+    testing::SerializationRig rig;
     rig.Bonuses->IncomeMissing = true;
     PlayerMigratable document;
     EXPECT_THROW(rig.Serialization->DeseializeProfile(document, R"({"__version":2,"Auras":[{"Type":1,"EndTime":1}]})"),
@@ -77,14 +77,14 @@ TEST(PlayerMigrationTest, VersionOneEarningsInEveryWrittenFormBecomeWholeText) {
     };
     for (const auto& [written, expected] : cases) {
         SCOPED_TRACE(written);
-        test::SerializationRig rig;
+        testing::SerializationRig rig;
         PlayerMigratable document;
         rig.Serialization->DeseializeProfile(document,
                                              std::string(R"({"__version":1,"TotalSoftCurrency":)") + written + "}");
         EXPECT_EQ(document.TotalEarningSoftCurrency, expected);
         EXPECT_TRUE(document.Boxs.empty());
     }
-    test::SerializationRig rig;
+    testing::SerializationRig rig;
     PlayerMigratable absent;
     rig.Serialization->DeseializeProfile(absent, R"({"__version":1})");
     EXPECT_EQ(absent.TotalEarningSoftCurrency, "0");
@@ -162,7 +162,7 @@ TEST(PlayerDocumentReadTest, WholeNumberTextsAreCheckedAsTheDocumentIsRead) {
 }
 
 TEST(PlayerProfileWriterTest, AnEmptyProfileWritesEveryListAsAnEmptyArray) {
-    test::SerializationRig rig;
+    testing::SerializationRig rig;
     PlayerProfile profile;
     json::Json written = json::ToJson(rig.Serialization->SerializeProfile(profile));
     EXPECT_EQ(written["__version"], 3);
@@ -176,7 +176,7 @@ TEST(PlayerProfileWriterTest, AnEmptyProfileWritesEveryListAsAnEmptyArray) {
 }
 
 TEST(PlayerProfileWriterTest, CoachesAreWrittenActiveThenCooldownThenSelectedFree) {
-    test::SerializationRig rig;
+    testing::SerializationRig rig;
     // The active coach has no time left yet: it was activated this frame.
     rig.Groups->Active = {{1, true, 500, std::nullopt}};
     rig.Groups->Cooldown = {{2, false, 800, 30}};
@@ -193,7 +193,7 @@ TEST(PlayerProfileWriterTest, CoachesAreWrittenActiveThenCooldownThenSelectedFre
 }
 
 TEST(PlayerProfileWriterTest, SkillsWithoutTimeLeftAndFreeLootboxesWriteZero) {
-    test::SerializationRig rig;
+    testing::SerializationRig rig;
     rig.Groups->Skills = {{7, 2, 1500, std::nullopt}, {8, 1, 1600, 40}};
     rig.Groups->Lootboxes = {{1, 3, true, 123456}, {2, 0, false, 777}, {3, 5, false, std::nullopt}};
     PlayerProfile profile;

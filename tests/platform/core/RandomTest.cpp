@@ -11,6 +11,7 @@
 #include "tests/support/core/ScriptedRandom.h"
 
 using namespace tindrel::core;
+using tindrel::testing::ScriptedRandom;
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "tests/support/core/ManualClock.h"
 
 using namespace tindrel::core;
+using tindrel::testing::ManualClock;
 
 namespace {
 

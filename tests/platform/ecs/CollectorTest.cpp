@@ -2,8 +2,10 @@
 
 #include "tests/platform/ecs/TestWorld.h"
 
-namespace tindrel::ecs::test {
+namespace tindrel::testing {
 namespace {
+
+using namespace ecs;
 
 using L = TestComponentsLookup;
 
@@ -84,4 +86,4 @@ TEST(CollectorTest, SeveralTriggers) {
 }
 
 }  // namespace
-}  // namespace tindrel::ecs::test
+}  // namespace tindrel::testing

@@ -3,8 +3,10 @@
 #include "platform/ecs/PrimaryEntityIndex.h"
 #include "tests/platform/ecs/TestWorld.h"
 
-namespace tindrel::ecs::test {
+namespace tindrel::testing {
 namespace {
+
+using namespace ecs;
 
 TEST(ContextTest, CreationIndexGrowsFromItsStartAndResetSetsItBack) {
     Context<TestEntity> context(TestComponentsLookup::TotalComponents, 5, ContextInfo{"Five", {}, {}});
@@ -73,4 +75,4 @@ TEST(ContextTest, ComponentNamesMustMatchTheComponentCount) {
 }
 
 }  // namespace
-}  // namespace tindrel::ecs::test
+}  // namespace tindrel::testing

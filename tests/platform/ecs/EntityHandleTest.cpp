@@ -3,8 +3,10 @@
 #include "platform/ecs/EntityHandle.h"
 #include "tests/platform/ecs/TestWorld.h"
 
-namespace tindrel::ecs::test {
+namespace tindrel::testing {
 namespace {
+
+using namespace ecs;
 
 TEST(EntityHandleTest, EmptyOnceTheEntityIsGoneOrItsObjectReused) {
     auto context = std::make_unique<TestContext>();
@@ -41,4 +43,4 @@ TEST(EntityHandleTest, EqualOnlyForTheSameLife) {
 }
 
 }  // namespace
-}  // namespace tindrel::ecs::test
+}  // namespace tindrel::testing

@@ -3,8 +3,10 @@
 #include "platform/ecs/ILinkTarget.h"
 #include "tests/platform/ecs/TestWorld.h"
 
-namespace tindrel::ecs::test {
+namespace tindrel::testing {
 namespace {
+
+using namespace ecs;
 
 struct SceneObject : ILinkTarget {
     EntityLink link{"CoinCounter"};
@@ -52,4 +54,4 @@ TEST(EntityLinkTest, AnObjectGoingAwayLetsGo) {
 }
 
 }  // namespace
-}  // namespace tindrel::ecs::test
+}  // namespace tindrel::testing

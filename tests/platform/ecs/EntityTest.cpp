@@ -2,8 +2,10 @@
 
 #include "tests/platform/ecs/TestWorld.h"
 
-namespace tindrel::ecs::test {
+namespace tindrel::testing {
 namespace {
+
+using namespace ecs;
 
 using L = TestComponentsLookup;
 
@@ -158,4 +160,4 @@ TEST(EntityTest, RetainAndReleaseTrackOwners) {
 }
 
 }  // namespace
-}  // namespace tindrel::ecs::test
+}  // namespace tindrel::testing

@@ -4,8 +4,10 @@
 
 #include "tests/platform/ecs/TestWorld.h"
 
-namespace tindrel::ecs::test {
+namespace tindrel::testing {
 namespace {
+
+using namespace ecs;
 
 struct RecordingListener : IPositionListener, IPositionRemovedListener {
     std::string name;
@@ -137,4 +139,4 @@ TEST_F(EventSystemTest, APooledListenerComponentForgetsItsEarlierListeners) {
 }
 
 }  // namespace
-}  // namespace tindrel::ecs::test
+}  // namespace tindrel::testing

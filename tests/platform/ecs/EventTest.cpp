@@ -3,8 +3,10 @@
 #include "platform/ecs/Event.h"
 #include "platform/ecs/ListenerList.h"
 
-namespace tindrel::ecs::test {
+namespace tindrel::testing {
 namespace {
+
+using namespace ecs;
 
 TEST(EventTest, HandlersMayUnsubscribeAndSubscribeDuringARaise) {
     Event<int> event;
@@ -47,4 +49,4 @@ TEST(ListenerListTest, AssigningDuringDeliveryStaysInBounds) {
 }
 
 }  // namespace
-}  // namespace tindrel::ecs::test
+}  // namespace tindrel::testing

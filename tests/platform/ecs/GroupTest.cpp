@@ -2,8 +2,10 @@
 
 #include "tests/platform/ecs/TestWorld.h"
 
-namespace tindrel::ecs::test {
+namespace tindrel::testing {
 namespace {
+
+using namespace ecs;
 
 using L = TestComponentsLookup;
 
@@ -127,4 +129,4 @@ TEST(GroupTest, AHandlerMayChangeTheWorldWhileAGroupEventIsRaised) {
 }
 
 }  // namespace
-}  // namespace tindrel::ecs::test
+}  // namespace tindrel::testing

@@ -3,8 +3,10 @@
 #include "platform/ecs/PrimaryEntityIndex.h"
 #include "tests/platform/ecs/TestWorld.h"
 
-namespace tindrel::ecs::test {
+namespace tindrel::testing {
 namespace {
+
+using namespace ecs;
 
 using L = TestComponentsLookup;
 using IdIndex = PrimaryEntityIndex<TestEntity, int>;
@@ -96,4 +98,4 @@ TEST(PrimaryEntityIndexKeyTest, EnumKeysPrintAsNumbers) {
 }
 
 }  // namespace
-}  // namespace tindrel::ecs::test
+}  // namespace tindrel::testing

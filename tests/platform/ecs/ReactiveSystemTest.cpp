@@ -5,8 +5,10 @@
 #include "platform/ecs/Systems.h"
 #include "tests/platform/ecs/TestWorld.h"
 
-namespace tindrel::ecs::test {
+namespace tindrel::testing {
 namespace {
+
+using namespace ecs;
 
 // Records each call: the entities and the Name value each held at the run.
 class NameSystem : public ReactiveSystem<TestEntity> {
@@ -150,4 +152,4 @@ TEST(ReactiveSystemTest, CollectingStartsWhenTheSystemJoinsAList) {
 }
 
 }  // namespace
-}  // namespace tindrel::ecs::test
+}  // namespace tindrel::testing

@@ -6,8 +6,10 @@
 #include "platform/ecs/ITearDownSystem.h"
 #include "tests/platform/ecs/TestWorld.h"
 
-namespace tindrel::ecs::test {
+namespace tindrel::testing {
 namespace {
+
+using namespace ecs;
 
 using L = TestComponentsLookup;
 
@@ -145,4 +147,4 @@ TEST(SystemsTest, NullOrSelfIsRefused) {
 }
 
 }  // namespace
-}  // namespace tindrel::ecs::test
+}  // namespace tindrel::testing

@@ -16,22 +16,22 @@
 #include "platform/ecs/Matcher.h"
 #include "platform/ecs/ReactiveSystem.h"
 
-namespace tindrel::ecs::test {
+namespace tindrel::testing {
 
 class TestEntity;
 
-struct DestroyedComponent : IComponent {};
-struct IdComponent : IComponent {
+struct DestroyedComponent : ecs::IComponent {};
+struct IdComponent : ecs::IComponent {
     int Value = 0;
 };
-struct NameComponent : IComponent {
+struct NameComponent : ecs::IComponent {
     std::string Value;
 };
-struct PositionComponent : IComponent {
+struct PositionComponent : ecs::IComponent {
     int X = 0;
     int Y = 0;
 };
-struct SelectedComponent : IComponent {};
+struct SelectedComponent : ecs::IComponent {};
 
 class IPositionListener {
 public:
@@ -43,11 +43,11 @@ public:
     virtual ~IPositionRemovedListener() = default;
     virtual void OnPositionRemoved(TestEntity& entity) = 0;
 };
-struct PositionListenerComponent : IComponent {
-    ListenerList<IPositionListener> value;
+struct PositionListenerComponent : ecs::IComponent {
+    ecs::ListenerList<IPositionListener> value;
 };
-struct PositionRemovedListenerComponent : IComponent {
-    ListenerList<IPositionRemovedListener> value;
+struct PositionRemovedListenerComponent : ecs::IComponent {
+    ecs::ListenerList<IPositionRemovedListener> value;
 };
 
 struct TestComponentsLookup {
@@ -74,7 +74,7 @@ struct TestComponentsLookup {
     }
 };
 
-class TestEntity : public Entity {
+class TestEntity : public ecs::Entity {
 public:
     static const std::shared_ptr<DestroyedComponent>& destroyedComponent() {
         static const auto instance = std::make_shared<DestroyedComponent>();
@@ -160,33 +160,34 @@ public:
 };
 
 struct TestMatcher {
-    static Matcher AllOf(std::initializer_list<int> indices) { return Named(Matcher::AllOf(indices)); }
-    static Matcher AnyOf(std::initializer_list<int> indices) { return Named(Matcher::AnyOf(indices)); }
+    static ecs::Matcher AllOf(std::initializer_list<int> indices) { return Named(ecs::Matcher::AllOf(indices)); }
+    static ecs::Matcher AnyOf(std::initializer_list<int> indices) { return Named(ecs::Matcher::AnyOf(indices)); }
 
-    static const Matcher& Destroyed() { return Cached(TestComponentsLookup::Destroyed); }
-    static const Matcher& Id() { return Cached(TestComponentsLookup::Id); }
-    static const Matcher& Name() { return Cached(TestComponentsLookup::Name); }
-    static const Matcher& Position() { return Cached(TestComponentsLookup::Position); }
-    static const Matcher& Selected() { return Cached(TestComponentsLookup::Selected); }
+    static const ecs::Matcher& Destroyed() { return Cached(TestComponentsLookup::Destroyed); }
+    static const ecs::Matcher& Id() { return Cached(TestComponentsLookup::Id); }
+    static const ecs::Matcher& Name() { return Cached(TestComponentsLookup::Name); }
+    static const ecs::Matcher& Position() { return Cached(TestComponentsLookup::Position); }
+    static const ecs::Matcher& Selected() { return Cached(TestComponentsLookup::Selected); }
 
 private:
-    static Matcher Named(Matcher matcher) {
+    static ecs::Matcher Named(ecs::Matcher matcher) {
         matcher.SetComponentNames(&TestComponentsLookup::componentNames());
         return matcher;
     }
-    static const Matcher& Cached(int index) {
-        static std::vector<std::unique_ptr<Matcher>> matchers(TestComponentsLookup::TotalComponents);
+    static const ecs::Matcher& Cached(int index) {
+        static std::vector<std::unique_ptr<ecs::Matcher>> matchers(TestComponentsLookup::TotalComponents);
         auto& slot = matchers[static_cast<size_t>(index)];
-        if (!slot) slot = std::make_unique<Matcher>(Named(Matcher::AllOf({index})));
+        if (!slot) slot = std::make_unique<ecs::Matcher>(Named(ecs::Matcher::AllOf({index})));
         return *slot;
     }
 };
 
-class TestContext : public Context<TestEntity> {
+class TestContext : public ecs::Context<TestEntity> {
 public:
     TestContext()
         : Context(TestComponentsLookup::TotalComponents, 0,
-                  ContextInfo{"Test", TestComponentsLookup::componentNames(), TestComponentsLookup::componentTypes()}) {}
+                  ecs::ContextInfo{"Test", TestComponentsLookup::componentNames(),
+                                   TestComponentsLookup::componentTypes()}) {}
 
     TestEntity* selectedEntity() { return GetGroup(TestMatcher::Selected()).GetSingleEntity(); }
     bool isSelected() { return selectedEntity() != nullptr; }
@@ -202,13 +203,13 @@ public:
 };
 
 // The added-event system of Position, as generated.
-class PositionEventSystem : public ReactiveSystem<TestEntity> {
+class PositionEventSystem : public ecs::ReactiveSystem<TestEntity> {
 public:
     explicit PositionEventSystem(TestContext& context) : ReactiveSystem(context) {}
 
 protected:
-    std::unique_ptr<Collector<TestEntity>> GetTrigger(Context<TestEntity>& context) override {
-        return context.CreateCollector(TestMatcher::Position(), GroupEvent::Added);
+    std::unique_ptr<ecs::Collector<TestEntity>> GetTrigger(ecs::Context<TestEntity>& context) override {
+        return context.CreateCollector(TestMatcher::Position(), ecs::GroupEvent::Added);
     }
     bool Filter(TestEntity& entity) override { return entity.hasPosition() && entity.hasPositionListener(); }
     void Execute(const std::vector<TestEntity*>& entities) override {
@@ -222,13 +223,13 @@ protected:
 };
 
 // The removed-event system of Position, as generated.
-class PositionRemovedEventSystem : public ReactiveSystem<TestEntity> {
+class PositionRemovedEventSystem : public ecs::ReactiveSystem<TestEntity> {
 public:
     explicit PositionRemovedEventSystem(TestContext& context) : ReactiveSystem(context) {}
 
 protected:
-    std::unique_ptr<Collector<TestEntity>> GetTrigger(Context<TestEntity>& context) override {
-        return context.CreateCollector(TestMatcher::Position(), GroupEvent::Removed);
+    std::unique_ptr<ecs::Collector<TestEntity>> GetTrigger(ecs::Context<TestEntity>& context) override {
+        return context.CreateCollector(TestMatcher::Position(), ecs::GroupEvent::Removed);
     }
     bool Filter(TestEntity& entity) override { return !entity.hasPosition() && entity.hasPositionRemovedListener(); }
     void Execute(const std::vector<TestEntity*>& entities) override {
@@ -240,6 +241,6 @@ protected:
 };
 
 // Runs one execute step of a system (the derived classes hide the no-argument Execute).
-inline void ExecuteOnce(IExecuteSystem& system) { system.Execute(); }
+inline void ExecuteOnce(ecs::IExecuteSystem& system) { system.Execute(); }
 
-}  // namespace tindrel::ecs::test
+}  // namespace tindrel::testing

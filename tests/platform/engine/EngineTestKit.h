@@ -12,7 +12,7 @@
 #include "platform/di/Installer.h"
 #include "platform/engine/SceneDefinition.h"
 
-namespace tindrel::engine::testing {
+namespace tindrel::testing {
 
 // Writes what happened, in order; writing the line named by ThrowAt throws
 // right after recording it, so a failing stage still shows in the record.
@@ -58,14 +58,15 @@ private:
     std::function<void(di::Container&)> _install;
 };
 
-inline InstallerFactory Installs(std::function<void(di::Container&)> install) {
+inline engine::InstallerFactory Installs(std::function<void(di::Container&)> install) {
     return [install] { return std::make_unique<FunctionInstaller>(install); };
 }
 
 // A scene context whose one service records its hooks under `name`.
-inline SceneContextDefinition StageContext(std::string objectName, std::shared_ptr<Recorder> recorder,
-                                           std::string name, ContextRunMode mode = ContextRunMode::OnLoad) {
-    SceneContextDefinition context;
+inline engine::SceneContextDefinition StageContext(std::string objectName, std::shared_ptr<Recorder> recorder,
+                                                   std::string name,
+                                                   engine::ContextRunMode mode = engine::ContextRunMode::OnLoad) {
+    engine::SceneContextDefinition context;
     context.ObjectName = std::move(objectName);
     context.RunMode = mode;
     context.Installers.push_back(Installs([recorder, name](di::Container& container) {
@@ -74,4 +75,4 @@ inline SceneContextDefinition StageContext(std::string objectName, std::shared_p
     return context;
 }
 
-}  // namespace tindrel::engine::testing
+}  // namespace tindrel::testing

@@ -10,8 +10,10 @@
 #include "platform/json/JsonRecord.h"
 #include "tests/platform/json/TestRecords.h"
 
-namespace tindrel::json::testing {
+namespace tindrel::testing {
 namespace {
+
+using namespace json;
 
 ProfileDocument SampleProfile() {
     ProfileDocument profile;
@@ -335,4 +337,4 @@ TEST(JsonRecordTest, LargestFloatAndWholeFloatsReadBack) {
 }
 
 }  // namespace
-}  // namespace tindrel::json::testing
+}  // namespace tindrel::testing

@@ -6,8 +6,10 @@
 #include "platform/json/JsonTree.h"
 #include "tests/platform/json/TestRecords.h"
 
-namespace tindrel::json::testing {
+namespace tindrel::testing {
 namespace {
+
+using namespace json;
 
 TEST(JsonTreeTest, VersionReadsZeroWhenAbsentNullOrNotAnObject) {
     EXPECT_EQ(GetInt(Parse(R"({"__version":3,"Units":[]})"), "__version"), 3);
@@ -87,4 +89,4 @@ TEST(JsonTreeTest, BadTextIsAnInvalidJsonErrorThatDoesNotQuoteTheText) {
 }
 
 }  // namespace
-}  // namespace tindrel::json::testing
+}  // namespace tindrel::testing

@@ -10,7 +10,7 @@
 #include "platform/json/JsonRecord.h"
 
 // Small records shaped like the saved states and replies the game writes.
-namespace tindrel::json::testing {
+namespace tindrel::testing {
 
 enum class EItemType { Unit = 1, Box = 2 };
 enum class EBoxType : std::uint8_t { Simple = 0, Store = 1, Gold = 2 };
@@ -62,7 +62,7 @@ struct Amount {
     bool operator==(const Amount&) const = default;
 };
 
-}  // namespace tindrel::json::testing
+}  // namespace tindrel::testing
 
 namespace tindrel::json {
 
@@ -82,7 +82,7 @@ struct Codec<testing::Amount> {
 
 }  // namespace tindrel::json
 
-namespace tindrel::json::testing {
+namespace tindrel::testing {
 
 struct CurrencyState {
     std::int32_t Type = 0;
@@ -120,4 +120,4 @@ struct ProfileDocument {
     bool operator==(const ProfileDocument&) const = default;
 };
 
-}  // namespace tindrel::json::testing
+}  // namespace tindrel::testing

@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace tindrel::prefs::testing {
+namespace tindrel::testing {
 
 class TempDir {
 public:
@@ -97,4 +97,4 @@ inline std::filesystem::path Beside(const std::filesystem::path& path, const std
     return std::filesystem::path(path.native() + suffix);
 }
 
-}  // namespace tindrel::prefs::testing
+}  // namespace tindrel::testing

@@ -10,8 +10,8 @@
 #include <vector>
 
 using namespace std::chrono_literals;
-using tindrel::test::LoopbackReply;
-using tindrel::test::LoopbackServer;
+using tindrel::testing::LoopbackReply;
+using tindrel::testing::LoopbackServer;
 using namespace tindrel::web;
 
 namespace {

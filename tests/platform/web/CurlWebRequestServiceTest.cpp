@@ -12,10 +12,10 @@
 
 using namespace std::chrono_literals;
 using tindrel::core::LogCapture;
-using tindrel::test::LoopbackReply;
-using tindrel::test::LoopbackServer;
-using tindrel::test::PumpFor;
-using tindrel::test::PumpUntil;
+using tindrel::testing::LoopbackReply;
+using tindrel::testing::LoopbackServer;
+using tindrel::testing::PumpFor;
+using tindrel::testing::PumpUntil;
 using namespace tindrel::web;
 
 namespace {

@@ -42,7 +42,7 @@ std::vector<std::shared_ptr<IParameterImpl>> AllHandlers(const std::shared_ptr<C
 std::string Text(const BigDecimal& value) { return value.ToString(); }
 
 TEST(ParameterService, DeltasAddUpExactlyAndComeOffExactly) {
-    test::SmallWorld world;
+    testing::SmallWorld world;
     ParameterService service(AllHandlers(world.World));
     const ParameterVo half(EParameterType::Income, EOperationType::Multiply, 0.5f);
     const ParameterVo quarter(EParameterType::Income, EOperationType::Multiply, 0.25f);
@@ -66,7 +66,7 @@ TEST(ParameterService, DeltasAddUpExactlyAndComeOffExactly) {
 }
 
 TEST(ParameterService, BadRowsAndBadCompositionsAreRefused) {
-    test::SmallWorld world;
+    testing::SmallWorld world;
     ParameterService service(AllHandlers(world.World));
     const ParameterVo unknownOperation(EParameterType::Speed, static_cast<EOperationType>(2), 1.0f);
     EXPECT_THROW(service.Add(unknownOperation), core::ArgumentOutOfRangeException);
@@ -83,7 +83,7 @@ TEST(ParameterService, BadRowsAndBadCompositionsAreRefused) {
 }
 
 TEST(LevelLocationParametersService, TheLocationFactorIsSetNotAdded) {
-    test::SmallWorld world;
+    testing::SmallWorld world;
     ParameterService skills(AllHandlers(world.World));
     LevelLocationParametersService locations(world.World);
     skills.Add(ParameterVo(EParameterType::MapLocationIncomeEarning, EOperationType::Multiply, 0.5f));
@@ -125,7 +125,7 @@ TEST(SetAdditionalHangarsSystem, TheWholePartOfTheAddPartBecomesTheExtraSlots) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::SmallWorld world;
+        testing::SmallWorld world;
         auto hangars = std::make_shared<RecordingHangarsCount>();
         auto system = std::make_shared<SetAdditionalHangarsSystem>(world.World, hangars);
         ecs::Systems systems;

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-namespace tindrel::test {
+namespace tindrel::testing {
 
 namespace {
 
@@ -87,4 +87,4 @@ LoopbackReply BackendTestPeer::Answer(const std::string& path, const LoopbackReq
     return LoopbackReply(200, text.str());
 }
 
-}  // namespace tindrel::test
+}  // namespace tindrel::testing

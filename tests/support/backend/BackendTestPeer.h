@@ -9,7 +9,7 @@
 
 #include "tests/support/web/LoopbackServer.h"
 
-namespace tindrel::test {
+namespace tindrel::testing {
 
 // A stand-in for the platform backend on 127.0.0.1. Every path word of the
 // protocol is routed: it checks the application key and id (Status 5
@@ -52,4 +52,4 @@ private:
     LoopbackServer _server;
 };
 
-}  // namespace tindrel::test
+}  // namespace tindrel::testing

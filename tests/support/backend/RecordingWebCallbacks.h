@@ -6,7 +6,7 @@
 
 #include "webapi/catalogue/ITestWebCallbacks.h"
 
-namespace tindrel::test {
+namespace tindrel::testing {
 
 // A callback set that records every call: which operation, with which code and
 // a copy of the reply. A test may extend it to look at the client during a call.
@@ -170,4 +170,4 @@ public:
     void OnFailNext() override { Calls.push_back({"OnFailNext", ValtorApiErrorCode(), false, {}}); }
 };
 
-}  // namespace tindrel::test
+}  // namespace tindrel::testing

@@ -6,7 +6,7 @@
 
 #include "platform/core/Exceptions.h"
 
-namespace tindrel::core {
+namespace tindrel::testing {
 
 ScriptedRandom& ScriptedRandom::Values(std::initializer_list<float> values) {
     _values.insert(_values.end(), values);
@@ -26,7 +26,7 @@ ScriptedRandom& ScriptedRandom::Floats(std::initializer_list<float> values) {
 void ScriptedRandom::Fail(const std::string& message) {
     const std::string line = "[ScriptedRandom] " + message;
     ADD_FAILURE() << line;
-    throw InvalidOperationException(line);
+    throw core::InvalidOperationException(line);
 }
 
 float ScriptedRandom::Value() {
@@ -60,4 +60,4 @@ float ScriptedRandom::Range(float min, float max) {
     return value;
 }
 
-}  // namespace tindrel::core
+}  // namespace tindrel::testing

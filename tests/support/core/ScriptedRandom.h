@@ -6,14 +6,14 @@
 
 #include "platform/core/IRandom.h"
 
-namespace tindrel::core {
+namespace tindrel::testing {
 
 // Hands out the results a test scripted, one queue per operation, in order.
 // Running out, or a scripted result outside the range asked for, fails the test
 // (recorded with the test framework, so a caller that swallows the exception
 // cannot hide it) and throws. Range(int) with max <= min returns min without
 // taking from the script, as the real contract needs no draw for it.
-class ScriptedRandom final : public IRandom {
+class ScriptedRandom final : public core::IRandom {
 public:
     ScriptedRandom& Values(std::initializer_list<float> values);
     ScriptedRandom& Ints(std::initializer_list<int> values);
@@ -36,4 +36,4 @@ private:
     std::deque<float> _floats;
 };
 
-}  // namespace tindrel::core
+}  // namespace tindrel::testing

@@ -234,7 +234,7 @@ public:
     std::shared_ptr<di::SignalBus> bus = std::make_shared<di::SignalBus>();
     std::shared_ptr<PlayerProfile> profile = std::make_shared<PlayerProfile>();
     std::shared_ptr<Contexts> contexts;
-    std::shared_ptr<core::ScriptedRandom> random = std::make_shared<core::ScriptedRandom>();
+    std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
     std::shared_ptr<rx::Scheduler> scheduler = std::make_shared<rx::Scheduler>();
     std::shared_ptr<WindowState> windowState = std::make_shared<WindowState>(WindowState{WindowState::GameplayHud});
 

@@ -8,7 +8,7 @@
 
 #include "foundation/services/IValtorApiManager.h"
 
-namespace tindrel::test {
+namespace tindrel::testing {
 
 // A backend facade that keeps every purchase request with its product and text
 // and ignores every other request.
@@ -72,4 +72,4 @@ public:
     void GetNickNameChangePrice() override {}
 };
 
-}  // namespace tindrel::test
+}  // namespace tindrel::testing

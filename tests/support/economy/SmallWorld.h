@@ -19,7 +19,7 @@
 #include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
 
-namespace tindrel::test {
+namespace tindrel::testing {
 
 // A small entity world for one economy service: the eight parameters at their
 // neutral values (add 0, multiplier 1) and, on request, currency entities.
@@ -79,4 +79,4 @@ private:
     std::vector<rx::Disposable> _subscriptions;
 };
 
-}  // namespace tindrel::test
+}  // namespace tindrel::testing

@@ -20,7 +20,7 @@
 #include "tests/support/foundation/ManualTimeProvider.h"
 
 // Small fakes of the services around the save document, for foundation tests.
-namespace tindrel::test {
+namespace tindrel::testing {
 
 // What a fake throws from an operation the save tests never reach, so a new
 // caller finds out at once instead of getting a made-up answer.
@@ -177,4 +177,4 @@ public:
     void SaveCollectors() override { ++Saves; }
 };
 
-}  // namespace tindrel::test
+}  // namespace tindrel::testing

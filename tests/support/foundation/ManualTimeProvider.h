@@ -3,7 +3,7 @@
 #include "foundation/services/ITimeProvider.h"
 #include "platform/rx/ReactiveProperty.h"
 
-namespace tindrel::test {
+namespace tindrel::testing {
 
 // A server clock that tests set and advance by hand.
 class ManualTimeProvider final : public ITimeProvider {
@@ -29,4 +29,4 @@ private:
     float _deltaTime = 0.0f;
 };
 
-}  // namespace tindrel::test
+}  // namespace tindrel::testing

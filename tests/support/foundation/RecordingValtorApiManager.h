@@ -8,7 +8,7 @@
 
 #include "foundation/services/IValtorApiManager.h"
 
-namespace tindrel::test {
+namespace tindrel::testing {
 
 // A backend facade that sends nothing: it records each request by operation
 // name (and the documents of saves) so tests can check what was asked, and
@@ -96,4 +96,4 @@ private:
     }
 };
 
-}  // namespace tindrel::test
+}  // namespace tindrel::testing

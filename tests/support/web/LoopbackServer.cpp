@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-namespace tindrel::test {
+namespace tindrel::testing {
 
 namespace {
 
@@ -203,4 +203,4 @@ void LoopbackServer::ClearRequests() {
     _requests.clear();
 }
 
-}  // namespace tindrel::test
+}  // namespace tindrel::testing

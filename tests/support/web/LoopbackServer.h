@@ -17,7 +17,7 @@ namespace httplib {
 class Server;
 }
 
-namespace tindrel::test {
+namespace tindrel::testing {
 
 using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
@@ -100,4 +100,4 @@ private:
     std::vector<LoopbackRequest> _requests;
 };
 
-}  // namespace tindrel::test
+}  // namespace tindrel::testing

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-namespace tindrel::test {
+namespace tindrel::testing {
 
 bool PumpUntil(web::IWebRequestService& service, const std::function<bool()>& done,
                std::chrono::milliseconds limit) {
@@ -23,4 +23,4 @@ void PumpFor(web::IWebRequestService& service, std::chrono::milliseconds span) {
     }
 }
 
-}  // namespace tindrel::test
+}  // namespace tindrel::testing

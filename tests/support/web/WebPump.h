@@ -5,7 +5,7 @@
 #include <chrono>
 #include <functional>
 
-namespace tindrel::test {
+namespace tindrel::testing {
 
 // Drives a transport's Update as a frame loop would, with short real waits, until
 // `done` holds; false when `limit` passes first. The limit is a safety net, not a
@@ -16,4 +16,4 @@ bool PumpUntil(web::IWebRequestService& service, const std::function<bool()>& do
 // Pumps for a while regardless, to show that something does not happen.
 void PumpFor(web::IWebRequestService& service, std::chrono::milliseconds span);
 
-}  // namespace tindrel::test
+}  // namespace tindrel::testing
