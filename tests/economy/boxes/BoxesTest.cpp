@@ -95,18 +95,19 @@ TEST_F(BoxesTest, ABoxOfAnUnknownModelStaysWhereItIs) {
 
 TEST_F(BoxesTest, AutomaticOpeningFollowsTheTimersAndTheWindowOnTop) {
     // Delay 5 s, interval 30 s, shift 0.5: passes at 5, 45, 75, ...
-    std::vector<int32_t> used;
-    auto subscription = world.bus->Subscribe<SignalHangarUse>([&](const SignalHangarUse& s) { used.push_back(s.Index); });
+    RecordingSignalLog used{*world.bus};
+    used.Record<SignalHangarUse>("SignalHangarUse", [](const SignalHangarUse& s) { return std::to_string(s.Index); });
     world.boxManager->AddBoxQueue(*world.profile, 1, BoxType::Store);
     world.boxManager->AddBoxQueue(*world.profile, 1, BoxType::Store);
     for (int i = 0; i < 5; ++i) world.Frame(1.0f);
-    EXPECT_EQ(used, (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(used.Lines, (std::vector<std::string>{"SignalHangarUse(0)", "SignalHangarUse(1)"}));
     world.windowState->Name = "ShopWindow";
     for (int i = 0; i < 45; ++i) world.Frame(1.0f);
-    EXPECT_EQ(used.size(), 2u);
+    EXPECT_EQ(used.Lines.size(), 2u);
     world.windowState->Name = WindowState::GameplayHud;
     for (int i = 0; i < 30; ++i) world.Frame(1.0f);
-    EXPECT_EQ(used, (std::vector<int32_t>{0, 1, 0, 1}));
+    EXPECT_EQ(used.Lines, (std::vector<std::string>{"SignalHangarUse(0)", "SignalHangarUse(1)", "SignalHangarUse(0)",
+                                                    "SignalHangarUse(1)"}));
 }
 
 class FixedSettings final : public ISettingsService {

@@ -15,6 +15,7 @@
 #include "foundation/signals/SignalHardBalance.h"
 #include "foundation/signals/SignalNotEnoughHard.h"
 #include "foundation/signals/SignalScienceBalance.h"
+#include "tests/support/di/RecordingSignalLog.h"
 #include "tests/support/economy/SmallWorld.h"
 #include "tests/support/economy/PurchaseRecordingApi.h"
 #include "tests/support/economy/EconomyFakes.h"
@@ -31,7 +32,7 @@ struct ShopRig {
     std::shared_ptr<testing::PurchaseRecordingApi> Api = std::make_shared<testing::PurchaseRecordingApi>();
     std::shared_ptr<CurrenciesService> Currencies;
     std::shared_ptr<HardShopService> Shop;
-    testing::SignalValues Log{*Bus};
+    testing::RecordingSignalLog Log{*Bus};
 
     explicit ShopRig(long hard) {
         Bus->DeclareSignal<SignalHardBalance>();
@@ -47,11 +48,11 @@ struct ShopRig {
         Currencies = std::make_shared<CurrenciesService>(std::make_shared<PlayerProfile>(),
                                                          std::make_shared<CrossSceneManager>(Bus), Bus, World.World);
         Shop = std::make_shared<HardShopService>(Analytics, Currencies, Api, Bus, Clock);
-        Log.Watch<SignalConfirmPurchaseAlert>("ConfirmPurchaseAlert")
-            .Watch<SignalNotEnoughHard>("NotEnoughHard")
-            .Watch<SignalWindowOpen>("WindowOpen")
-            .Watch<SignalDebitHardPlace>("DebitHardPlace")
-            .Watch<SignalGameplayNotification>("GameplayNotification");
+        Log.Record<SignalConfirmPurchaseAlert>("ConfirmPurchaseAlert")
+            .Record<SignalNotEnoughHard>("NotEnoughHard")
+            .Record<SignalWindowOpen>("WindowOpen")
+            .Record<SignalDebitHardPlace>("DebitHardPlace")
+            .Record<SignalGameplayNotification>("GameplayNotification");
     }
 
     mpz_class Hard() { return Currencies->GetCurrency(ECurrencyType::Hard).currencyAmount()->Value; }
@@ -115,7 +116,7 @@ TEST(HardShopService, TheAcceptingReplyDebitsAndTellsThePlaceOnce) {
     // A stray second reply answers nothing.
     rig.Bus->Fire(SignalBuyProduct({}, EProductType::Cat, "250"));
     EXPECT_EQ(rig.Hard(), 50);
-    EXPECT_EQ(rig.Log.Names,
+    EXPECT_EQ(rig.Log.Lines,
               (std::vector<std::string>{"ConfirmPurchaseAlert", "DebitHardPlace"}));
 }
 
@@ -163,7 +164,7 @@ TEST(HardShopService, OnlyTheReplyToItsOwnProductCompletesAPurchase) {
 TEST(HardShopService, TooLittleBalanceOpensTheNotEnoughWindowWithTheMissingAmount) {
     ShopRig rig(40);
     EXPECT_FALSE(rig.Shop->BuyProduct(HardPlace::SpeedBoost, {ECurrencyType::Hard, 100}, EProductType::Skill));
-    EXPECT_EQ(rig.Log.Names, (std::vector<std::string>{"NotEnoughHard", "WindowOpen"}));
+    EXPECT_EQ(rig.Log.Lines, (std::vector<std::string>{"NotEnoughHard", "WindowOpen"}));
     EXPECT_EQ(rig.Log.Last<SignalNotEnoughHard>()->_value, 60);
     EXPECT_EQ(rig.Log.Last<SignalWindowOpen>()->WindowType, "NotEnoughCashWindow");
     EXPECT_EQ(rig.Analytics->Events.size(), 1u);
@@ -179,9 +180,10 @@ TEST(HardShopService, OnePurchaseAtATime) {
     ASSERT_TRUE(rig.Shop->BuyProduct(HardPlace::SpeedBoost, {ECurrencyType::Hard, 10}, EProductType::Skill,
                                      [&] { ++secondConfirmed; }));
     EXPECT_EQ(firstConfirmed + secondConfirmed, 0) << "nothing is confirmed by opening a pop-up";
-    auto secondConfirm = rig.Log.Last<SignalConfirmPurchaseAlert>()->SuccessCallback;
-    rig.Log.Values.pop_back();
-    rig.ConfirmLast();
+    const auto alerts = rig.Log.All<SignalConfirmPurchaseAlert>();
+    ASSERT_EQ(alerts.size(), 2u);
+    auto secondConfirm = alerts[1]->SuccessCallback;
+    alerts[0]->SuccessCallback();  // the player confirms the first
 
     EXPECT_FALSE(rig.Shop->BuyProduct(HardPlace::MewBonus, {ECurrencyType::Hard, 10}, EProductType::Skill))
         << "no pop-up while one is waiting";
@@ -225,7 +227,7 @@ TEST(HardShopService, APriceInAnotherCurrencyNeverChargesValtor) {
     for (const ECurrencyType type : {ECurrencyType::Ads, ECurrencyType::Soft}) {
         ShopRig rig(1000);
         EXPECT_FALSE(rig.Shop->BuyProduct(HardPlace::Shop, {type, 0}, EProductType::Cat));
-        EXPECT_TRUE(rig.Log.Names.empty());
+        EXPECT_TRUE(rig.Log.Lines.empty());
         EXPECT_TRUE(rig.Api->Purchases.empty());
         EXPECT_EQ(rig.Hard(), 1000);
     }

@@ -38,12 +38,13 @@ TEST_F(GameManagerTest, TheTrackWaitsForTheFirstFocusSignal) {
     world.AddEmptyHangars(6);
     auto unit = world.PlaceUnit(1, 2);
     world.profile->WorkingUnits.Add(std::make_shared<WorkingUnit>(unit, 0.75f));
-    std::vector<std::string> announced;
-    auto a = world.bus->Subscribe<SignalHangarItemAdd>(
-        [&](const SignalHangarItemAdd& s) { announced.push_back("item " + std::to_string(s.HangarIndex)); });
-    auto b = world.bus->Subscribe<SignalTrackUnit>([&] { announced.push_back("track"); });
+    RecordingSignalLog announced{*world.bus};
+    announced
+        .Record<SignalHangarItemAdd>("SignalHangarItemAdd",
+                                     [](const SignalHangarItemAdd& s) { return std::to_string(s.HangarIndex); })
+        .Record<SignalTrackUnit>("SignalTrackUnit");
     Start();
-    EXPECT_EQ(announced, (std::vector<std::string>{"item 2", "track"}));
+    EXPECT_EQ(announced.Lines, (std::vector<std::string>{"SignalHangarItemAdd(2)", "SignalTrackUnit"}));
     EXPECT_TRUE(unit->IsWorking);
 
     clock->SetDeltaTime(1.0f);

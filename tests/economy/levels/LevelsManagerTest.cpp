@@ -9,6 +9,7 @@
 #include "foundation/services/SignalWindowOpen.h"
 #include "foundation/signals/SignalAddExperience.h"
 #include "foundation/signals/SignalLevelUp.h"
+#include "tests/support/di/RecordingSignalLog.h"
 #include "tests/support/economy/SmallWorld.h"
 
 namespace tindrel {
@@ -19,7 +20,7 @@ struct LevelsRig {
     std::shared_ptr<di::SignalBus> Bus = std::make_shared<di::SignalBus>();
     std::shared_ptr<PlayerProfile> Profile = std::make_shared<PlayerProfile>();
     std::shared_ptr<LevelsManager> Levels;
-    testing::SignalValues Log{*Bus};
+    testing::RecordingSignalLog Log{*Bus};
 
     explicit LevelsRig(int64_t experience) {
         Bus->DeclareSignal<SignalAddExperience>();
@@ -31,7 +32,7 @@ struct LevelsRig {
         Profile->Level = 9;  // whatever was saved, the level follows the experience
         Levels = std::make_shared<LevelsManager>(Profile, table, Bus);
         Levels->Initialize();
-        Log.Watch<SignalWindowOpen>("WindowOpen").Watch<SignalLevelUp>("LevelUp");
+        Log.Record<SignalWindowOpen>("WindowOpen").Record<SignalLevelUp>("LevelUp");
     }
 };
 
@@ -58,7 +59,7 @@ TEST(LevelsManager, MergesRaiseTheLevelFromTheTotal) {
         for (int64_t gain : c.gains) rig.Bus->Fire(SignalAddExperience(gain));
         EXPECT_EQ(rig.Profile->Experience, c.experience);
         EXPECT_EQ(rig.Levels->CurrentLevel(), c.level);
-        EXPECT_EQ(rig.Log.Names, c.signals);
+        EXPECT_EQ(rig.Log.Lines, c.signals);
         if (const auto* up = rig.Log.Last<SignalLevelUp>()) {
             EXPECT_EQ(up->PreviousLevel, c.previous);
             EXPECT_EQ(up->LevelModel.Level, c.level);

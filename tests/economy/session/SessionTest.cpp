@@ -37,14 +37,14 @@ TEST(SessionTest, BuyMergeRunAndEarn) {
     world.bus->Fire(SignalAppFocus(true));
 
     // Buy level-1 boxes until the board is full: 1000, 1170, 1357, 1578, 1833, 2139.
-    std::vector<std::string> upgrades;
-    auto offers = world.bus->Subscribe<SignalFreeUpgradeUnit>(
-        [&](const SignalFreeUpgradeUnit& s) { upgrades.push_back(std::to_string(s.Hangar)); });
+    RecordingSignalLog upgrades(*world.bus);
+    upgrades.Record<SignalFreeUpgradeUnit>("SignalFreeUpgradeUnit",
+                                           [](const SignalFreeUpgradeUnit& s) { return std::to_string(s.Hangar); });
     int bought = 0;
     while (world.shopService->BuyItem(*world.profile, *world.items->Get(1), ECurrencyType::Soft, false)) ++bought;
     EXPECT_EQ(bought, 6);
     EXPECT_EQ(world.Balance(ECurrencyType::Soft), 10000 - 9077);
-    EXPECT_EQ(upgrades, std::vector<std::string>{"4"});  // the fifth purchase
+    EXPECT_EQ(upgrades.Lines, std::vector<std::string>{"SignalFreeUpgradeUnit(4)"});  // the fifth purchase
     ASSERT_EQ(world.profile->BoughtItems.Count(), 1);
     EXPECT_EQ(world.profile->BoughtItems[0]->Count, 6);
 

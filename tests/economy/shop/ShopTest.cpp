@@ -69,9 +69,9 @@ protected:
 };
 
 TEST_F(ShopTest, CoinPurchaseDebitsCountsAndPlacesABox) {
-    std::vector<std::string> signals;
-    auto a = world.bus->Subscribe<SignalGetUnit>([&](const SignalGetUnit& s) { signals.push_back("GetUnit" + std::to_string(s.Level)); });
-    auto b = world.bus->Subscribe<SignalBuyUnit>([&] { signals.push_back("BuyUnit"); });
+    RecordingSignalLog signals{*world.bus};
+    signals.Record<SignalGetUnit>("SignalGetUnit", [](const SignalGetUnit& s) { return std::to_string(s.Level); })
+        .Record<SignalBuyUnit>("SignalBuyUnit");
     EXPECT_TRUE(world.shopService->BuyItem(*world.profile, Model(2), ECurrencyType::Soft, false));
     EXPECT_TRUE(world.shopService->BuyItem(*world.profile, Model(2), ECurrencyType::Soft, false));
     EXPECT_EQ(world.Balance(ECurrencyType::Soft), 100000 - 2000 - 2340);
@@ -81,7 +81,8 @@ TEST_F(ShopTest, CoinPurchaseDebitsCountsAndPlacesABox) {
     EXPECT_EQ(world.profile->Boxes[1]->BoxType, BoxType::Store);
     EXPECT_EQ(world.analytics->Events, (std::vector<std::string>{"shop.buy level=2", "shop.buy level=2"}));
     EXPECT_EQ(world.sounds->Sounds, (std::vector<std::string>{"BuyUnit", "BuyUnit"}));
-    EXPECT_EQ(signals, (std::vector<std::string>{"GetUnit2", "BuyUnit", "GetUnit2", "BuyUnit"}));
+    EXPECT_EQ(signals.Lines, (std::vector<std::string>{"SignalGetUnit(2)", "SignalBuyUnit", "SignalGetUnit(2)",
+                                                       "SignalBuyUnit"}));
 }
 
 TEST_F(ShopTest, NothingIsChargedWithoutAFreeSlotOrEnoughCoins) {
@@ -90,13 +91,14 @@ TEST_F(ShopTest, NothingIsChargedWithoutAFreeSlotOrEnoughCoins) {
     EXPECT_EQ(world.Balance(ECurrencyType::Soft), 999);
     world.currencies->SetCurrency(ECurrencyType::Soft, 100000);
     for (int slot = 0; slot < 6; ++slot) world.PlaceUnit(1, slot);
-    std::vector<std::string> notices;
-    auto s = world.bus->Subscribe<SignalGameplayNotification>(
-        [&](const SignalGameplayNotification& n) { notices.push_back(n.Message); });
+    RecordingSignalLog notices{*world.bus};
+    notices.Record<SignalGameplayNotification>("SignalGameplayNotification",
+                                               [](const SignalGameplayNotification& n) { return n.Message; });
     EXPECT_FALSE(world.shopService->BuyItem(*world.profile, Model(1), ECurrencyType::Soft, false));
     EXPECT_EQ(world.Balance(ECurrencyType::Soft), 100000);
     EXPECT_FALSE(world.shopService->HasFreeHangar(*world.profile));
-    EXPECT_EQ(notices, std::vector<std::string>{"Ui.GameplayNotifications.NoFreeHangar"});
+    EXPECT_EQ(notices.Lines,
+              std::vector<std::string>{"SignalGameplayNotification(Ui.GameplayNotifications.NoFreeHangar)"});
 }
 
 TEST_F(ShopTest, FastBuyPlacesACountedUnit) {
@@ -228,28 +230,29 @@ TEST_F(ShopTest, AdsCurrencyNeverGoesToTheHardShop) {
 }
 
 TEST_F(ShopTest, FreeUpgradeIsOfferedOnTheDrawnPurchase) {
-    std::vector<int32_t> offered;
-    auto s = world.bus->Subscribe<SignalFreeUpgradeUnit>([&](const SignalFreeUpgradeUnit& u) { offered.push_back(u.Hangar); });
+    RecordingSignalLog offered{*world.bus};
+    offered.Record<SignalFreeUpgradeUnit>("SignalFreeUpgradeUnit",
+                                          [](const SignalFreeUpgradeUnit& u) { return std::to_string(u.Hangar); });
     world.random->Ints({3});
     for (int i = 0; i < 5; ++i) world.shopService->BuyItem(*world.profile, Model(1), ECurrencyType::Soft, false);
-    EXPECT_EQ(offered, std::vector<int32_t>{4});
+    EXPECT_EQ(offered.Lines, std::vector<std::string>{"SignalFreeUpgradeUnit(4)"});
     EXPECT_EQ(world.shopService->FreeUpgradeCount(), 3);
 }
 
 TEST_F(ShopTest, FreeUnitOfferOpensAfterTheCooldownAndANewLevelClosesIt) {
     world.profile->MaxUnitLevel = 2;
-    std::vector<std::string> offers;
-    auto s = world.bus->Subscribe<SignalShopItemsByAds>([&](const SignalShopItemsByAds& a) {
-        offers.push_back(a.List.empty() ? "-" : a.List[0]);
+    RecordingSignalLog offers{*world.bus};
+    offers.Record<SignalShopItemsByAds>("SignalShopItemsByAds", [](const SignalShopItemsByAds& a) {
+        return a.List.empty() ? std::string("-") : a.List[0];
     });
     for (int i = 0; i < 60; ++i) world.Frame(1.0f);
-    EXPECT_TRUE(offers.empty());
+    EXPECT_TRUE(offers.Lines.empty());
     world.Frame(1.0f);
-    EXPECT_EQ(offers, std::vector<std::string>{"Cat1"});
+    EXPECT_EQ(offers.Lines, std::vector<std::string>{"SignalShopItemsByAds(Cat1)"});
     EXPECT_TRUE(world.shopService->IsAdsBuy());
     world.bus->Fire(SignalNewUnitLevel(world.unitFactory->Create(3)));
     EXPECT_FALSE(world.shopService->IsAdsBuy());
-    EXPECT_EQ(offers.back(), "-");
+    EXPECT_EQ(offers.Lines.back(), "SignalShopItemsByAds(-)");
 }
 
 TEST_F(ShopTest, FastBuyUnitComesFromTheRow) {

@@ -64,7 +64,7 @@
 #include "platform/rx/Scheduler.h"
 #include "tests/support/core/ScriptedRandom.h"
 #include "tests/support/economy/EconomyFakes.h"
-#include "tests/support/economy/RecordingSignalLog.h"
+#include "tests/support/di/RecordingSignalLog.h"
 
 namespace tindrel::testing {
 

@@ -2,10 +2,7 @@
 
 #include <gmpxx.h>
 
-#include <any>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "ecs/factories/ItemExtensions.h"
 #include "ecs/factories/ParameterExtensions.h"
@@ -16,8 +13,6 @@
 #include "foundation/config/EParameterType.h"
 #include "foundation/currency/ECurrencyType.h"
 #include "foundation/numbers/BigDecimal.h"
-#include "platform/di/SignalBus.h"
-#include "platform/rx/Disposable.h"
 
 namespace tindrel::testing {
 
@@ -45,38 +40,6 @@ struct SmallWorld {
     ItemEntity& AddCurrency(ECurrencyType type, long amount) const {
         return *ItemExtensions::CreateCurrency(World->item(), type, mpz_class(amount));
     }
-};
-
-// Records the signals it was told to watch, by name and value, in the order fired,
-// so a test can also act on what a signal carried (a confirmation callback).
-class SignalValues {
-public:
-    explicit SignalValues(di::SignalBus& bus) : _bus(bus) {}
-
-    template <class T>
-    SignalValues& Watch(std::string name) {
-        _subscriptions.push_back(_bus.Subscribe<T>([this, name](const T& signal) {
-            Names.push_back(name);
-            Values.emplace_back(signal);
-        }));
-        return *this;
-    }
-
-    // The last recorded signal of that type, or null.
-    template <class T>
-    const T* Last() const {
-        for (auto it = Values.rbegin(); it != Values.rend(); ++it) {
-            if (const T* value = std::any_cast<T>(&*it)) return value;
-        }
-        return nullptr;
-    }
-
-    std::vector<std::string> Names;
-    std::vector<std::any> Values;
-
-private:
-    di::SignalBus& _bus;
-    std::vector<rx::Disposable> _subscriptions;
 };
 
 }  // namespace tindrel::testing
