@@ -8,8 +8,8 @@
 #include "webapi/api/IWebApiAssets.h"
 #include "webapi/api/ValtorApi.h"
 #include "platform/prefs/MemoryPlayerPrefs.h"
-#include "tests/support/backend/BackendTestPeer.h"
-#include "tests/support/backend/RecordingWebCallbacks.h"
+#include "tests/support/webapi/BackendTestPeer.h"
+#include "tests/support/webapi/RecordingWebCallbacks.h"
 
 namespace tindrel::testing {
 

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "economy/board/DragResolver.h"
+#include "economy/board/UpgradeManager.h"
+#include "economy/boxes/BoxManager.h"
+#include "economy/items/UnitFactory.h"
+#include "foundation/items/Unit.h"
+#include "tests/support/di/RecordingSignalLog.h"
 #include "tests/support/economy/EconomyWorld.h"
 
 namespace tindrel::testing {

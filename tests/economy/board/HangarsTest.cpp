@@ -3,6 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "economy/board/AdditionalHangarsCountService.h"
+#include "economy/board/DragResolver.h"
+#include "economy/board/HangarsManager.h"
+#include "economy/items/UnitFactory.h"
+#include "ecs/generated/Parameter/ParameterEntity.h"
+#include "foundation/items/Unit.h"
+#include "foundation/signals/SignalAddExperience.h"
+#include "tests/support/di/RecordingSignalLog.h"
 #include "tests/support/economy/EconomyWorld.h"
 
 namespace tindrel::testing {

@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "economy/board/DragResolver.h"
 #include "economy/boxes/AirdropManager.h"
+#include "economy/boxes/BoxManager.h"
+#include "economy/boxes/BoxsService.h"
 #include "economy/boxes/ChestService.h"
+#include "foundation/content/economy/BoxesChances.h"
+#include "foundation/content/economy/BoxesSettings.h"
 #include "foundation/content/economy/ChestsDatabase.h"
+#include "foundation/content/settings/GameSettingsDatabase.h"
+#include "foundation/items/Unit.h"
+#include "foundation/signals/SignalHangarUse.h"
 #include "foundation/storage/ISettingsService.h"
+#include "tests/support/di/RecordingSignalLog.h"
 #include "tests/support/economy/EconomyWorld.h"
 
 namespace tindrel::testing {

@@ -16,9 +16,9 @@
 #include "foundation/signals/SignalNotEnoughHard.h"
 #include "foundation/signals/SignalScienceBalance.h"
 #include "tests/support/di/RecordingSignalLog.h"
-#include "tests/support/economy/SmallWorld.h"
-#include "tests/support/economy/PurchaseRecordingApi.h"
 #include "tests/support/economy/EconomyFakes.h"
+#include "tests/support/economy/SmallWorld.h"
+#include "tests/support/foundation/RecordingValtorApiManager.h"
 
 namespace tindrel {
 namespace {
@@ -29,7 +29,7 @@ struct ShopRig {
     std::shared_ptr<di::SignalBus> Bus = std::make_shared<di::SignalBus>();
     std::shared_ptr<rx::Scheduler> Clock = std::make_shared<rx::Scheduler>();
     std::shared_ptr<testing::RecordingAnalytics> Analytics = std::make_shared<testing::RecordingAnalytics>();
-    std::shared_ptr<testing::PurchaseRecordingApi> Api = std::make_shared<testing::PurchaseRecordingApi>();
+    std::shared_ptr<testing::RecordingValtorApiManager> Api = std::make_shared<testing::RecordingValtorApiManager>();
     std::shared_ptr<CurrenciesService> Currencies;
     std::shared_ptr<HardShopService> Shop;
     testing::RecordingSignalLog Log{*Bus};

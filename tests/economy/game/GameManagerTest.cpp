@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "economy/board/AdditionalHangarsCountService.h"
+#include "economy/board/HangarsManager.h"
 #include "economy/game/GameManager.h"
+#include "economy/track/IncomeManager.h"
+#include "foundation/items/Unit.h"
+#include "foundation/signals/SignalAppFocus.h"
+#include "foundation/signals/SignalHangarItemAdd.h"
+#include "foundation/signals/SignalTrackUnit.h"
+#include "tests/support/di/RecordingSignalLog.h"
 #include "tests/support/economy/EconomyWorld.h"
 #include "tests/support/foundation/ManualTimeProvider.h"
 #include "tests/support/foundation/RecordingValtorApiManager.h"

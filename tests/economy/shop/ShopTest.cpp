@@ -4,8 +4,26 @@
 #include "economy/shop/PriceCompounding.h"
 #include "foundation/signals/SignalConfirmPurchaseAlert.h"
 #include "foundation/signals/SignalNotEnoughHard.h"
+#include "economy/board/DragResolver.h"
+#include "economy/currencies/CurrenciesService.h"
+#include "economy/items/UnitFactory.h"
+#include "economy/shop/PurchaseManager.h"
+#include "economy/shop/ShopService.h"
+#include "ecs/generated/Parameter/ParameterEntity.h"
+#include "foundation/content/economy/ItemsDatabase.h"
+#include "foundation/content/economy/ShopDatabase.h"
+#include "foundation/items/Unit.h"
+#include "foundation/services/SignalAdVideoComplete.h"
+#include "foundation/signals/SignalBuyUnit.h"
+#include "foundation/signals/SignalDebitHardPlace.h"
+#include "foundation/signals/SignalFreeUpgradeUnit.h"
+#include "foundation/signals/SignalGameplayNotification.h"
+#include "foundation/signals/SignalGetUnit.h"
+#include "foundation/signals/SignalNewUnitLevel.h"
+#include "foundation/signals/SignalShopItemsByAds.h"
+#include "tests/support/di/RecordingSignalLog.h"
 #include "tests/support/economy/EconomyWorld.h"
-#include "tests/support/economy/PurchaseRecordingApi.h"
+#include "tests/support/foundation/RecordingValtorApiManager.h"
 
 namespace tindrel::testing {
 namespace {
@@ -149,7 +167,7 @@ TEST_F(ShopTest, HardPurchaseAddsItsBoxOnlyWhenTheBackendAccepts) {
 // backend's replies as the game runs them.
 struct HardShopRig {
     EconomyWorld world;
-    std::shared_ptr<test::PurchaseRecordingApi> api = std::make_shared<test::PurchaseRecordingApi>();
+    std::shared_ptr<RecordingValtorApiManager> api = std::make_shared<RecordingValtorApiManager>();
     std::shared_ptr<HardShopService> hardShop;
     std::shared_ptr<ShopService> shop;
     std::vector<SignalConfirmPurchaseAlert> popUps;

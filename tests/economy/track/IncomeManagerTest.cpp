@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "economy/track/IncomeManager.h"
+#include "economy/track/UnitUsable.h"
+#include "ecs/generated/Parameter/ParameterEntity.h"
+#include "foundation/items/Unit.h"
+#include "foundation/signals/SignalAddExperience.h"
+#include "foundation/signals/SignalItemProfit.h"
+#include "foundation/signals/SignalTrackIsFull.h"
 #include "platform/core/Log.h"
+#include "tests/support/di/RecordingSignalLog.h"
 #include "tests/support/economy/EconomyWorld.h"
 
 namespace tindrel::testing {

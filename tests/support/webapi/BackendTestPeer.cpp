@@ -1,4 +1,4 @@
-#include "tests/support/backend/BackendTestPeer.h"
+#include "tests/support/webapi/BackendTestPeer.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
