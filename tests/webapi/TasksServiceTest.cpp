@@ -43,7 +43,7 @@ TEST(TasksServiceTest, AStoredListIsTakenOnlyWhileCurrentAndDroppedOnlyWhenUnrea
         SCOPED_TRACE(c.name);
         prefs::MemoryPlayerPrefs prefs;
         if (c.stored) prefs.SetString(TasksService::TasksKey, *c.stored);
-        core::ManualClock clock(End.AddSeconds(c.secondsAfterEnd));
+        testing::ManualClock clock(End.AddSeconds(c.secondsAfterEnd));
         TasksService service(prefs, clock);
         core::LogCapture log;
 
@@ -61,7 +61,7 @@ TEST(TasksServiceTest, AStoredListIsTakenOnlyWhileCurrentAndDroppedOnlyWhenUnrea
 
 TEST(TasksServiceTest, SetTasksKeepsACurrentListForTheNextRunAndForgetsAPastOne) {
     prefs::MemoryPlayerPrefs prefs;
-    core::ManualClock clock(End.AddSeconds(-60));
+    testing::ManualClock clock(End.AddSeconds(-60));
     TasksService service(prefs, clock);
     service.SetTasks(ListEndingAt(End));
     EXPECT_TRUE(service.IsTasksActual());

@@ -207,7 +207,7 @@ public:
 // A period of two seconds runs down and ends through the context's own accessors.
 template <class TEntity, class TTimerAccess, class TTimeLeftAccess>
 void ExpectACountdownThroughTheAccessors(ecs::Context<TEntity>& context) {
-    auto clock = std::make_shared<ManualTimeProvider>();
+    auto clock = std::make_shared<testing::ManualTimeProvider>();
     clock->SetSeconds(1000);
     auto driver = std::make_shared<AnyTimerSystem<TEntity>>(std::make_shared<TTimerAccess>(), context, clock);
     ecs::Feature feature;

@@ -237,7 +237,7 @@ TEST_F(PlayerLoadTest, ARemoteSaveThatCannotBeSentRunsItsFailureCallback) {
 }
 
 TEST_F(PlayerLoadTest, ALocalSaveThatCannotBeStoredRunsTheFailureCallback) {
-    MemoryOnlyFileStore file;
+    testing::MemoryOnlyFileStore file;
     LocalPlayerMigratableDao dao(std::make_shared<DataService>(file.Prefs), rig.Serialization.Serialization);
     int successes = 0;
     int failures = 0;
@@ -260,7 +260,7 @@ TEST_F(PlayerLoadTest, TheLoaderReportsWhetherASaveReachedItsStore) {
     rig.PlayerLoader->Save(std::make_shared<PlayerMigratable>(), true, report);
     EXPECT_EQ(reports, (std::vector<bool>{true, false, false})) << "a refused backup is no success either";
 
-    MemoryOnlyFileStore file;
+    testing::MemoryOnlyFileStore file;
     PersistenceRig memoryOnly(file.Prefs);
     memoryOnly.PlayerLoader->Save(std::make_shared<PlayerMigratable>(), false, report);
     EXPECT_EQ(reports, (std::vector<bool>{true, false, false, false}));

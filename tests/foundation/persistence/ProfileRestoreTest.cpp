@@ -179,7 +179,7 @@ TEST(ProfileRestoreTest, SavingLocallyReportsWhetherTheStoreWasWritten) {
     scene.Progress->Save(false, [&](bool stored) { reports.push_back(stored); });
 
     core::LogCapture log;
-    MemoryOnlyFileStore file;
+    testing::MemoryOnlyFileStore file;
     SceneRig memoryOnly(file.Prefs);
     memoryOnly.Progress->Save(false, [&](bool stored) { reports.push_back(stored); });
     EXPECT_EQ(reports, (std::vector<bool>{true, false}));

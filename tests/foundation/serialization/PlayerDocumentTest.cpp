@@ -101,7 +101,7 @@ TEST(PlayerMigrationTest, AuraEndTimesSaturateAtTheEndsOfTheClock) {
     };
     for (const auto& [stored, end] : cases) {
         SCOPED_TRACE(stored);
-        SerializationRig rig;
+        testing::SerializationRig rig;
         rig.Clock->SetSeconds(kNow);
         PlayerMigratable document;
         rig.Serialization->DeseializeProfile(
@@ -143,7 +143,7 @@ TEST(PlayerDocumentReadTest, WholeNumberTextsAreCheckedAsTheDocumentIsRead) {
     };
     for (const WholeTextCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        SerializationRig rig;
+        testing::SerializationRig rig;
         PlayerMigratable document;
         document.Level = 3;
         if (c.Total) {
