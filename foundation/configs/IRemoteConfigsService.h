@@ -7,7 +7,6 @@
 
 #include "foundation/configs/EConfigType.h"
 #include "foundation/content/ContentLoader.h"
-#include "platform/json/JsonRecord.h"
 
 namespace tindrel {
 
@@ -21,20 +20,20 @@ public:
     virtual ~IRemoteConfigsService() = default;
 
     // A plain record (the server settings).
-    template <json::JsonRecord T>
+    template <JsonTable T>
     std::shared_ptr<T> GetConfig(EConfigType type) const {
         return GetConfig<T>(static_cast<int32_t>(type));
     }
 
     // A content table.
-    template <json::JsonRecord T>
+    template <JsonTable T>
     std::shared_ptr<T> GetScriptableConfig(EConfigType type) const {
         auto text = FindText(static_cast<int32_t>(type));
         if (!text) return nullptr;
         return ContentLoader::Read<T>(*text);
     }
 
-    template <json::JsonRecord T>
+    template <JsonTable T>
     std::shared_ptr<T> GetConfig(int32_t id) const {
         auto text = FindText(id);
         if (!text) return nullptr;

@@ -1,19 +1,25 @@
 #pragma once
 
 #include <concepts>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "platform/json/JsonRecord.h"
-
 namespace tindrel {
 
-// A content table: a record whose serialized fields are its JSON members, with the
-// export name that names its data asset ("auras_config" -> auras_config.json).
+// A record read from JSON text by its own ReadJson, defined in the record's source
+// file (through ReadTable): a new, empty object overwritten from the text.
 template <class T>
-concept ContentTable = json::JsonRecord<T> && std::default_initializable<T> && requires {
+concept JsonTable = requires(std::string_view text) {
+    { T::ReadJson(text) } -> std::same_as<std::shared_ptr<T>>;
+};
+
+// A content table: a JSON table with the export name that names its data asset
+// ("auras_config" -> auras_config.json).
+template <class T>
+concept ContentTable = JsonTable<T> && requires {
     { T::TableName } -> std::convertible_to<std::string_view>;
 };
 
@@ -35,7 +41,7 @@ public:
         const std::string name(Table::TableName);
         const std::string text = ReadAsset(name);
         try {
-            return Read<Table>(text);
+            return Table::ReadJson(text);
         } catch (const std::exception& error) {
             Fail(name, error.what());
         }
@@ -43,11 +49,9 @@ public:
 
     // A new table filled from a JSON text; throws json::JsonException when the text
     // is not JSON or does not fit the table.
-    template <json::JsonRecord Table>
+    template <JsonTable Table>
     static std::shared_ptr<Table> Read(std::string_view text) {
-        auto table = std::make_shared<Table>();
-        json::FromText(text, *table);
-        return table;
+        return Table::ReadJson(text);
     }
 
     std::filesystem::path AssetPath(std::string_view tableName) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@ namespace tindrel {
 class CardSettingsDatabase final : public ICardSettingsDatabase {
 public:
     static constexpr std::string_view TableName = "cards_settings_config";
+    static std::shared_ptr<CardSettingsDatabase> ReadJson(std::string_view text);
 
     const std::vector<CardSettingsVo>& CardSettingsVos() const override { return cardSettingsVos; }
     void SetCardSettingsVos(std::vector<CardSettingsVo> rows) override { cardSettingsVos = std::move(rows); }

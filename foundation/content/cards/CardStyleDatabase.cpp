@@ -2,6 +2,7 @@
 
 #include "foundation/content/ContentErrors.h"
 #include "foundation/content/EnumNames.h"
+#include "foundation/content/ReadTable.h"
 #include "platform/core/Format.h"
 
 namespace tindrel {
@@ -19,6 +20,10 @@ const CardStyleVo& CardStyleDatabase::GetByCardId(int32_t id) const {
     const CardStyleVo* row = FindFirst(cardStyleVos, [&](const CardStyleVo& r) { return r.Id == id; });
     if (row == nullptr) ThrowContentMiss(core::Format("[{0}] Style for card id: {1} not found", {"CardStyleDatabase", id}));
     return *row;
+}
+
+std::shared_ptr<CardStyleDatabase> CardStyleDatabase::ReadJson(std::string_view text) {
+    return ReadTable<CardStyleDatabase>(text);
 }
 
 }  // namespace tindrel

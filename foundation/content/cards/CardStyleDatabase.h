@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@ namespace tindrel {
 class CardStyleDatabase final : public ICardStyleDatabase {
 public:
     static constexpr std::string_view TableName = "card_style_config";
+    static std::shared_ptr<CardStyleDatabase> ReadJson(std::string_view text);
 
     const Color& DefaultExperienceScaleColor() const override { return defaultExperienceScaleColor; }
     const Color& UpgradableExperienceScaleColor() const override { return upgradableExperienceScaleColor; }

@@ -2,6 +2,7 @@
 
 #include "foundation/content/ContentErrors.h"
 #include "foundation/content/EnumNames.h"
+#include "foundation/content/ReadTable.h"
 #include "platform/core/Format.h"
 
 namespace tindrel {
@@ -26,6 +27,10 @@ CardUpgradePricesVo CardsUpgradeDatabase::GetPrices(int32_t level, ECardRarity r
     prices.Experience = row.Experience;
     prices.Science = cost->Science;
     return prices;
+}
+
+std::shared_ptr<CardsUpgradeDatabase> CardsUpgradeDatabase::ReadJson(std::string_view text) {
+    return ReadTable<CardsUpgradeDatabase>(text);
 }
 
 }  // namespace tindrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@ namespace tindrel {
 class CardsUpgradeDatabase final : public ICardsUpgradeDatabase {
 public:
     static constexpr std::string_view TableName = "cards_upgrade_config";
+    static std::shared_ptr<CardsUpgradeDatabase> ReadJson(std::string_view text);
 
     const std::vector<CardUpgradeVo>& CardUpgradeVos() const override { return cardUpgradeVos; }
     void SetCardUpgradeVos(std::vector<CardUpgradeVo> rows) override { cardUpgradeVos = std::move(rows); }

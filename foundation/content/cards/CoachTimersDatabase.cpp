@@ -1,6 +1,7 @@
 #include "foundation/content/cards/CoachTimersDatabase.h"
 
 #include "foundation/content/ContentErrors.h"
+#include "foundation/content/ReadTable.h"
 #include "platform/core/Format.h"
 
 namespace tindrel {
@@ -13,6 +14,10 @@ const CoachTimersItemVo& CoachTimersDatabase::GetByLevel(int32_t cardId, int32_t
     }
     ThrowContentMiss(core::Format("[{0}] Coach timer with id: {1} and level: {2} not found",
                                   {"CoachTimersDatabase", cardId, level}));
+}
+
+std::shared_ptr<CoachTimersDatabase> CoachTimersDatabase::ReadJson(std::string_view text) {
+    return ReadTable<CoachTimersDatabase>(text);
 }
 
 }  // namespace tindrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@ namespace tindrel {
 class CoachTimersDatabase final : public ICoachTimersDatabase {
 public:
     static constexpr std::string_view TableName = "coach_timers_config";
+    static std::shared_ptr<CoachTimersDatabase> ReadJson(std::string_view text);
 
     const std::vector<CoachTimersVo>& CoachTimersVos() const override { return coachTimersVos; }
     void SetCoachTimersVos(std::vector<CoachTimersVo> rows) override { coachTimersVos = std::move(rows); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "foundation/content/cards/IJackpotDatabase.h"
@@ -10,6 +11,7 @@ namespace tindrel {
 class JackpotDatabase final : public IJackpotDatabase {
 public:
     static constexpr std::string_view TableName = "jackpot_config";
+    static std::shared_ptr<JackpotDatabase> ReadJson(std::string_view text);
 
     const JackpotVo& GetJackpotVo() const override { return _jackpotVo; }
 

@@ -4,6 +4,7 @@
 
 #include "foundation/content/ContentErrors.h"
 #include "foundation/content/EnumNames.h"
+#include "foundation/content/ReadTable.h"
 #include "platform/core/Format.h"
 
 namespace tindrel {
@@ -93,6 +94,10 @@ RarityCardRewardLimitsVo LootboxSettingsDatabase::GetMostRareCardLimits(int32_t 
     }
     ThrowContentMiss(core::Format("[{0}] Not found card reward settings with rarity:{1}",
                                   {"LootboxSettingsDatabase", NameOf(highest)}));
+}
+
+std::shared_ptr<LootboxSettingsDatabase> LootboxSettingsDatabase::ReadJson(std::string_view text) {
+    return ReadTable<LootboxSettingsDatabase>(text);
 }
 
 }  // namespace tindrel

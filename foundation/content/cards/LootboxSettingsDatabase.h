@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@ namespace tindrel {
 class LootboxSettingsDatabase final : public ILootboxSettingsDatabase {
 public:
     static constexpr std::string_view TableName = "lootbox_settings_config";
+    static std::shared_ptr<LootboxSettingsDatabase> ReadJson(std::string_view text);
 
     const std::vector<LootboxSettingsVo>& LootboxSettingsVos() const override { return lootboxSettingsVo; }
     void SetLootboxSettingsVos(std::vector<LootboxSettingsVo> rows) override { lootboxSettingsVo = std::move(rows); }

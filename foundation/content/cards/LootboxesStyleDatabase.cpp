@@ -2,6 +2,7 @@
 
 #include "foundation/content/ContentErrors.h"
 #include "foundation/content/EnumNames.h"
+#include "foundation/content/ReadTable.h"
 #include "platform/core/Format.h"
 
 namespace tindrel {
@@ -28,6 +29,10 @@ const Sprite& LootboxesStyleDatabase::GetButtonSprite(bool available, bool ready
     if (available) return lootboxCommonStyleVo.OpenLootboxButtonSprite;
     if (readyToBuy) return lootboxCommonStyleVo.BuyLootboxButtonSprite;
     return lootboxCommonStyleVo.UnavailableLootboxButtonSprite;
+}
+
+std::shared_ptr<LootboxesStyleDatabase> LootboxesStyleDatabase::ReadJson(std::string_view text) {
+    return ReadTable<LootboxesStyleDatabase>(text);
 }
 
 }  // namespace tindrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace tindrel {
 class LootboxesStyleDatabase final : public ILootboxesStyleDatabase {
 public:
     static constexpr std::string_view TableName = "lootboxes_style_config";
+    static std::shared_ptr<LootboxesStyleDatabase> ReadJson(std::string_view text);
 
     const LootboxStyleVo& GetLootboxStyle(int32_t id) const override;
     const LootboxRewardStyleVo& GetLootboxRewardStyle(ELootboxRewardType type) const override;

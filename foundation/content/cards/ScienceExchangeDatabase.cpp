@@ -1,6 +1,7 @@
 #include "foundation/content/cards/ScienceExchangeDatabase.h"
 
 #include "foundation/content/ContentErrors.h"
+#include "foundation/content/ReadTable.h"
 #include "platform/core/Format.h"
 
 namespace tindrel {
@@ -29,6 +30,10 @@ const ScienceExchangeVo& ScienceExchangeDatabase::GetByScience(int32_t science) 
             core::Format("[{0}] Not found settings with science quantity:{1}", {"ScienceExchangeDatabase", science}));
     }
     return *row;
+}
+
+std::shared_ptr<ScienceExchangeDatabase> ScienceExchangeDatabase::ReadJson(std::string_view text) {
+    return ReadTable<ScienceExchangeDatabase>(text);
 }
 
 }  // namespace tindrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace tindrel {
 class ScienceExchangeDatabase final : public IScienceExchangeDatabase {
 public:
     static constexpr std::string_view TableName = "science_exchange_config";
+    static std::shared_ptr<ScienceExchangeDatabase> ReadJson(std::string_view text);
 
     const std::vector<ScienceExchangeVo>& GetScienceExchanges() const override { return _scienceExchangeVos; }
     const ScienceExchangeVo& GetByName(const std::string& key) const override;

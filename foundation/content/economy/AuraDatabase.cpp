@@ -2,6 +2,7 @@
 
 #include "foundation/content/ContentErrors.h"
 #include "foundation/content/EnumNames.h"
+#include "foundation/content/ReadTable.h"
 
 namespace tindrel {
 
@@ -14,5 +15,9 @@ AuraVo* AuraDatabase::Find(AuraType type) {
 const AuraVo& AuraDatabase::Get(AuraType type) const { return *const_cast<AuraDatabase*>(this)->Find(type); }
 
 void AuraDatabase::SetMaxAmount(AuraType type, int64_t amount) { Find(type)->Max = static_cast<float>(amount); }
+
+std::shared_ptr<AuraDatabase> AuraDatabase::ReadJson(std::string_view text) {
+    return ReadTable<AuraDatabase>(text);
+}
 
 }  // namespace tindrel

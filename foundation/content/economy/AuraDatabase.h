@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@ namespace tindrel {
 class AuraDatabase final : public IAuraDatabase {
 public:
     static constexpr std::string_view TableName = "auras_config";
+    static std::shared_ptr<AuraDatabase> ReadJson(std::string_view text);
 
     void SetAuras(std::vector<AuraVo> auras) override { _array = std::move(auras); }
     const AuraVo& Get(AuraType type) const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace tindrel {
 class BoxesChances {
 public:
     static constexpr std::string_view TableName = "boxes_chances_config";
+    static std::shared_ptr<BoxesChances> ReadJson(std::string_view text);
 
     const BoxChanceVo& GetBoxChance(BoxType type) const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace tindrel {
 class BoxesSettings {
 public:
     static constexpr std::string_view TableName = "boxes_settings_config";
+    static std::shared_ptr<BoxesSettings> ReadJson(std::string_view text);
 
     const BoxSettingVo& GetBox(int32_t level) const;
 

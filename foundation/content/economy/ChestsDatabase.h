@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "foundation/content/economy/IChestsDatabase.h"
@@ -11,6 +12,7 @@ namespace tindrel {
 class ChestsDatabase final : public IChestsDatabase {
 public:
     static constexpr std::string_view TableName = "chest_config";
+    static std::shared_ptr<ChestsDatabase> ReadJson(std::string_view text);
 
     const MergeChestConfig& Config() const override { return _chestConfig; }
     void SetConfig(const MergeChestConfig& config) override { _chestConfig = config; }

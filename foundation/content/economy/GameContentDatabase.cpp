@@ -4,6 +4,7 @@
 
 #include "foundation/content/ContentErrors.h"
 #include "foundation/content/EnumNames.h"
+#include "foundation/content/ReadTable.h"
 
 namespace tindrel {
 
@@ -67,6 +68,10 @@ int32_t GameContentDatabase::GetContentUnitLevel(GameContentType type) const { r
 
 int32_t GameContentDatabase::GetContentProfileLevel(GameContentType type) const {
     return ByKey(type, "key: ").ProfileLevel;
+}
+
+std::shared_ptr<GameContentDatabase> GameContentDatabase::ReadJson(std::string_view text) {
+    return ReadTable<GameContentDatabase>(text);
 }
 
 }  // namespace tindrel

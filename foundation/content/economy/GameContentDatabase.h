@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace tindrel {
 class GameContentDatabase final : public IGameContentDatabase {
 public:
     static constexpr std::string_view TableName = "game_content_config";
+    static std::shared_ptr<GameContentDatabase> ReadJson(std::string_view text);
 
     std::vector<GameContentVo> Contents() const override { return _contents; }
     bool HasWithUnitLevel(int32_t level) const override;

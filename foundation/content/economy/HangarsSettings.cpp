@@ -1,6 +1,7 @@
 #include "foundation/content/economy/HangarsSettings.h"
 
 #include "foundation/content/ContentErrors.h"
+#include "foundation/content/ReadTable.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
@@ -13,6 +14,10 @@ const HangarLevelVo& HangarsSettings::Get(int32_t level) const {
     core::Log::WriteLine(core::LogLevel::Error,
                          core::Format("[HangarsSettings] There is no such level: {0}. Returning last!", {level}));
     return Level.back();
+}
+
+std::shared_ptr<HangarsSettings> HangarsSettings::ReadJson(std::string_view text) {
+    return ReadTable<HangarsSettings>(text);
 }
 
 }  // namespace tindrel

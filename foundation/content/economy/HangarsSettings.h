@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace tindrel {
 class HangarsSettings {
 public:
     static constexpr std::string_view TableName = "hangars_config";
+    static std::shared_ptr<HangarsSettings> ReadJson(std::string_view text);
 
     // The level's row; a level beyond the table logs an error and gets the last row,
     // so the board keeps the size it has at the top of the table.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/content/ContentErrors.h"
+#include "foundation/content/ReadTable.h"
 
 namespace tindrel {
 
@@ -20,6 +21,10 @@ int32_t IncomeSettings::GetPlaceByLevel(int32_t level) const {
     const InclomeLevelPlace* row = FindFirst(_levels, [&](const InclomeLevelPlace& r) { return r.Level == level; });
     if (row == nullptr) ThrowNoMatch();
     return row->Place;
+}
+
+std::shared_ptr<IncomeSettings> IncomeSettings::ReadJson(std::string_view text) {
+    return ReadTable<IncomeSettings>(text);
 }
 
 }  // namespace tindrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace tindrel {
 class IncomeSettings final : public IIncomeSettings {
 public:
     static constexpr std::string_view TableName = "income_config";
+    static std::shared_ptr<IncomeSettings> ReadJson(std::string_view text);
 
     int32_t MaxPlaces() const override { return _maxPlaces; }
     int32_t LapDistance() const override { return _lapDistance; }

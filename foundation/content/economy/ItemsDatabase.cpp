@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/content/ContentErrors.h"
+#include "foundation/content/ReadTable.h"
 
 namespace tindrel {
 
@@ -49,6 +50,10 @@ int32_t ItemsDatabase::GetMaxLevel() const {
     int32_t maximum = _array.Rows.front()->Level;
     for (const auto& row : _array.Rows) maximum = std::max(maximum, row->Level);
     return maximum;
+}
+
+std::shared_ptr<ItemsDatabase> ItemsDatabase::ReadJson(std::string_view text) {
+    return ReadTable<ItemsDatabase>(text);
 }
 
 }  // namespace tindrel

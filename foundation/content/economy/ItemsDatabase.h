@@ -19,6 +19,7 @@ public:
     using Models = std::vector<std::shared_ptr<const ItemVo>>;
 
     static constexpr std::string_view TableName = "items_config";
+    static std::shared_ptr<ItemsDatabase> ReadJson(std::string_view text);
 
     std::shared_ptr<const ItemVo> Get(int32_t id) const;
     std::shared_ptr<const ItemVo> GetByName(const std::string& name) const;

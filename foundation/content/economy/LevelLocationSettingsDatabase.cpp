@@ -1,6 +1,7 @@
 #include "foundation/content/economy/LevelLocationSettingsDatabase.h"
 
 #include "foundation/content/ContentErrors.h"
+#include "foundation/content/ReadTable.h"
 #include "platform/core/Format.h"
 
 namespace tindrel {
@@ -12,6 +13,10 @@ const LocationSettingVo& LevelLocationSettingsDatabase::GetLocationSettingById(i
         ThrowContentMiss(core::Format("[LevelLocationSettingsDatabase] Location setting with id: {0} not found", {locationId}));
     }
     return *row;
+}
+
+std::shared_ptr<LevelLocationSettingsDatabase> LevelLocationSettingsDatabase::ReadJson(std::string_view text) {
+    return ReadTable<LevelLocationSettingsDatabase>(text);
 }
 
 }  // namespace tindrel

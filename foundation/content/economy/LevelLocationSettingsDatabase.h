@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace tindrel {
 class LevelLocationSettingsDatabase final : public ILevelLocationSettingsDatabase {
 public:
     static constexpr std::string_view TableName = "level_location_settings_config";
+    static std::shared_ptr<LevelLocationSettingsDatabase> ReadJson(std::string_view text);
 
     const LocationSettingVo& GetLocationSettingById(int32_t locationId) const override;
     const LocationOpenAnimationSettingVo& GetLocationOpenAnimationSetting() const override { return _animationSettingVo; }

@@ -1,6 +1,7 @@
 #include "foundation/content/economy/LevelLocationsDatabase.h"
 
 #include "foundation/content/ContentErrors.h"
+#include "foundation/content/ReadTable.h"
 #include "platform/core/Format.h"
 
 namespace tindrel {
@@ -14,6 +15,10 @@ const LocationVo& LevelLocationsDatabase::GetLocationById(int32_t id) const {
 const LocationVo& LevelLocationsDatabase::GetLastLocation() const {
     if (_locations.empty()) ThrowEmptyTable("LevelLocationsDatabase");
     return _locations.back();
+}
+
+std::shared_ptr<LevelLocationsDatabase> LevelLocationsDatabase::ReadJson(std::string_view text) {
+    return ReadTable<LevelLocationsDatabase>(text);
 }
 
 }  // namespace tindrel

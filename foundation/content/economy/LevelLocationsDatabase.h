@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace tindrel {
 class LevelLocationsDatabase final : public ILevelLocationsDatabase {
 public:
     static constexpr std::string_view TableName = "level_locations_config";
+    static std::shared_ptr<LevelLocationsDatabase> ReadJson(std::string_view text);
 
     const std::vector<LocationVo>& GetLocations() const override { return _locations; }
     const LocationVo& GetLocationById(int32_t id) const override;

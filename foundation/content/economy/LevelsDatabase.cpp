@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/content/ContentErrors.h"
+#include "foundation/content/ReadTable.h"
 
 namespace tindrel {
 
@@ -33,6 +34,10 @@ const LevelModel& LevelsDatabase::GetLevelModel(int32_t level) const {
     const LevelModel* row = FindFirst(_levelsModel, [&](const LevelModel& r) { return r.Level == level; });
     if (row == nullptr) ThrowNoMatch();
     return *row;
+}
+
+std::shared_ptr<LevelsDatabase> LevelsDatabase::ReadJson(std::string_view text) {
+    return ReadTable<LevelsDatabase>(text);
 }
 
 }  // namespace tindrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace tindrel {
 class LevelsDatabase {
 public:
     static constexpr std::string_view TableName = "levels_config";
+    static std::shared_ptr<LevelsDatabase> ReadJson(std::string_view text);
 
     // The highest row whose threshold the experience has reached; the first row when
     // it reaches none (a negative experience included).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "foundation/content/economy/IOfflineEarningDatabase.h"
@@ -10,6 +11,7 @@ namespace tindrel {
 class OfflineEarningDatabase final : public IOfflineEarningDatabase {
 public:
     static constexpr std::string_view TableName = "offline_earning_config";
+    static std::shared_ptr<OfflineEarningDatabase> ReadJson(std::string_view text);
 
     const OfflineEarningVo& GetOfflineEarningVo() const override { return offlineEarning; }
     void SetOfflineEarningVo(const OfflineEarningVo& value) override { offlineEarning = value; }

@@ -1,6 +1,7 @@
 #include "foundation/content/economy/ShopDatabase.h"
 
 #include "foundation/content/ContentErrors.h"
+#include "foundation/content/ReadTable.h"
 
 namespace tindrel {
 
@@ -16,6 +17,10 @@ const std::string& ShopDatabase::GetFastBuyItemName(const std::string& name) con
         FindFirst(row.ItemStatuses, [](const ItemStatus& s) { return s.Type == ShopItemType::FastBuy; });
     if (status == nullptr) ThrowContentMiss("[ShopDatabase] Model fastbuyitem not found");
     return status->Name;
+}
+
+std::shared_ptr<ShopDatabase> ShopDatabase::ReadJson(std::string_view text) {
+    return ReadTable<ShopDatabase>(text);
 }
 
 }  // namespace tindrel

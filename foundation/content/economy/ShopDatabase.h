@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@ namespace tindrel {
 class ShopDatabase {
 public:
     static constexpr std::string_view TableName = "shop_config";
+    static std::shared_ptr<ShopDatabase> ReadJson(std::string_view text);
 
     // The shop row for the highest unit reached.
     const ShopItem& GetItems(const std::string& name) const;

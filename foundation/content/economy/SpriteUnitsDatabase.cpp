@@ -1,6 +1,7 @@
 #include "foundation/content/economy/SpriteUnitsDatabase.h"
 
 #include "foundation/content/ContentErrors.h"
+#include "foundation/content/ReadTable.h"
 #include "platform/core/Format.h"
 
 namespace tindrel {
@@ -14,5 +15,9 @@ const SpriteVo& SpriteUnitsDatabase::GetModel(int32_t level) const {
 const Sprite& SpriteUnitsDatabase::Get(int32_t level) const { return GetModel(level).Sprite; }
 
 const Sprite& SpriteUnitsDatabase::GetTopSprite(int32_t level) const { return GetModel(level).SpriteTop; }
+
+std::shared_ptr<SpriteUnitsDatabase> SpriteUnitsDatabase::ReadJson(std::string_view text) {
+    return ReadTable<SpriteUnitsDatabase>(text);
+}
 
 }  // namespace tindrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace tindrel {
 class SpriteUnitsDatabase {
 public:
     static constexpr std::string_view TableName = "sprite_units_config";
+    static std::shared_ptr<SpriteUnitsDatabase> ReadJson(std::string_view text);
 
     const Sprite& Get(int32_t level) const;
     const Sprite& GetTopSprite(int32_t level) const;

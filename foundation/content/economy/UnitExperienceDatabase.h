@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace tindrel {
 class UnitExperienceDatabase {
 public:
     static constexpr std::string_view TableName = "unit_experience_config";
+    static std::shared_ptr<UnitExperienceDatabase> ReadJson(std::string_view text);
 
     // The experience of a merge of two units of the level.
     int64_t GetExperience(int32_t level) const;

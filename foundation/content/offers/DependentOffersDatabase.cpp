@@ -1,6 +1,7 @@
 #include "foundation/content/offers/DependentOffersDatabase.h"
 
 #include "foundation/content/ContentErrors.h"
+#include "foundation/content/ReadTable.h"
 
 namespace tindrel {
 
@@ -13,6 +14,10 @@ const DependentOffersVo& DependentOffersDatabase::GetByKey(const std::string& of
 
 const DependentOffersVo* DependentOffersDatabase::GetDependency(const std::string& offerKey) const {
     return FindFirst(_dependentOffersVos, [&](const DependentOffersVo& r) { return r.DependsOn == offerKey; });
+}
+
+std::shared_ptr<DependentOffersDatabase> DependentOffersDatabase::ReadJson(std::string_view text) {
+    return ReadTable<DependentOffersDatabase>(text);
 }
 
 }  // namespace tindrel

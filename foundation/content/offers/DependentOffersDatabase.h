@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace tindrel {
 class DependentOffersDatabase final : public IDependentOffersDatabase {
 public:
     static constexpr std::string_view TableName = "dependent_offers_config";
+    static std::shared_ptr<DependentOffersDatabase> ReadJson(std::string_view text);
 
     const std::vector<DependentOffersVo>& GetDependentOffersExchanges() const override { return _dependentOffersVos; }
     const DependentOffersVo& GetByKey(const std::string& offerKey) const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@ namespace tindrel {
 class OfferSettingsDatabase final : public IOffersSettingsDatabase {
 public:
     static constexpr std::string_view TableName = "offer_settings_config";
+    static std::shared_ptr<OfferSettingsDatabase> ReadJson(std::string_view text);
 
     const std::vector<tindrel::OfferSettingsVo>& OfferSettingsVos() const override { return offerSettingsVo; }
     void SetOfferSettingsVos(std::vector<tindrel::OfferSettingsVo> rows) override { offerSettingsVo = std::move(rows); }

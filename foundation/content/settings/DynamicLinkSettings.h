@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@ namespace tindrel {
 class DynamicLinkSettings final : public IDynamicLinkSettings {
 public:
     static constexpr std::string_view TableName = "dynamic_link_config";
+    static std::shared_ptr<DynamicLinkSettings> ReadJson(std::string_view text);
 
     const std::string& DynamicLinkDomain() const override { return _dynamicLinkDomain; }
     const std::string& IOsParametersBundleId() const override { return _iOsParametersBundleId; }

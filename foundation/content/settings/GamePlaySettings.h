@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "platform/json/Fields.h"
@@ -10,6 +11,7 @@ namespace tindrel {
 // Timings and sizes of gameplay screens.
 struct GamePlaySettings {
     static constexpr std::string_view TableName = "gameplay_settings_config";
+    static std::shared_ptr<GamePlaySettings> ReadJson(std::string_view text);
 
     // Delay before the content-unlocked pop-up may be closed.
     int32_t CloseDelayGameContentUnlocked = 0;

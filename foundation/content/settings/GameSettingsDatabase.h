@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "foundation/content/settings/IGameSettingsDatabase.h"
@@ -10,6 +11,7 @@ namespace tindrel {
 class GameSettingsDatabase final : public IGameSettingsDatabase {
 public:
     static constexpr std::string_view TableName = "game_settings_config";
+    static std::shared_ptr<GameSettingsDatabase> ReadJson(std::string_view text);
 
     const GameSettingVo& GameSetting() const override { return setting; }
     void SetGameSetting(const GameSettingVo& value) override { setting = value; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@ namespace tindrel {
 class IconsDatabase final : public IIconsDatabase {
 public:
     static constexpr std::string_view TableName = "icons_config";
+    static std::shared_ptr<IconsDatabase> ReadJson(std::string_view text);
 
     const std::vector<IconsVo>& Icons() const override { return Sprites; }
     void SetIcons(std::vector<IconsVo> icons) override { Sprites = std::move(icons); }

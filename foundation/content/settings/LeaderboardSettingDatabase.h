@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "foundation/content/settings/ILeaderboardSettingDatabase.h"
@@ -10,6 +11,7 @@ namespace tindrel {
 class LeaderboardSettingDatabase final : public ILeaderboardSettingDatabase {
 public:
     static constexpr std::string_view TableName = "leaderboard_config";
+    static std::shared_ptr<LeaderboardSettingDatabase> ReadJson(std::string_view text);
 
     const LeaderboardSettingVo& LeaderboardSetting() const override { return leaderboardSetting; }
     void SetLeaderboardSetting(const LeaderboardSettingVo& value) override { leaderboardSetting = value; }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+
 #include "foundation/content/settings/IServerSettingDatabase.h"
 #include "platform/json/Fields.h"
 
@@ -11,6 +14,7 @@ class ServerSettingDatabase final : public IServerSettingDatabase {
 public:
     ServerSettingDatabase() = default;
     explicit ServerSettingDatabase(const ServerSettingVo& value) : setting(value) {}
+    static std::shared_ptr<ServerSettingDatabase> ReadJson(std::string_view text);
 
     const ServerSettingVo& Setting() const override { return setting; }
     void SetSetting(const ServerSettingVo& value) override { setting = value; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@ namespace tindrel {
 class ShopCategoryDatabase final : public IShopCategoryDatabase {
 public:
     static constexpr std::string_view TableName = "shop_categories_config";
+    static std::shared_ptr<ShopCategoryDatabase> ReadJson(std::string_view text);
 
     const std::vector<ShopCategoryVo>& Categories() const override { return categories; }
     void SetCategories(std::vector<ShopCategoryVo> value) override { categories = std::move(value); }

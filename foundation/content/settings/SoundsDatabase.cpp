@@ -1,6 +1,7 @@
 #include "foundation/content/settings/SoundsDatabase.h"
 
 #include "foundation/content/ContentErrors.h"
+#include "foundation/content/ReadTable.h"
 
 namespace tindrel {
 
@@ -14,6 +15,10 @@ const std::string& SoundsDatabase::GetSoundtracksClip(const std::string& name) c
     const AudioFile* file = FindFirst(_soundtracks, [&](const AudioFile& f) { return f.Name == name; });
     if (file == nullptr) ThrowContentMiss("[SoundsDatabase]Soundtrack with name: " + name + " not found");
     return file->Clip;
+}
+
+std::shared_ptr<SoundsDatabase> SoundsDatabase::ReadJson(std::string_view text) {
+    return ReadTable<SoundsDatabase>(text);
 }
 
 }  // namespace tindrel

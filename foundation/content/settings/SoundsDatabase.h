@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@ namespace tindrel {
 class SoundsDatabase {
 public:
     static constexpr std::string_view TableName = "sounds_config";
+    static std::shared_ptr<SoundsDatabase> ReadJson(std::string_view text);
 
     const std::string& GetSFXClip(const std::string& name) const;
     const std::string& GetSoundtracksClip(const std::string& name) const;

@@ -2,6 +2,7 @@
 
 #include "foundation/content/ContentErrors.h"
 #include "foundation/content/EnumNames.h"
+#include "foundation/content/ReadTable.h"
 
 namespace tindrel {
 
@@ -21,6 +22,10 @@ const SpinRewardsListVo& SpinRewardsDatabase::GetByType(ESpinType type) const {
 
 const std::vector<SpinRewardVo>& SpinRewardsDatabase::GetSpinRewardList(ESpinType type) const {
     return GetByType(type).Rewards;
+}
+
+std::shared_ptr<SpinRewardsDatabase> SpinRewardsDatabase::ReadJson(std::string_view text) {
+    return ReadTable<SpinRewardsDatabase>(text);
 }
 
 }  // namespace tindrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@ namespace tindrel {
 class SpinRewardsDatabase {
 public:
     static constexpr std::string_view TableName = "spin_settings_config";
+    static std::shared_ptr<SpinRewardsDatabase> ReadJson(std::string_view text);
 
     // Searched list by list; the first reward with the key wins.
     const SpinRewardVo& GetReward(const std::string& key) const;

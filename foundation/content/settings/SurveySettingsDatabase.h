@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "foundation/content/settings/ISurveySettingsDatabase.h"
@@ -12,6 +13,7 @@ namespace tindrel {
 class SurveySettingsDatabase final : public ISurveySettingsDatabase {
 public:
     static constexpr std::string_view TableName = "survey_settings_config";
+    static std::shared_ptr<SurveySettingsDatabase> ReadJson(std::string_view text);
 
     const SurveysSettingsVo& SurveysSettings() const override { return _surveysSettingsVo; }
 

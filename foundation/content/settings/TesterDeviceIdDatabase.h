@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@ namespace tindrel {
 class TesterDeviceIdDatabase final : public ITesterDeviceIdDatabase {
 public:
     static constexpr std::string_view TableName = "tester_devices_config";
+    static std::shared_ptr<TesterDeviceIdDatabase> ReadJson(std::string_view text);
 
     bool IsTestDevice(const std::string& deviceId) const override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@ namespace tindrel {
 // Fixed links of the game and the platform's site.
 struct UrlSettings {
     static constexpr std::string_view TableName = "url_settings_config";
+    static std::shared_ptr<UrlSettings> ReadJson(std::string_view text);
 
     std::string SiteRegistration;
     std::string SiteForgotPassword;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@ namespace tindrel {
 class BonusPowerDatabase final : public IBonusPowerDatabase {
 public:
     static constexpr std::string_view TableName = "bonus_power_config";
+    static std::shared_ptr<BonusPowerDatabase> ReadJson(std::string_view text);
 
     const std::vector<BonusPowerVo>& BonusPowerVos() const override { return bonusPowerVos; }
     void SetBonusPowerVos(std::vector<BonusPowerVo> rows) override { bonusPowerVos = std::move(rows); }

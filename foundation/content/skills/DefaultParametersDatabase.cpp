@@ -2,6 +2,7 @@
 
 #include "foundation/content/ContentErrors.h"
 #include "foundation/content/EnumNames.h"
+#include "foundation/content/ReadTable.h"
 #include "platform/core/Format.h"
 
 namespace tindrel {
@@ -13,6 +14,10 @@ const DefaultParameterVo& DefaultParametersDatabase::GetDefaultParameter(EParame
                                       {"DefaultParametersDatabase", NameOf(type)}));
     }
     return *row;
+}
+
+std::shared_ptr<DefaultParametersDatabase> DefaultParametersDatabase::ReadJson(std::string_view text) {
+    return ReadTable<DefaultParametersDatabase>(text);
 }
 
 }  // namespace tindrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace tindrel {
 class DefaultParametersDatabase final : public IDefaultParametersDatabase {
 public:
     static constexpr std::string_view TableName = "default_parameters_config";
+    static std::shared_ptr<DefaultParametersDatabase> ReadJson(std::string_view text);
 
     const DefaultParameterVo& GetDefaultParameter(EParameterType type) const override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "foundation/content/skills/IGameplayBonuses.h"
@@ -10,6 +11,7 @@ namespace tindrel {
 class GameplayBonusesDatabase final : public IGameplayBonuses {
 public:
     static constexpr std::string_view TableName = "gameplay_bonuses_config";
+    static std::shared_ptr<GameplayBonusesDatabase> ReadJson(std::string_view text);
 
     void SetBonuses(const GameplayBonusesVo& value) override { bonuses = value; }
     const MewBonusVo& MewBonus() const override { return bonuses.MewBonus; }

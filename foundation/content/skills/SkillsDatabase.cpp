@@ -1,6 +1,7 @@
 #include "foundation/content/skills/SkillsDatabase.h"
 
 #include "foundation/content/ContentErrors.h"
+#include "foundation/content/ReadTable.h"
 #include "platform/core/Format.h"
 
 namespace tindrel {
@@ -11,6 +12,10 @@ const SkillVo& SkillsDatabase::Get(int32_t id, int32_t level) const {
         ThrowContentMiss(core::Format("[{0}] Not found skill with id:{1} and level:{2}", {"SkillsDatabase", id, level}));
     }
     return *row;
+}
+
+std::shared_ptr<SkillsDatabase> SkillsDatabase::ReadJson(std::string_view text) {
+    return ReadTable<SkillsDatabase>(text);
 }
 
 }  // namespace tindrel

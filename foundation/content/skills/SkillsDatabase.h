@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace tindrel {
 class SkillsDatabase final : public ISkillsDatabase {
 public:
     static constexpr std::string_view TableName = "skills_config";
+    static std::shared_ptr<SkillsDatabase> ReadJson(std::string_view text);
 
     const SkillVo& Get(int32_t id, int32_t level) const override;
 

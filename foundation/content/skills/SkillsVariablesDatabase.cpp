@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/content/ContentErrors.h"
+#include "foundation/content/ReadTable.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/json/Json.h"
@@ -36,6 +37,10 @@ std::shared_ptr<void> SkillsVariablesDatabase::GetRecord(int32_t skillId, int32_
     std::shared_ptr<void> record = build(object);
     _cache.emplace(key, Cached{type, record});
     return record;
+}
+
+std::shared_ptr<SkillsVariablesDatabase> SkillsVariablesDatabase::ReadJson(std::string_view text) {
+    return ReadTable<SkillsVariablesDatabase>(text);
 }
 
 }  // namespace tindrel

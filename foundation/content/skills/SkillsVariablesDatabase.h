@@ -17,6 +17,7 @@ namespace tindrel {
 class SkillsVariablesDatabase final : public ISkillsVariablesDatabase {
 public:
     static constexpr std::string_view TableName = "skills_variables_config";
+    static std::shared_ptr<SkillsVariablesDatabase> ReadJson(std::string_view text);
 
     const std::vector<SkillVariablesVo>& Variables() const { return variables; }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/content/ContentErrors.h"
 #include "foundation/content/EnumNames.h"
+#include "foundation/content/ReadTable.h"
 #include "platform/core/Format.h"
 
 namespace tindrel {
@@ -17,6 +18,10 @@ const StatusGameplayBonusVo& StatusGameplayBonusesDatabase::GetByType(StatusType
         FindFirst(_bonusModels, [&](const StatusGameplayBonusVo& r) { return r.Type == type; });
     if (row == nullptr) ThrowContentMiss("[StatusGameplayBonusesDatabase] Model not found type: " + NameOf(type));
     return *row;
+}
+
+std::shared_ptr<StatusGameplayBonusesDatabase> StatusGameplayBonusesDatabase::ReadJson(std::string_view text) {
+    return ReadTable<StatusGameplayBonusesDatabase>(text);
 }
 
 }  // namespace tindrel

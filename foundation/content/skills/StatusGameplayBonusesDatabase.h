@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace tindrel {
 class StatusGameplayBonusesDatabase final : public IStatusGameplayBonusesDatabase {
 public:
     static constexpr std::string_view TableName = "status_gameplay_bonuses_config";
+    static std::shared_ptr<StatusGameplayBonusesDatabase> ReadJson(std::string_view text);
 
     const StatusGameplayBonusVo& GetById(int32_t id) const override;
     const StatusGameplayBonusVo& GetByType(StatusType type) const override;

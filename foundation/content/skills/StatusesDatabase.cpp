@@ -2,6 +2,7 @@
 
 #include "foundation/content/ContentErrors.h"
 #include "foundation/content/EnumNames.h"
+#include "foundation/content/ReadTable.h"
 #include "platform/core/Format.h"
 
 namespace tindrel {
@@ -16,6 +17,10 @@ const StatusVo& StatusesDatabase::GetStatusByType(StatusType type) const {
     const StatusVo* row = FindFirst(_statuses, [&](const StatusVo& r) { return r.Type == type; });
     if (row == nullptr) ThrowContentMiss("[StatusesDatabase] Model not found type: " + NameOf(type));
     return *row;
+}
+
+std::shared_ptr<StatusesDatabase> StatusesDatabase::ReadJson(std::string_view text) {
+    return ReadTable<StatusesDatabase>(text);
 }
 
 }  // namespace tindrel

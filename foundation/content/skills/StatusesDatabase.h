@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace tindrel {
 class StatusesDatabase {
 public:
     static constexpr std::string_view TableName = "statuses_view_config";
+    static std::shared_ptr<StatusesDatabase> ReadJson(std::string_view text);
 
     const std::vector<StatusVo>& Statuses() const { return _statuses; }
     const StatusVo& GetStatus(int32_t id) const;

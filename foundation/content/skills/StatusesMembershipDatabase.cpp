@@ -2,6 +2,7 @@
 
 #include "foundation/content/ContentErrors.h"
 #include "foundation/content/EnumNames.h"
+#include "foundation/content/ReadTable.h"
 #include "platform/core/Format.h"
 
 namespace tindrel {
@@ -22,6 +23,10 @@ const StatusMembershipVo& StatusesMembershipDatabase::GetStatusByType(StatusType
     const StatusMembershipVo* row = FindFirst(_statuses, [&](const StatusMembershipVo& r) { return r.Type == type; });
     if (row == nullptr) ThrowContentMiss("[StatusesMembershipDatabase] Model not found type: " + NameOf(type));
     return *row;
+}
+
+std::shared_ptr<StatusesMembershipDatabase> StatusesMembershipDatabase::ReadJson(std::string_view text) {
+    return ReadTable<StatusesMembershipDatabase>(text);
 }
 
 }  // namespace tindrel

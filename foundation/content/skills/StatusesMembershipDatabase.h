@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@ namespace tindrel {
 class StatusesMembershipDatabase final : public IStatusesMembershipDatabase {
 public:
     static constexpr std::string_view TableName = "statuses";
+    static std::shared_ptr<StatusesMembershipDatabase> ReadJson(std::string_view text);
 
     const std::vector<StatusMembershipVo>& Statuses() const override { return _statuses; }
     void SetMemberships(std::vector<StatusMembershipVo> rows) override { _statuses = std::move(rows); }

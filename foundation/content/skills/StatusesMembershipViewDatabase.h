@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace tindrel {
 class StatusesMembershipViewDatabase {
 public:
     static constexpr std::string_view TableName = "statuses_membership_view_config";
+    static std::shared_ptr<StatusesMembershipViewDatabase> ReadJson(std::string_view text);
 
     const Sprite& GetOfferBackground() const { return _offerBackground; }
     const StatusMembershipViewModel& GetModel(int32_t id) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace tindrel {
 class ValtorValuesDatabase final : public IValtorValuesDatabase {
 public:
     static constexpr std::string_view TableName = "valtor_values_config";
+    static std::shared_ptr<ValtorValuesDatabase> ReadJson(std::string_view text);
 
     std::vector<ValtorValueVo> values;
     ValtorCoefficientVo coefficients;

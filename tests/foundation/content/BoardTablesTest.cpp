@@ -10,6 +10,7 @@
 #include "foundation/content/economy/LevelLocationsDatabase.h"
 #include "foundation/content/economy/SpriteUnitsDatabase.h"
 #include "platform/core/Log.h"
+#include "platform/json/JsonRecord.h"
 #include "tests/foundation/content/TableTesting.h"
 
 namespace tindrel {

@@ -1,0 +1,11 @@
+#include "foundation/content/settings/VersionSetting.h"
+
+#include "foundation/content/ReadTable.h"
+
+namespace tindrel {
+
+std::shared_ptr<VersionSetting> VersionSetting::ReadJson(std::string_view text) {
+    return ReadTable<VersionSetting>(text);
+}
+
+}  // namespace tindrel
