@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/utils/FindFirst.h"
+
 namespace tindrel {
 
 // A look-up that found no row. The message begins with the table's class name in
@@ -14,15 +16,5 @@ namespace tindrel {
 
 // A look-up whose miss has no message of its own (a plain first-match search).
 [[noreturn]] void ThrowNoMatch();
-
-// Rows are scanned from the first and the first match wins; nothing else
-// (no later duplicate, no best match) is ever returned.
-template <class Rows, class Predicate>
-auto FindFirst(Rows& rows, Predicate predicate) -> decltype(&*rows.begin()) {
-    for (auto& row : rows) {
-        if (predicate(row)) return &row;
-    }
-    return nullptr;
-}
 
 }  // namespace tindrel

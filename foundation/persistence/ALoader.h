@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "foundation/persistence/IDao.h"
-#include "foundation/persistence/IHolder.h"
 #include "foundation/persistence/ILoader.h"
 #include "foundation/persistence/RemoteBackupState.h"
+#include "foundation/utils/IHolder.h"
 #include "platform/core/Log.h"
 
 namespace tindrel {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "foundation/persistence/IDao.h"
-#include "foundation/persistence/IHolder.h"
+#include "foundation/utils/IHolder.h"
 #include "platform/core/Exceptions.h"
 
 namespace tindrel {

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "foundation/persistence/IDao.h"
-#include "foundation/persistence/IHolder.h"
 #include "foundation/persistence/TutorialSaveVo.h"
 #include "foundation/serialization/models/PlayerMigratable.h"
 #include "foundation/storage/IDataService.h"
+#include "foundation/utils/IHolder.h"
 #include "platform/di/Inject.h"
 
 namespace tindrel {

@@ -5,10 +5,10 @@
 
 #include "foundation/persistence/ALoader.h"
 #include "foundation/persistence/DaoHolder.h"
-#include "foundation/persistence/IHolder.h"
 #include "foundation/persistence/TutorialSaveVo.h"
 #include "foundation/serialization/models/PlayerMigratable.h"
 #include "foundation/utils/Holder.h"
+#include "foundation/utils/IHolder.h"
 #include "platform/di/Inject.h"
 
 // The bound names of the two persisted objects: the save document and the

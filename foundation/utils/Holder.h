@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "foundation/persistence/IHolder.h"
+#include "foundation/utils/IHolder.h"
 
 namespace tindrel {
 

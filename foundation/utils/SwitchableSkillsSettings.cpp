@@ -1,18 +1,19 @@
 #include "foundation/utils/SwitchableSkillsSettings.h"
 
-#include "foundation/content/ContentErrors.h"
 #include "foundation/utils/EnumValues.h"
+#include "foundation/utils/FindFirst.h"
+#include "platform/core/Exceptions.h"
 
 namespace tindrel {
 
 SwitchableSkillsVo& SwitchableSkillsSettings::GetByType(ESwitchableSkillType type) {
     if (auto* row = FindFirst(skillsVo, [&](const SwitchableSkillsVo& r) { return r.Type == type; })) return *row;
-    ThrowContentMiss("[SwitchableSkillsSettings] Can't find skill with type:" + EnumName(type));
+    throw core::Exception("[SwitchableSkillsSettings] Can't find skill with type:" + EnumName(type));
 }
 
 SwitchableSkillsVo& SwitchableSkillsSettings::GetById(int32_t id) {
     if (auto* row = FindFirst(skillsVo, [&](const SwitchableSkillsVo& r) { return r.SkillId == id; })) return *row;
-    ThrowContentMiss("[SwitchableSkillsSettings] Can't find skill with id:" + std::to_string(id));
+    throw core::Exception("[SwitchableSkillsSettings] Can't find skill with id:" + std::to_string(id));
 }
 
 ESwitchableSkillType SwitchableSkillsSettings::GetTypeByKey(const std::string& key) const {
