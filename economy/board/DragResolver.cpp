@@ -3,12 +3,12 @@
 #include <string>
 #include <utility>
 
-#include "foundation/services/SignalWindowOpen.h"
 #include "foundation/services/WindowTypes.h"
 #include "foundation/signals/SignalAddExperience.h"
 #include "foundation/signals/SignalGetUnit.h"
 #include "foundation/signals/SignalMergeUnit.h"
 #include "foundation/signals/SignalNewUnitLevel.h"
+#include "foundation/signals/SignalWindowOpen.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 

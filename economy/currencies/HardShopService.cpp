@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "ecs/generated/Item/ItemEntity.h"
-#include "foundation/services/SignalWindowOpen.h"
 #include "foundation/services/WindowTypes.h"
 #include "foundation/signals/SignalBuyProduct.h"
 #include "foundation/signals/SignalConfirmPurchaseAlert.h"
 #include "foundation/signals/SignalDebitHardPlace.h"
 #include "foundation/signals/SignalGameplayNotification.h"
 #include "foundation/signals/SignalNotEnoughHard.h"
+#include "foundation/signals/SignalWindowOpen.h"
 #include "platform/core/Log.h"
 
 namespace tindrel {

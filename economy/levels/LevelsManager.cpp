@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "foundation/services/SignalWindowOpen.h"
 #include "foundation/services/WindowTypes.h"
 #include "foundation/signals/SignalAddExperience.h"
 #include "foundation/signals/SignalLevelUp.h"
+#include "foundation/signals/SignalWindowOpen.h"
 
 namespace tindrel {
 

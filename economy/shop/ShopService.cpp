@@ -5,9 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "foundation/services/SignalAdVideoComplete.h"
-#include "foundation/services/SignalWindowOpen.h"
 #include "foundation/services/WindowTypes.h"
+#include "foundation/signals/SignalAdVideoComplete.h"
 #include "foundation/signals/SignalBuyUnit.h"
 #include "foundation/signals/SignalDebitHardPlace.h"
 #include "foundation/signals/SignalFreeUpgradeUnit.h"
@@ -17,6 +16,7 @@
 #include "foundation/signals/SignalNewUnitLevel.h"
 #include "foundation/signals/SignalNotificationImage.h"
 #include "foundation/signals/SignalShopItemsByAds.h"
+#include "foundation/signals/SignalWindowOpen.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ecs/generated/ContextsFwd.h"
-#include "foundation/services/ISkillRecoveryCommands.h"
+#include "foundation/persistence/ISkillRecoveryCommands.h"
 
 namespace tindrel {
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "foundation/persistence/ISkillRecoveryCommands.h"
 #include "foundation/profile/PlayerProfile.h"
 #include "foundation/profile/RemoteProfile.h"
 #include "foundation/serialization/models/PlayerMigratable.h"
@@ -9,7 +10,6 @@
 #include "foundation/services/IItemFactories.h"
 #include "foundation/services/IOfferRewardService.h"
 #include "foundation/services/IProfileManager.h"
-#include "foundation/services/ISkillRecoveryCommands.h"
 #include "foundation/utils/IHolder.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"

@@ -2,7 +2,7 @@
 
 #include <any>
 
-#include "foundation/services/AdPlace.h"
+#include "foundation/signals/AdPlace.h"
 
 namespace tindrel {
 

@@ -7,7 +7,6 @@
 #include "economy/currencies/CrossSceneManager.h"
 #include "economy/currencies/CurrenciesService.h"
 #include "economy/currencies/HardShopService.h"
-#include "foundation/services/SignalWindowOpen.h"
 #include "foundation/signals/SignalBuyProduct.h"
 #include "foundation/signals/SignalConfirmPurchaseAlert.h"
 #include "foundation/signals/SignalDebitHardPlace.h"
@@ -16,8 +15,9 @@
 #include "foundation/signals/SignalNotEnoughHard.h"
 #include "foundation/signals/SignalScienceBalance.h"
 #include "tests/support/di/RecordingSignalLog.h"
-#include "tests/support/economy/EconomyFakes.h"
+#include "foundation/signals/SignalWindowOpen.h"
 #include "tests/support/economy/SmallWorld.h"
+#include "tests/support/economy/EconomyFakes.h"
 #include "tests/support/foundation/RecordingValtorApiManager.h"
 
 namespace tindrel {

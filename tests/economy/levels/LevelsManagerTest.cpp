@@ -6,10 +6,10 @@
 
 #include "economy/levels/LevelsManager.h"
 #include "foundation/content/ContentLoader.h"
-#include "foundation/services/SignalWindowOpen.h"
 #include "foundation/signals/SignalAddExperience.h"
 #include "foundation/signals/SignalLevelUp.h"
 #include "tests/support/di/RecordingSignalLog.h"
+#include "foundation/signals/SignalWindowOpen.h"
 #include "tests/support/economy/SmallWorld.h"
 
 namespace tindrel {

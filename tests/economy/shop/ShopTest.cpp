@@ -17,7 +17,7 @@
 #include "foundation/content/skills/GameplayBonusesDatabase.h"
 #include "foundation/signals/SignalBuyProduct.h"
 #include "foundation/items/Unit.h"
-#include "foundation/services/SignalAdVideoComplete.h"
+#include "foundation/signals/SignalAdVideoComplete.h"
 #include "foundation/signals/SignalBuyUnit.h"
 #include "foundation/signals/SignalDebitHardPlace.h"
 #include "foundation/signals/SignalFreeUpgradeUnit.h"

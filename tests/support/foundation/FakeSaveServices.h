@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/items/ItemVo.h"
+#include "foundation/persistence/ISkillRecoveryCommands.h"
 #include "foundation/serialization/migrations/IAuraBonusSkills.h"
 #include "foundation/serialization/player/IPlayerEntityGroups.h"
 #include "foundation/serialization/player/PlayerProfileSerialization.h"
@@ -16,7 +17,6 @@
 #include "foundation/services/IItemFactories.h"
 #include "foundation/services/IOfferRewardService.h"
 #include "foundation/services/IProfileManager.h"
-#include "foundation/services/ISkillRecoveryCommands.h"
 #include "tests/support/foundation/ManualTimeProvider.h"
 
 // Small fakes of the services around the save document, for foundation tests.

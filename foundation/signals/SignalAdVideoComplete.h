@@ -3,7 +3,7 @@
 #include <any>
 #include <utility>
 
-#include "foundation/services/AdPlace.h"
+#include "foundation/signals/AdPlace.h"
 
 namespace tindrel {
 
