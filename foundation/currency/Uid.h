@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -21,9 +20,6 @@ public:
     constexpr explicit operator int32_t() const { return _value; }
 
     constexpr bool Equals(Uid other) const { return _value == other._value; }
-    // True only for a Uid of the same value; a plain number, another type or an
-    // empty object gives false.
-    bool Equals(const std::any& obj) const;
     constexpr int32_t GetHashCode() const { return _value; }
 
     // "Uid #42"; Empty prints as "Uid #-1".

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -19,9 +18,6 @@ public:
     Uid Id = Uid::Empty;
 
     bool Equals(const Item& other) const { return Id == other.Id; }
-    // True only for a non-empty pointer to an item (of any class) with the same
-    // Id; a plain Uid, another type or nothing gives false.
-    bool Equals(const std::any& obj) const;
     int32_t GetHashCode() const { return Id.GetHashCode(); }
 
     friend bool operator==(const Item& a, const Item& b) { return a.Equals(b); }

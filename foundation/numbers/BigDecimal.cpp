@@ -6,7 +6,6 @@
 
 #include "foundation/numbers/BigIntegerText.h"
 #include "foundation/numbers/PowerOfTen.h"
-#include "foundation/numbers/SerializationInfo.h"
 #include "platform/core/Exceptions.h"
 
 namespace tindrel {
@@ -239,20 +238,6 @@ BigDecimal::BigDecimal(const Decimal128& value) {
     mpz_import(_bigIntValue.get_mpz_t(), 3, -1, sizeof(uint32_t), 0, 0, words);
     if (value.IsNegative()) mpz_neg(_bigIntValue.get_mpz_t(), _bigIntValue.get_mpz_t());
     decimalCount = scale;
-}
-
-BigDecimal::BigDecimal(const SerializationInfo* info) {
-    if (info == nullptr) throw core::ArgumentNullException("info");
-    mpz_class mantissa = ParseBigInteger(info->GetString("BigIntValue"));
-    const int32_t count = info->GetInt32("DecimalCount");
-    _bigIntValue = std::move(mantissa);
-    decimalCount = count;
-}
-
-void BigDecimal::GetObjectData(SerializationInfo* info) const {
-    if (info == nullptr) throw core::ArgumentNullException("info");
-    info->AddValue("BigIntValue", ToDecimalString(_bigIntValue));
-    info->AddValue("DecimalCount", decimalCount);
 }
 
 void BigDecimal::ThrowOverflow() { throw core::OverflowException(); }
@@ -506,20 +491,8 @@ int BigDecimal::Compare(const BigDecimal& a, const BigDecimal& b) {
     return (result > 0) - (result < 0);
 }
 
-int BigDecimal::CompareTo(const std::any& obj) const {
-    if (!obj.has_value()) return 1;
-    const auto* other = std::any_cast<BigDecimal>(&obj);
-    if (other == nullptr) throw core::ArgumentException("Argument must be of type BigDecimal", "obj");
-    return Compare(*this, *other);
-}
-
 bool BigDecimal::Equals(const BigDecimal& other) const {
     return decimalCount == other.decimalCount && cmp(_bigIntValue, other._bigIntValue) == 0;
-}
-
-bool BigDecimal::Equals(const std::any& obj) const {
-    const auto* other = std::any_cast<BigDecimal>(&obj);
-    return other != nullptr && Equals(*other);
 }
 
 int32_t BigDecimal::GetHashCode() const {
@@ -609,16 +582,6 @@ bool BigDecimal::TryParse(std::string_view text, BigDecimal& value, const core::
     if (ParseDecimalText(text, culture, mantissa, count) != ParseOutcome::Parsed) return false;
     value = BigDecimal(std::move(mantissa), count);
     return true;
-}
-
-void BigDecimal::OnBeforeSerialize() const { bigInt = ToDecimalString(_bigIntValue); }
-
-void BigDecimal::OnAfterDeserialize() {
-    if (bigInt.empty()) {
-        _bigIntValue = 0;
-        return;
-    }
-    _bigIntValue = ParseBigInteger(bigInt);
 }
 
 }  // namespace tindrel

@@ -2,7 +2,6 @@
 
 #include <gmpxx.h>
 
-#include <any>
 #include <array>
 #include <concepts>
 #include <cstddef>
@@ -17,8 +16,6 @@
 #include "platform/core/Culture.h"
 
 namespace tindrel {
-
-class SerializationInfo;
 
 // The integer types a BigDecimal converts from and to: the 8- to 64-bit integers,
 // signed or unsigned; not bool and not the character types.
@@ -72,12 +69,6 @@ public:
     // Mantissa = the 96-bit integer with the decimal's sign, count = its scale.
     BigDecimal(const Decimal128& value);  // NOLINT
 
-    // Rebuilt from the entries "BigIntValue" and "DecimalCount"; no info fails
-    // with an argument-null error naming "info".
-    explicit BigDecimal(const SerializationInfo* info);
-    // Writes those two entries.
-    void GetObjectData(SerializationInfo* info) const;
-
     // The whole part, truncated toward zero.
     explicit operator mpz_class() const { return GetWholePart(); }
     template <BigDecimalInteger T>
@@ -114,12 +105,9 @@ public:
     // The sign of a - b: compares values, not representations.
     static int Compare(const BigDecimal& a, const BigDecimal& b);
     int CompareTo(const BigDecimal& other) const { return Compare(*this, other); }
-    // An empty object gives 1; an object of another type fails (parameter "obj").
-    int CompareTo(const std::any& obj) const;
 
     // Same mantissa and same count.
     bool Equals(const BigDecimal& other) const;
-    bool Equals(const std::any& obj) const;
     int32_t GetHashCode() const;
 
     std::string ToString(const core::Culture& culture = core::Culture::Invariant()) const;
@@ -127,16 +115,6 @@ public:
     static BigDecimal Parse(std::string_view text, const core::Culture& culture = core::Culture::Invariant());
     static bool TryParse(std::string_view text, BigDecimal& value,
                          const core::Culture& culture = core::Culture::Invariant());
-
-    // Stored form: the engine's serializer writes `bigInt` and `decimalCount`.
-    // OnBeforeSerialize puts the mantissa's text into `bigInt`; after a read,
-    // OnAfterDeserialize parses it back (empty gives 0). The two references are
-    // for the serializer's field list only.
-    void OnBeforeSerialize() const;
-    void OnAfterDeserialize();
-    std::string& StoredBigInt() { return bigInt; }
-    const std::string& StoredBigInt() const { return bigInt; }
-    int32_t& StoredDecimalCount() { return decimalCount; }
 
     friend BigDecimal operator+(const BigDecimal& a, const BigDecimal& b) { return Add(a, b); }
     friend BigDecimal operator-(const BigDecimal& a, const BigDecimal& b) { return Subtract(a, b); }
@@ -205,7 +183,6 @@ private:
     BigDecimal TrimDecimals() const;
 
     mpz_class _bigIntValue;
-    mutable std::string bigInt;  // only meaningful in the stored form
     int32_t decimalCount = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <unordered_map>
 
 namespace tindrel {
@@ -16,13 +15,11 @@ TEST(UidTest, EmptyIsMinusOne) {
     EXPECT_EQ(Uid(42).ToString(), "Uid #42");
 }
 
-TEST(UidTest, EqualityWithUidsAndObjects) {
+TEST(UidTest, EqualityComparesTheValue) {
     EXPECT_TRUE(Uid(3) == Uid(3));
     EXPECT_TRUE(Uid(3) != Uid(4));
-    EXPECT_TRUE(Uid(3).Equals(std::any(Uid(3))));
-    EXPECT_FALSE(Uid(3).Equals(std::any(Uid(4))));
-    EXPECT_FALSE(Uid(3).Equals(std::any(3)));  // a plain number is not a Uid
-    EXPECT_FALSE(Uid(3).Equals(std::any()));
+    EXPECT_TRUE(Uid(3).Equals(Uid(3)));
+    EXPECT_FALSE(Uid(3).Equals(Uid(4)));
 }
 
 TEST(UidTest, HashIsTheValueAndKeysMaps) {

@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <memory>
 #include <unordered_set>
 #include <vector>
 
 #include "foundation/items/Box.h"
-#include "foundation/items/GameItem.h"
 #include "foundation/items/ItemLists.h"
 #include "foundation/items/Unit.h"
 #include "platform/rx/ReactiveCollection.h"
@@ -31,31 +29,6 @@ TEST(ItemTest, IdentityIsTheUidWhateverTheClass) {
     EXPECT_FALSE(unit->Equals(*other));
     EXPECT_EQ(unit->GetHashCode(), 7);
     EXPECT_EQ(box->GetHashCode(), box->Id.GetHashCode());
-}
-
-TEST(ItemTest, EqualsWithAnObjectAcceptsOnlyItems) {
-    auto unit = MakeUnit(3, Model(1));
-    struct Case {
-        const char* name;
-        std::any obj;
-        bool expected;
-    };
-    const Case cases[] = {
-        {"unit of the same id", std::shared_ptr<Unit>(MakeUnit(3, Model(2))), true},
-        {"box of the same id", std::shared_ptr<Box>(MakeBox(3)), true},
-        {"as game item", std::shared_ptr<GameItem>(MakeBox(3)), true},
-        {"as item", std::shared_ptr<Item>(MakeBox(3)), true},
-        {"raw pointer", static_cast<const Item*>(unit.get()), true},
-        {"other id", std::shared_ptr<Box>(MakeBox(4)), false},
-        {"plain uid", Uid(3), false},
-        {"plain number", 3, false},
-        {"empty pointer", std::shared_ptr<Unit>(), false},
-        {"nothing", std::any(), false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(unit->Equals(c.obj), c.expected);
-    }
 }
 
 TEST(ItemTest, SetsOfSharedItemsDeduplicateByUid) {

@@ -8,7 +8,6 @@
 
 #include "foundation/numbers/BigDecimal.h"
 #include "foundation/numbers/Decimal128.h"
-#include "foundation/numbers/SerializationInfo.h"
 #include "platform/core/Exceptions.h"
 #include "tests/foundation/numbers/NumberPrinters.h"
 
@@ -218,50 +217,6 @@ TEST(BigDecimalConversionTest, ToDecimal128) {
             EXPECT_STREQ(e.what(), "Value was either too large or too small for a Decimal.") << text;
         }
     }
-}
-
-TEST(BigDecimalConversionTest, StoredFormKeepsMantissaTextAndCount) {
-    BigDecimal stored = D("123.45");
-    stored.OnBeforeSerialize();
-    EXPECT_EQ(stored.StoredBigInt(), "12345");
-    EXPECT_EQ(stored.DecimalCount(), 2);
-
-    struct Case {
-        const char* bigInt;
-        int32_t decimalCount;
-        const char* mantissa;
-    };
-    const Case cases[] = {{"", 3, "0"}, {"-42", 1, "-42"}, {"12345", 2, "12345"}, {"000", 0, "0"}};
-    for (const Case& c : cases) {
-        BigDecimal loaded = D("9.9");
-        loaded.StoredBigInt() = c.bigInt;
-        loaded.StoredDecimalCount() = c.decimalCount;
-        loaded.OnAfterDeserialize();
-        EXPECT_TRUE(HasRepr(loaded, c.mantissa, c.decimalCount)) << '"' << c.bigInt << '"';
-    }
-
-    BigDecimal bad = D("9.9");
-    bad.StoredBigInt() = "12x";
-    EXPECT_THROW(bad.OnAfterDeserialize(), core::FormatException);
-    EXPECT_EQ(bad.Mantissa(), 99);
-}
-
-TEST(BigDecimalConversionTest, SerializationEntries) {
-    SerializationInfo info;
-    D("-0.125").GetObjectData(&info);
-    EXPECT_EQ(info.GetString("BigIntValue"), "-125");
-    EXPECT_EQ(info.GetInt32("DecimalCount"), 3);
-    EXPECT_TRUE(HasRepr(BigDecimal(&info), "-125", 3));
-
-    ExpectArgumentError([] { BigDecimal x(static_cast<const SerializationInfo*>(nullptr)); }, "Value cannot be null.",
-                        "info");
-    SerializationInfo broken;
-    broken.AddValue("BigIntValue", std::string("1.5"));
-    broken.AddValue("DecimalCount", 1);
-    EXPECT_THROW(BigDecimal x(&broken), core::FormatException);
-    SerializationInfo missing;
-    missing.AddValue("BigIntValue", std::string("15"));
-    EXPECT_THROW(BigDecimal x(&missing), core::Exception);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <functional>
 #include <random>
 #include <string>
@@ -70,9 +69,6 @@ TEST(BigDecimalTest, EqualityComparesRepresentationOrderingComparesValue) {
     EXPECT_FALSE(a == b);
     EXPECT_TRUE(a != b);
     EXPECT_FALSE(a.Equals(b));
-    EXPECT_FALSE(a.Equals(std::any(b)));
-    EXPECT_TRUE(a.Equals(std::any(D("1.50"))));
-    EXPECT_FALSE(a.Equals(std::any(150)));
     EXPECT_EQ(BigDecimal::Compare(a, b), 0);
     EXPECT_TRUE(a <= b);
     EXPECT_TRUE(b <= a);
@@ -95,18 +91,6 @@ TEST(BigDecimalTest, CompareOrdersByValue) {
     for (const Case& c : cases) {
         EXPECT_EQ(BigDecimal::Compare(D(c.a), D(c.b)), c.expected) << c.a << " vs " << c.b;
         EXPECT_EQ(BigDecimal::Compare(D(c.b), D(c.a)), -c.expected) << c.b << " vs " << c.a;
-    }
-}
-
-TEST(BigDecimalTest, CompareToObject) {
-    EXPECT_EQ(D("1").CompareTo(std::any()), 1);
-    EXPECT_EQ(D("1").CompareTo(std::any(D("2"))), -1);
-    try {
-        (void)D("1").CompareTo(std::any(std::string("1")));
-        FAIL() << "expected an argument error";
-    } catch (const core::ArgumentException& e) {
-        EXPECT_EQ(e.Message(), "Argument must be of type BigDecimal");
-        EXPECT_EQ(e.ParamName(), "obj");
     }
 }
 
