@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ecs/generated/Contexts.h"
+#include "economy/board/HangarsManager.h"
 #include "ecs/generated/ContextsExtensions.h"
 #include "ecs/generated/Parameter/ParameterContext.h"
 #include "foundation/signals/SignalHangarItemRemoved.h"

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "economy/board/HangarsManager.h"
 #include "economy/board/IAdditionalHangarsCountService.h"
 #include "ecs/generated/ContextsFwd.h"
 #include "ecs/generated/Parameter/ParameterEntity.h"
@@ -15,6 +14,8 @@
 #include "platform/rx/Disposable.h"
 
 namespace tindrel {
+
+class HangarsManager;
 
 // Adds slots when the AdditionalHangars parameter grows; when it shrinks, removes
 // surplus slots one free slot at a time, waiting for the player to free slots

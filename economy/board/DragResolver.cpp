@@ -3,12 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "economy/board/HangarsManager.h"
+#include "foundation/signals/SignalWindowOpen.h"
 #include "foundation/services/WindowTypes.h"
 #include "foundation/signals/SignalAddExperience.h"
 #include "foundation/signals/SignalGetUnit.h"
 #include "foundation/signals/SignalMergeUnit.h"
 #include "foundation/signals/SignalNewUnitLevel.h"
-#include "foundation/signals/SignalWindowOpen.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 

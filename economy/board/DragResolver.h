@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "economy/board/HangarsManager.h"
 #include "economy/board/IDragResolver.h"
 #include "economy/board/UpgradeManager.h"
 #include "foundation/content/economy/UnitExperienceDatabase.h"
@@ -13,6 +12,8 @@
 #include "platform/di/SignalBus.h"
 
 namespace tindrel {
+
+class HangarsManager;
 
 // Carries out drops on the board: merge, swap, move, trash and runway. A unit
 // that has left the board since the drag began (a box opened, an automatic

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "economy/board/HangarsManager.h"
 #include "foundation/signals/SignalLevelUp.h"
 
 namespace tindrel {

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "economy/board/HangarsManager.h"
 #include "foundation/profile/PlayerProfile.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
@@ -10,6 +9,8 @@
 #include "platform/rx/Disposable.h"
 
 namespace tindrel {
+
+class HangarsManager;
 
 // A level-up brings the board up to the new level's minimum number of slots.
 class HangarsLevelManager final : public di::IInitializable, public di::IDisposeHook {

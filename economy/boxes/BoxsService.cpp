@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "economy/board/HangarsManager.h"
 #include "foundation/signals/SignalGetUnit.h"
 #include "foundation/signals/SignalHangarItemRemoved.h"
 #include "foundation/signals/SignalHangarUse.h"

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "economy/board/HangarsManager.h"
 #include "foundation/content/settings/IGameSettingsDatabase.h"
 #include "foundation/items/Box.h"
 #include "foundation/profile/PlayerProfile.h"
@@ -17,6 +16,8 @@
 #include "platform/rx/Scheduler.h"
 
 namespace tindrel {
+
+class HangarsManager;
 
 // Moves queued boxes into free slots, opens boxes, and opens every box on the
 // board now and then while the gameplay screen is on top.

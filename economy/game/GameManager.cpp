@@ -5,6 +5,7 @@
 
 #include "ecs/generated/Contexts.h"
 #include "ecs/generated/Game/GameContext.h"
+#include "economy/board/HangarsManager.h"
 #include "foundation/signals/SignalAppFocus.h"
 #include "foundation/signals/SignalTrackUnit.h"
 

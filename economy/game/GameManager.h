@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "economy/board/HangarsManager.h"
 #include "economy/board/IAdditionalHangarsCountService.h"
 #include "economy/game/IProfileSaveManager.h"
 #include "economy/parameters/IBonusCatService.h"
@@ -18,6 +17,8 @@
 #include "platform/rx/Disposable.h"
 
 namespace tindrel {
+
+class HangarsManager;
 
 // Starts the gameplay of the game scene and, once the game has started,
 // advances the track every frame.

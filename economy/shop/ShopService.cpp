@@ -5,8 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "foundation/services/WindowTypes.h"
+#include "economy/board/HangarsManager.h"
 #include "foundation/signals/SignalAdVideoComplete.h"
+#include "foundation/signals/SignalWindowOpen.h"
+#include "foundation/services/WindowTypes.h"
 #include "foundation/signals/SignalBuyUnit.h"
 #include "foundation/signals/SignalDebitHardPlace.h"
 #include "foundation/signals/SignalFreeUpgradeUnit.h"
@@ -16,7 +18,6 @@
 #include "foundation/signals/SignalNewUnitLevel.h"
 #include "foundation/signals/SignalNotificationImage.h"
 #include "foundation/signals/SignalShopItemsByAds.h"
-#include "foundation/signals/SignalWindowOpen.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "economy/board/HangarsManager.h"
 #include "economy/currencies/IHardShopService.h"
 #include "economy/shop/IShopService.h"
 #include "economy/shop/PurchaseManager.h"
@@ -27,6 +26,8 @@
 #include "platform/rx/Scheduler.h"
 
 namespace tindrel {
+
+class HangarsManager;
 
 struct SignalDebitHardPlace;
 struct SignalAdVideoComplete;
