@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/core/Exceptions.h"
+#include "platform/core/Throw.h"
 #include "platform/rx/Disposable.h"
 
 // A small self-contained publish/subscribe list of the bonus code: observers are
@@ -41,11 +41,11 @@ public:
                 _action(T{});
                 return;
             } else {
-                throw core::InvalidCastException("[BonusObserver] No argument for a value type");
+                core::ThrowInvalidCastException("[BonusObserver] No argument for a value type");
             }
         }
         const T* value = std::any_cast<T>(&argument);
-        if (value == nullptr) throw core::InvalidCastException("[BonusObserver] The argument is of another type");
+        if (value == nullptr) core::ThrowInvalidCastException("[BonusObserver] The argument is of another type");
         _action(*value);
     }
 

@@ -10,7 +10,7 @@
 #include "ecs/timers/IComponentAccess.h"
 #include "ecs/timers/TimeLeft.h"
 #include "foundation/services/ITimeProvider.h"
-#include "platform/core/Exceptions.h"
+#include "platform/core/Throw.h"
 #include "platform/ecs/Collector.h"
 #include "platform/ecs/Context.h"
 #include "platform/ecs/GroupEvent.h"
@@ -35,8 +35,8 @@ protected:
           _timerAccess(std::move(timerAccess)),
           _timerTimeLeftAccess(std::move(timerTimeLeftAccess)),
           _timeProvider(std::move(timeProvider)) {
-        if (!_timerTimeLeftAccess) throw core::ArgumentNullException("timerTimeLeftAccess");
-        if (!_timeProvider) throw core::ArgumentNullException("timeProvider");
+        if (!_timerTimeLeftAccess) core::ThrowArgumentNullException("timerTimeLeftAccess");
+        if (!_timeProvider) core::ThrowArgumentNullException("timeProvider");
     }
 
     std::unique_ptr<ecs::Collector<TEntity>> GetTrigger(ecs::Context<TEntity>& context) override {
@@ -65,7 +65,7 @@ protected:
 private:
     static std::unique_ptr<ecs::Collector<TEntity>> MakeCollector(ecs::Context<TEntity>& context,
                                                                    const std::shared_ptr<TimerAccess>& timerAccess) {
-        if (!timerAccess) throw core::ArgumentNullException("timerAccess");
+        if (!timerAccess) core::ThrowArgumentNullException("timerAccess");
         return context.CreateCollector(timerAccess->Matcher(), ecs::GroupEvent::Added);
     }
 

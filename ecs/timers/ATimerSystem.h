@@ -8,7 +8,7 @@
 #include "ecs/generated/Common/Components/TimerComponent.h"
 #include "ecs/timers/IComponentAccess.h"
 #include "ecs/timers/ServerTimeEverySecondExecuteSystem.h"
-#include "platform/core/Exceptions.h"
+#include "platform/core/Throw.h"
 #include "platform/ecs/Context.h"
 #include "platform/ecs/Group.h"
 
@@ -27,7 +27,7 @@ protected:
     ATimerSystem(std::shared_ptr<TimerAccess> timerComponentAccess, ecs::Context<TEntity>& context,
                  std::shared_ptr<ITimeProvider> timeProvider)
         : ServerTimeEverySecondExecuteSystem(std::move(timeProvider)), _timerComponentAccess(std::move(timerComponentAccess)) {
-        if (!_timerComponentAccess) throw core::ArgumentNullException("timerComponentAccess");
+        if (!_timerComponentAccess) core::ThrowArgumentNullException("timerComponentAccess");
         _group = &context.GetGroup(_timerComponentAccess->Matcher());
     }
 

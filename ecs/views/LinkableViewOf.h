@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "ecs/views/LinkableView.h"
-#include "platform/core/Exceptions.h"
+#include "platform/core/Throw.h"
 
 namespace tindrel {
 
@@ -38,7 +38,7 @@ private:
     static TEntity& Typed(ecs::Entity& entity) {
         auto* typed = dynamic_cast<TEntity*>(&entity);
         if (typed == nullptr) {
-            throw core::InvalidCastException("[LinkableView] A view of " + std::string(typeid(TEntity).name()) +
+            core::ThrowInvalidCastException("[LinkableView] A view of " + std::string(typeid(TEntity).name()) +
                                              " cannot follow " + entity.ToString() + ".");
         }
         return *typed;

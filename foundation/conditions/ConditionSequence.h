@@ -6,7 +6,7 @@
 #include <ranges>
 
 #include "foundation/conditions/ICondition.h"
-#include "platform/core/Exceptions.h"
+#include "platform/core/Throw.h"
 
 namespace tindrel {
 
@@ -19,10 +19,10 @@ public:
     template <std::ranges::input_range R>
     requires std::convertible_to < std::ranges::range_reference_t<const R>,
     const std::shared_ptr<ICondition<T>>& > explicit ConditionSequence(std::shared_ptr<R> conditions) {
-        if (!conditions) throw core::ArgumentNullException("conditions");
+        if (!conditions) core::ThrowArgumentNullException("conditions");
         _walk = [conditions = std::shared_ptr<const R>(std::move(conditions))](const Visitor& visit) {
             for (const std::shared_ptr<ICondition<T>>& condition : *conditions) {
-                if (!condition) throw core::ArgumentNullException("conditions", "A condition in the list is missing.");
+                if (!condition) core::ThrowArgumentNullException("conditions", "A condition in the list is missing.");
                 if (!visit(*condition)) return;
             }
         };

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "foundation/conditions/ICondition.h"
-#include "platform/core/Exceptions.h"
+#include "platform/core/Throw.h"
 
 namespace tindrel {
 
@@ -14,8 +14,8 @@ class OrCondition : public ICondition<T> {
 public:
     OrCondition(std::shared_ptr<ICondition<T>> a, std::shared_ptr<ICondition<T>> b)
         : conditionA(std::move(a)), conditionB(std::move(b)) {
-        if (!conditionA) throw core::ArgumentNullException("a");
-        if (!conditionB) throw core::ArgumentNullException("b");
+        if (!conditionA) core::ThrowArgumentNullException("a");
+        if (!conditionB) core::ThrowArgumentNullException("b");
     }
 
     bool Satisfied(const T& value) override { return conditionA->Satisfied(value) || conditionB->Satisfied(value); }

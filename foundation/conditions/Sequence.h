@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/conditions/ISequence.h"
-#include "platform/core/Exceptions.h"
+#include "platform/core/Throw.h"
 
 namespace tindrel {
 
@@ -22,7 +22,7 @@ public:
 
     Sequence& Add(Step step) {
         CheckNotRunning();
-        if (!step) throw core::ArgumentNullException("step");
+        if (!step) core::ThrowArgumentNullException("step");
         sequences.push_back(std::move(step));
         return *this;
     }
@@ -32,7 +32,7 @@ public:
         CheckNotRunning();
         std::vector<Step> added;
         for (const auto& step : steps) {
-            if (!step) throw core::ArgumentNullException("steps");
+            if (!step) core::ThrowArgumentNullException("steps");
             added.push_back(step);
         }
         sequences.insert(sequences.end(), added.begin(), added.end());
@@ -54,7 +54,7 @@ private:
     };
 
     void CheckNotRunning() const {
-        if (_running > 0) throw core::CollectionModifiedException();
+        if (_running > 0) core::ThrowCollectionModifiedException();
     }
 
     std::vector<Step> sequences;

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "foundation/conditions/Process.h"
-#include "platform/core/Exceptions.h"
+#include "platform/core/Throw.h"
 #include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
 
@@ -18,7 +18,7 @@ template <class T>
 class WaitingSignalProcess : public Process {
 public:
     explicit WaitingSignalProcess(std::shared_ptr<di::SignalBus> signalBus) : signalBus(std::move(signalBus)) {
-        if (!this->signalBus) throw core::ArgumentNullException("signalBus");
+        if (!this->signalBus) core::ThrowArgumentNullException("signalBus");
     }
 
     void Do(std::function<void()> onComplete) override {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "foundation/configs/IRepository.h"
-#include "platform/core/Exceptions.h"
+#include "platform/core/Throw.h"
 
 namespace tindrel {
 
@@ -17,7 +17,7 @@ class Repository : public Interface {
 public:
     void Add(const Key& key, Value value) override {
         if (!_items.emplace(key, std::move(value)).second) {
-            throw core::ArgumentException("An item with the same key has already been added. Key: " + KeyText(key));
+            core::ThrowArgumentException("An item with the same key has already been added. Key: " + KeyText(key));
         }
     }
 
@@ -31,7 +31,7 @@ public:
     const Value& Get(const Key& key) const override {
         auto found = _items.find(key);
         if (found == _items.end()) {
-            throw core::KeyNotFoundException("The given key '" + KeyText(key) + "' was not present in the dictionary.");
+            core::ThrowKeyNotFoundException("The given key '" + KeyText(key) + "' was not present in the dictionary.");
         }
         return found->second;
     }

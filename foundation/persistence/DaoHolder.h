@@ -5,7 +5,7 @@
 
 #include "foundation/persistence/IDao.h"
 #include "foundation/utils/IHolder.h"
-#include "platform/core/Exceptions.h"
+#include "platform/core/Throw.h"
 
 namespace tindrel {
 
@@ -17,9 +17,9 @@ public:
     DaoHolder(std::shared_ptr<IDao<T>> localDao, std::shared_ptr<IDao<T>> remoteDao)
         : _localDao(std::move(localDao)), _remoteDao(std::move(remoteDao)) {}
 
-    void SetObject(std::shared_ptr<IDao<T>>) override { throw core::NotImplementedException(); }
+    void SetObject(std::shared_ptr<IDao<T>>) override { core::ThrowNotImplementedException(); }
     std::shared_ptr<IDao<T>> GetObject() override { return _localDao; }
-    void SetRemote(std::shared_ptr<IDao<T>>) override { throw core::NotImplementedException(); }
+    void SetRemote(std::shared_ptr<IDao<T>>) override { core::ThrowNotImplementedException(); }
     std::shared_ptr<IDao<T>> GetRemote() override { return _remoteDao; }
 
 private:

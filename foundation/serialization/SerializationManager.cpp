@@ -1,5 +1,7 @@
 #include "foundation/serialization/SerializationManager.h"
 
+#include "foundation/serialization/DocumentVersionException.h"
+
 namespace tindrel::detail {
 
 void ThrowBelowMinimum(int32_t version, int32_t minVersion) {

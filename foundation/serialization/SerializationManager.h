@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "foundation/serialization/DataMigration.h"
-#include "foundation/serialization/DocumentVersionException.h"
 #include "foundation/serialization/Writer.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/json/JsonTree.h"

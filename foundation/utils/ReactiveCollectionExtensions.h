@@ -4,7 +4,7 @@
 #include <optional>
 #include <type_traits>
 
-#include "platform/core/Exceptions.h"
+#include "platform/core/Throw.h"
 #include "platform/rx/ReactiveCollection.h"
 
 namespace tindrel {
@@ -62,7 +62,7 @@ public:
 private:
     template <class T>
     static void CheckPredicate(const std::type_identity_t<Predicate<T>>& predicate) {
-        if (!predicate) throw core::Exception("[ReactiveCollectionExtensions] Predicate can't be null.");
+        if (!predicate) core::ThrowException("[ReactiveCollectionExtensions] Predicate can't be null.");
     }
 };
 

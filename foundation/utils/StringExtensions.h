@@ -6,7 +6,7 @@
 #include "foundation/utils/EnumValues.h"
 #include "platform/core/Culture.h"
 #include "platform/core/DateTime.h"
-#include "platform/core/Exceptions.h"
+#include "platform/core/Throw.h"
 
 namespace tindrel {
 
@@ -48,7 +48,7 @@ public:
         for (const auto& [name, value] : EnumValues<T>::Items) {
             if (name == text) return value;
         }
-        throw core::ArgumentException("Requested value '" + std::string(text) + "' was not found.");
+        core::ThrowArgumentException("Requested value '" + std::string(text) + "' was not found.");
     }
 };
 

@@ -9,7 +9,7 @@
 #include <typeindex>
 #include <utility>
 
-#include "platform/core/Exceptions.h"
+#include "platform/core/Throw.h"
 #include "platform/di/Container.h"
 #include "platform/di/TypeName.h"
 #include "platform/di/detail/Construct.h"
@@ -40,7 +40,7 @@ public:
     // An object that already exists; always single.
     template <class Impl>
     BindingBuilder& FromInstance(std::shared_ptr<Impl> instance) {
-        if (!instance) throw core::ArgumentNullException("instance");
+        if (!instance) core::ThrowArgumentNullException("instance");
         if (_binding->Lifetime == detail::Scope::Transient) Refuse("an instance binding cannot be transient");
         SetImplementation<Impl>();
         _binding->Source = detail::Provider::Instance;
@@ -151,7 +151,7 @@ private:
         const std::string what =
             _binding->ImplType == std::type_index(typeid(void)) ? TypeName<std::tuple_element_t<0, std::tuple<Bound...>>>()
                                                                 : TypeName(_binding->ImplType);
-        throw core::InvalidOperationException("[Container] Binding of " + what + ": " + why);
+        core::ThrowInvalidOperationException("[Container] Binding of " + what + ": " + why);
     }
 
     Container* _container;

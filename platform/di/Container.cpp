@@ -6,6 +6,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
+#include "platform/di/ResolveException.h"
 #include "platform/di/TypeName.h"
 
 namespace tindrel::di {

@@ -15,7 +15,6 @@
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Installer.h"
-#include "platform/di/ResolveException.h"
 #include "platform/di/SignalBus.h"
 #include "platform/di/detail/Binding.h"
 

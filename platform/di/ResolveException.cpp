@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/di/DiThrow.h"
+
 namespace tindrel::di {
 
 namespace {
@@ -18,5 +20,7 @@ ResolveException::ResolveException(const std::string& message) : core::InvalidOp
 
 ValidationException::ValidationException(std::vector<std::string> errors)
     : core::InvalidOperationException(JoinErrors(errors)), _errors(std::move(errors)) {}
+
+void ThrowResolveException(const std::string& message) { throw ResolveException(message); }
 
 }  // namespace tindrel::di

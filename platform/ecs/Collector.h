@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Exceptions.h"
+#include "platform/core/Throw.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/GroupEvent.h"
 
@@ -19,13 +19,13 @@ public:
 
     Collector(std::vector<Group<TEntity>*> groups, std::vector<GroupEvent> groupEvents) {
         if (groups.size() != groupEvents.size()) {
-            throw core::ArgumentException("[Collector] Each group needs one group event: " +
+            core::ThrowArgumentException("[Collector] Each group needs one group event: " +
                                               std::to_string(groups.size()) + " groups, " +
                                               std::to_string(groupEvents.size()) + " events.",
                                           "groupEvents");
         }
         for (size_t i = 0; i < groups.size(); ++i) {
-            if (groups[i] == nullptr) throw core::ArgumentNullException("groups");
+            if (groups[i] == nullptr) core::ThrowArgumentNullException("groups");
             _triggers.push_back(Trigger{groups[i], groupEvents[i], 0, 0});
         }
         Activate();

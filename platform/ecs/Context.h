@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Exceptions.h"
+#include "platform/core/Throw.h"
 #include "platform/ecs/Collector.h"
-#include "platform/ecs/EcsException.h"
+#include "platform/ecs/EcsThrow.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/GroupEvent.h"
@@ -49,11 +49,11 @@ public:
           _factory(std::move(factory)),
           _componentPools(static_cast<size_t>(std::max(totalComponents, 0))),
           _groupsForIndex(static_cast<size_t>(std::max(totalComponents, 0))) {
-        if (totalComponents < 0) throw core::ArgumentOutOfRangeException("totalComponents");
+        if (totalComponents < 0) core::ThrowArgumentOutOfRangeException("totalComponents");
         if (_info.componentNames.empty()) {
             for (int i = 0; i < totalComponents; ++i) _info.componentNames.push_back("Index " + std::to_string(i));
         } else if (_info.componentNames.size() != static_cast<size_t>(totalComponents)) {
-            throw core::ArgumentException("[Context] " + _info.name + " has " + std::to_string(totalComponents) +
+            core::ThrowArgumentException("[Context] " + _info.name + " has " + std::to_string(totalComponents) +
                                               " components but " + std::to_string(_info.componentNames.size()) +
                                               " component names.",
                                           "info");
@@ -87,9 +87,9 @@ public:
             _reusable.pop_back();
             static_cast<Entity*>(entity)->Reactivate(_creationIndex++, detail::NextGeneration());
         } else {
-            if (!_factory) throw core::InvalidOperationException("[Context] " + _info.name + " has no entity factory!");
+            if (!_factory) core::ThrowInvalidOperationException("[Context] " + _info.name + " has no entity factory!");
             std::shared_ptr<TEntity> made = _factory();
-            if (!made) throw core::InvalidOperationException("[Context] The entity factory of " + _info.name + " made no entity!");
+            if (!made) core::ThrowInvalidOperationException("[Context] The entity factory of " + _info.name + " made no entity!");
             entity = made.get();
             static_cast<Entity*>(entity)->Initialize(this, _creationIndex++, detail::NextGeneration(), _totalComponents,
                                                      &_componentPools, &_info);
@@ -114,7 +114,7 @@ public:
         if (found != _groups.end()) return *found->second;
         for (int index : matcher.indices()) {
             if (index < 0 || index >= _totalComponents) {
-                throw core::ArgumentOutOfRangeException("matcher", "[Context] " + _info.name + " has no component index " +
+                core::ThrowArgumentOutOfRangeException("matcher", "[Context] " + _info.name + " has no component index " +
                                                                        std::to_string(index) + ".");
             }
         }
@@ -156,10 +156,10 @@ public:
     }
 
     void AddEntityIndex(std::unique_ptr<IEntityIndex> index) override {
-        if (!index) throw core::ArgumentNullException("index");
+        if (!index) core::ThrowArgumentNullException("index");
         const std::string name = index->name();
         if (_entityIndices.count(name) != 0) {
-            throw EcsException("[Context] " + _info.name + " already has an entity index named \"" + name + "\"!",
+            ThrowEcsException("[Context] " + _info.name + " already has an entity index named \"" + name + "\"!",
                                "Register each entity index once.");
         }
         _entityIndices.emplace(name, std::move(index));
@@ -168,7 +168,7 @@ public:
     IEntityIndex& GetEntityIndex(const std::string& name) const override {
         auto found = _entityIndices.find(name);
         if (found == _entityIndices.end()) {
-            throw EcsException("[Context] " + _info.name + " has no entity index named \"" + name + "\"!",
+            ThrowEcsException("[Context] " + _info.name + " has no entity index named \"" + name + "\"!",
                                "Register the index (AddEntityIndex) before looking up by it.");
         }
         return *found->second;
@@ -178,7 +178,7 @@ public:
     TIndex& GetEntityIndex(const std::string& name) const {
         auto* typed = dynamic_cast<TIndex*>(&GetEntityIndex(name));
         if (typed == nullptr) {
-            throw core::InvalidCastException("[Context] The entity index \"" + name + "\" of " + _info.name +
+            core::ThrowInvalidCastException("[Context] The entity index \"" + name + "\" of " + _info.name +
                                              " is of another key or entity type.");
         }
         return *typed;
@@ -186,7 +186,7 @@ public:
 
     // The spare instances of one slot (tests and diagnostics).
     const ComponentPool& GetComponentPool(int index) const {
-        if (index < 0 || index >= _totalComponents) throw core::ArgumentOutOfRangeException("index");
+        if (index < 0 || index >= _totalComponents) core::ThrowArgumentOutOfRangeException("index");
         return _componentPools[static_cast<size_t>(index)];
     }
 
@@ -205,7 +205,7 @@ private:
 
     void ThrowIfRetained() const {
         if (_retained.empty()) return;
-        throw EcsException("[Context] " + _info.name + " still has " + std::to_string(_retained.size()) +
+        ThrowEcsException("[Context] " + _info.name + " still has " + std::to_string(_retained.size()) +
                                " destroyed entities held by an owner after destroying all entities!",
                            "Deactivate and clear reactive systems and unlink views before emptying a context; "
                            "a held entity is reused only once released.");

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ecs/EcsException.h"
+#include "platform/ecs/EcsThrow.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/Event.h"
 #include "platform/ecs/Matcher.h"
@@ -40,7 +40,7 @@ public:
     TEntity* GetSingleEntity() const {
         if (_entities.empty()) return nullptr;
         if (_entities.size() > 1) {
-            throw EcsException("[Group] Cannot take the single entity of " + ToString() + ": it holds " +
+            ThrowEcsException("[Group] Cannot take the single entity of " + ToString() + ": it holds " +
                                    std::to_string(_entities.size()) + " entities!",
                                "A component read as unique must be held by one entity at most.");
         }

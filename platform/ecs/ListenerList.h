@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/core/Exceptions.h"
+#include "platform/core/Throw.h"
 
 namespace tindrel::ecs {
 
@@ -26,7 +26,7 @@ public:
     }
 
     void Add(TListener* listener) {
-        if (listener == nullptr) throw core::ArgumentNullException("listener");
+        if (listener == nullptr) core::ThrowArgumentNullException("listener");
         _items.push_back(listener);
         ++_count;
     }

@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/core/Exceptions.h"
-#include "platform/ecs/EcsException.h"
+#include "platform/core/Throw.h"
+#include "platform/ecs/EcsThrow.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/IEntityIndex.h"
 
@@ -43,7 +43,7 @@ template <class TComponent>
 const TComponent& KeyComponent(const Entity& entity, IComponent* changed, int index) {
     if (auto* typed = dynamic_cast<TComponent*>(changed)) return *typed;
     auto* own = entity.GetComponent<TComponent>(index);
-    if (own == nullptr) throw core::InvalidOperationException("[PrimaryEntityIndex] " + entity.ToString() + " holds no key component.");
+    if (own == nullptr) core::ThrowInvalidOperationException("[PrimaryEntityIndex] " + entity.ToString() + " holds no key component.");
     return *own;
 }
 
@@ -58,7 +58,7 @@ public:
 
     PrimaryEntityIndex(std::string name, Group<TEntity>& group, KeyGetter getKey)
         : _name(std::move(name)), _group(&group), _getKey(std::move(getKey)) {
-        if (!_getKey) throw core::ArgumentNullException("getKey");
+        if (!_getKey) core::ThrowArgumentNullException("getKey");
         _addedId = _group->OnEntityAdded.Subscribe(
             [this](Group<TEntity>&, TEntity& entity, int, IComponent* component) { OnEntityAdded(entity, component); });
         _removedId = _group->OnEntityRemoved.Subscribe(
@@ -90,7 +90,7 @@ private:
         auto [it, inserted] = _entities.try_emplace(key, &entity);
         if (!inserted) {
             if (it->second == &entity) return;
-            throw EcsException("[PrimaryEntityIndex] The index \"" + _name + "\" already has an entity for the key " +
+            ThrowEcsException("[PrimaryEntityIndex] The index \"" + _name + "\" already has an entity for the key " +
                                    detail::KeyText(key) + ": " + it->second->ToString() + "; refused " +
                                    entity.ToString() + ".",
                                "A primary index holds one entity per key; destroy the old entity or change its key "

@@ -5,7 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "platform/core/Exceptions.h"
+#include "platform/core/Throw.h"
 #include "platform/ecs/Collector.h"
 #include "platform/ecs/Context.h"
 #include "platform/ecs/IReactiveSystem.h"
@@ -77,7 +77,7 @@ protected:
 
     explicit ReactiveSystem(Context<TEntity>& context) : _context(&context) {}
     explicit ReactiveSystem(std::unique_ptr<Collector<TEntity>> collector) : _collector(std::move(collector)) {
-        if (!_collector) throw core::ArgumentNullException("collector");
+        if (!_collector) core::ThrowArgumentNullException("collector");
     }
 
     virtual std::unique_ptr<Collector<TEntity>> GetTrigger(Context<TEntity>& context) = 0;
@@ -90,7 +90,7 @@ private:
     Collector<TEntity>& EnsureCollector() {
         if (!_collector) {
             _collector = GetTrigger(*_context);
-            if (!_collector) throw core::InvalidOperationException("[ReactiveSystem] GetTrigger returned no collector!");
+            if (!_collector) core::ThrowInvalidOperationException("[ReactiveSystem] GetTrigger returned no collector!");
         }
         return *_collector;
     }

@@ -6,6 +6,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -18,7 +19,6 @@
 #include "platform/json/Fields.h"
 #include "platform/json/FloatText.h"
 #include "platform/json/Json.h"
-#include "platform/json/JsonException.h"
 #include "platform/json/ReadContext.h"
 
 // Writing values to the tree and filling values from it.
@@ -232,7 +232,7 @@ void RunAfterRead(T& record, const ReadContext& context) {
         record.OnAfterRead();
     } catch (const std::exception& error) {
         // The original error stays reachable through std::rethrow_if_nested.
-        std::throw_with_nested(context.Error(error.what()));
+        context.FailNested(error.what());
     }
 }
 

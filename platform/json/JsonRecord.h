@@ -6,7 +6,6 @@
 #include "platform/json/Codec.h"
 #include "platform/json/Fields.h"
 #include "platform/json/Json.h"
-#include "platform/json/JsonException.h"
 #include "platform/json/JsonText.h"
 #include "platform/json/ReadContext.h"
 

@@ -1,5 +1,9 @@
 #include "platform/json/ReadContext.h"
 
+#include <exception>
+
+#include "platform/json/JsonException.h"
+
 namespace tindrel::json {
 
 ReadContext::Scope::~Scope() {
@@ -40,6 +44,10 @@ JsonException ReadContext::Error(std::string problem) const {
 
 void ReadContext::Fail(std::string problem) const {
     throw Error(std::move(problem));
+}
+
+void ReadContext::FailNested(std::string problem) const {
+    std::throw_with_nested(Error(std::move(problem)));
 }
 
 void ReadContext::FailKind(std::string_view expected, const Json& found) const {

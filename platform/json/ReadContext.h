@@ -7,9 +7,10 @@
 
 #include "platform/json/Fields.h"
 #include "platform/json/Json.h"
-#include "platform/json/JsonException.h"
 
 namespace tindrel::json {
+
+class JsonException;
 
 // Where the reader stands in the document (for error messages) and the
 // options of the member being read. Codecs receive it and report their
@@ -43,6 +44,8 @@ public:
 
     JsonException Error(std::string problem) const;
     [[noreturn]] void Fail(std::string problem) const;
+    // Fail, with the exception being handled nested inside; for catch blocks.
+    [[noreturn]] void FailNested(std::string problem) const;
     // "expected an integer, found a string"
     [[noreturn]] void FailKind(std::string_view expected, const Json& found) const;
 

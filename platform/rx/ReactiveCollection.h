@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Exceptions.h"
+#include "platform/core/Throw.h"
 #include "platform/rx/CollectionEvents.h"
 #include "platform/rx/IObservable.h"
 #include "platform/rx/Unit.h"
@@ -61,7 +61,7 @@ public:
         friend class ReactiveCollection;
         const_iterator(const State* state, size_t index) : _state(state), _index(index), _version(state->Version) {}
         void Check() const {
-            if (_state->Version != _version) throw core::CollectionModifiedException();
+            if (_state->Version != _version) core::ThrowCollectionModifiedException();
         }
 
         const State* _state = nullptr;
@@ -203,7 +203,7 @@ private:
 
     static void CheckIndex(int index, int limit) {
         if (index < 0 || index >= limit) {
-            throw core::ArgumentOutOfRangeException(
+            core::ThrowArgumentOutOfRangeException(
                 "index", "Index was out of range. Must be non-negative and less than the size of the collection.");
         }
     }

@@ -28,6 +28,7 @@
 #include "webapi/requests/Spin.h"
 #include "webapi/requests/TaskComplete.h"
 #include "webapi/requests/UserToken.h"
+#include "platform/core/Exceptions.h"
 #include "platform/web/CurlWebRequestService.h"
 #include "platform/web/FakeWebRequestService.h"
 #include "tests/webapi/ClientFixture.h"

@@ -8,6 +8,7 @@
 #include "webapi/requests/TaskComplete.h"
 #include "webapi/requests/UserToken.h"
 #include "webapi/state/WebUnprocessedRequest.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 #include "platform/web/FakeWebRequestService.h"
 #include "tests/webapi/ClientFixture.h"

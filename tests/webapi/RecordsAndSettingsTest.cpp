@@ -20,6 +20,8 @@
 #include "webapi/requests/Register.h"
 #include "webapi/state/Unprocessed.h"
 #include "webapi/transport/ReplyText.h"
+#include "platform/core/Exceptions.h"
+#include "platform/json/JsonException.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/web/FakeWebRequestService.h"
 #include "tests/webapi/ClientFixture.h"

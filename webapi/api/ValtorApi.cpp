@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/Exceptions.h"
 #include "webapi/api/DummyWebCallbacks.h"
 #include "webapi/state/AuthorizationService.h"
 

@@ -7,7 +7,6 @@
 #include "webapi/api/ValtorApiRequests.h"
 #include "webapi/catalogue/IWebCallbacks.h"
 #include "webapi/state/IAuthorazationService.h"
-#include "platform/core/Exceptions.h"
 #include "platform/prefs/IPlayerPrefs.h"
 #include "platform/web/IWebRequestService.h"
 

@@ -5,7 +5,7 @@
 
 #include "webapi/requests/UserToken.h"
 #include "webapi/state/IAuthorazationService.h"
-#include "platform/core/Exceptions.h"
+#include "platform/core/Throw.h"
 #include "platform/json/JsonRecord.h"
 
 namespace tindrel {
@@ -15,7 +15,7 @@ namespace tindrel {
 template <class T>
 std::string ToRequestJson(const T& record, const IAuthorazationService& authorization) {
     if constexpr (std::is_base_of_v<UserToken, T>) {
-        if (!authorization.IsAuthorized()) throw core::InvalidOperationException("[ValtorApiRequests] You not authorized");
+        if (!authorization.IsAuthorized()) core::ThrowInvalidOperationException("[ValtorApiRequests] You not authorized");
         T copy(record);
         copy.Token = authorization.Token();
         return json::ToText(copy);

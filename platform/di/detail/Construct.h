@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/di/Container.h"
+#include "platform/di/DiThrow.h"
 #include "platform/di/TypeName.h"
 
 namespace tindrel::di::detail {
@@ -36,15 +37,15 @@ public:
                 return std::any_cast<T>(_binding.Arguments[i]);
             }
         }
-        throw ResolveException("[Container] " + std::string(forWhom) + " needs an argument of type " + TypeName<T>() +
-                               " that its binding does not give");
+        ThrowResolveException("[Container] " + std::string(forWhom) + " needs an argument of type " + TypeName<T>() +
+                              " that its binding does not give");
     }
 
     void CheckAllUsed(const std::string& forWhom) const {
         for (size_t i = 0; i < _used.size(); ++i) {
             if (!_used[i]) {
-                throw ResolveException("[Container] " + forWhom + " takes no argument of type " +
-                                       TypeName(_binding.Arguments[i].type()));
+                ThrowResolveException("[Container] " + forWhom + " takes no argument of type " +
+                                      TypeName(_binding.Arguments[i].type()));
             }
         }
     }

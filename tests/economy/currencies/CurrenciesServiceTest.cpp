@@ -7,6 +7,7 @@
 #include "foundation/signals/SignalGameplayNotification.h"
 #include "foundation/signals/SignalHardBalance.h"
 #include "foundation/signals/SignalScienceBalance.h"
+#include "platform/core/Exceptions.h"
 #include "tests/support/economy/SmallWorld.h"
 
 namespace tindrel {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "economy/parameters/ObserversList.h"
+#include "platform/core/Exceptions.h"
 
 namespace tindrel::Bonus {
 namespace {

@@ -10,6 +10,7 @@
 #include "foundation/items/ItemVo.h"
 #include "foundation/items/UnitState.h"
 #include "foundation/offers/OfferSettingsVo.h"
+#include "platform/json/JsonException.h"
 #include "platform/json/JsonRecord.h"
 #include "tests/foundation/numbers/NumberPrinters.h"
 

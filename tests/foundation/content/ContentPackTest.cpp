@@ -40,6 +40,7 @@
 #include "foundation/content/skills/StatusesMembershipDatabase.h"
 #include "foundation/content/skills/StatusesMembershipViewDatabase.h"
 #include "foundation/content/skills/ValtorValuesDatabase.h"
+#include "platform/core/Exceptions.h"
 #include "platform/di/Container.h"
 
 // The demo pack as the game loads it: every table parses, and every row that

@@ -11,6 +11,7 @@
 #include "foundation/content/skills/StatusesMembershipDatabase.h"
 #include "foundation/content/skills/StatusesMembershipViewDatabase.h"
 #include "platform/core/Exceptions.h"
+#include "platform/json/JsonException.h"
 #include "tests/foundation/content/TableTesting.h"
 
 namespace tindrel {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/serialization/DocumentVersionException.h"
 #include "foundation/serialization/GeneratorSerializer.h"
 #include "foundation/serialization/JsonArraySerializer.h"
 #include "foundation/serialization/SerializationManager.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Exceptions.h"
+#include "platform/di/ResolveException.h"
 
 namespace tindrel::di {
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/di/Container.h"
+#include "platform/di/ResolveException.h"
 
 namespace tindrel::di {
 namespace {

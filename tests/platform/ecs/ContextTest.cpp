@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Exceptions.h"
+#include "platform/ecs/EcsException.h"
 #include "platform/ecs/PrimaryEntityIndex.h"
 #include "tests/platform/ecs/TestWorld.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ecs/EcsException.h"
 #include "platform/ecs/ILinkTarget.h"
 #include "tests/platform/ecs/TestWorld.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Exceptions.h"
 #include "platform/ecs/Event.h"
 #include "platform/ecs/ListenerList.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ecs/EcsException.h"
 #include "platform/ecs/PrimaryEntityIndex.h"
 #include "tests/platform/ecs/TestWorld.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Exceptions.h"
 #include "platform/ecs/Feature.h"
 #include "platform/ecs/ICleanupSystem.h"
 #include "platform/ecs/IInitializeSystem.h"

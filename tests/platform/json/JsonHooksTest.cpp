@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Exceptions.h"
+#include "platform/json/JsonException.h"
 #include "platform/json/JsonRecord.h"
 
 namespace tindrel::json {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Exceptions.h"
+#include "platform/json/JsonException.h"
 #include "platform/json/JsonRecord.h"
 #include "tests/platform/json/TestRecords.h"
 

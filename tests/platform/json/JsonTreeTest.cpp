@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/json/JsonException.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/json/JsonTree.h"
 #include "tests/platform/json/TestRecords.h"

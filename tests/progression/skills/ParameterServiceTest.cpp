@@ -9,6 +9,7 @@
 #include "ecs/generated/Parameter/ParameterContext.h"
 #include "foundation/content/ContentLoader.h"
 #include "foundation/content/skills/DefaultParametersDatabase.h"
+#include "platform/core/Exceptions.h"
 #include "platform/ecs/Systems.h"
 #include "progression/skills/InitializeParameterSystem.h"
 #include "progression/skills/LevelLocationParametersService.h"
