@@ -10,6 +10,7 @@
 #include "webapi/state/WebUnprocessedRequest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
+#include "platform/json/JsonRecord.h"
 #include "platform/web/FakeWebRequestService.h"
 #include "tests/webapi/ClientFixture.h"
 
@@ -114,6 +115,33 @@ INSTANTIATE_TEST_SUITE_P(
                 false},
         Outcome{"UnsafeTimeout", RequestType::Leaderboard, true, 0, "", -1, false, false}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(ClientOverFake, AStoredQueueOverTheCapKeepsItsNewestEntriesAndOnlyThoseAreResent) {
+    Collection<Unprocessed> stored;
+    for (int id = 0; id < 5000; ++id) {
+        stored.List.emplace_back(id, RequestType::TaskComplete, R"({"Token":"","Key":"k)" + std::to_string(id) + "\"}");
+    }
+    prefs.SetString(WebUnprocessedRequest::UnprocessedKey, json::ToText(stored));
+    prefs.SetInt(WebUnprocessedRequest::IdKey, 4999);
+    core::LogCapture log;
+    SignIn();
+
+    auto queued = api.Requests().Queue().GetUnprocessedRequests();
+    ASSERT_EQ(queued.size(), WebUnprocessedRequest::DefaultCapacity);
+    EXPECT_EQ(queued.front().Id, 4900);
+    EXPECT_EQ(queued.back().Id, 4999);
+    EXPECT_TRUE(log.Contains("[WebUnprocessedRequest] Stored queue holds 5000 requests; the oldest 4900 are dropped"));
+    // The next run reads the cut queue.
+    Collection<Unprocessed> kept;
+    json::FromText(prefs.GetString(WebUnprocessedRequest::UnprocessedKey), kept);
+    EXPECT_EQ(kept.List.size(), WebUnprocessedRequest::DefaultCapacity);
+
+    service.When(std::string(Domain) + "completetask").Reply(200, R"({"Status":0,"Key":"k"})");
+    api.ResendFailedRequests();
+    EXPECT_EQ(service.Requests().size(), WebUnprocessedRequest::DefaultCapacity);
+    service.Update();
+    EXPECT_TRUE(api.Requests().Queue().GetUnprocessedRequests().empty());
+}
 
 TEST_F(ClientOverFake, AReplyThatFailsItsTypedReadingIsUnknownErrorWithDefaults) {
     core::LogCapture log;

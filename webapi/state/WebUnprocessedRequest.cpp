@@ -1,6 +1,7 @@
 #include "webapi/state/WebUnprocessedRequest.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 
 #include "platform/core/Log.h"
@@ -26,6 +27,16 @@ WebUnprocessedRequest::WebUnprocessedRequest(prefs::IPlayerPrefs& prefs, std::si
         _prefs.DeleteKey(UnprocessedKey);
         _prefs.Save();
         _requests = {};
+        return;
+    }
+    if (_requests.List.size() > _capacity) {
+        // Cut as it is read, so that a stored queue over the cap is never resent
+        // whole; the newest entries stay.
+        const std::size_t dropped = _requests.List.size() - _capacity;
+        _requests.List.erase(_requests.List.begin(), _requests.List.begin() + static_cast<std::ptrdiff_t>(dropped));
+        core::Log::Warning(Tag, "Stored queue holds " + std::to_string(dropped + _capacity) + " requests; the oldest " +
+                                    std::to_string(dropped) + " are dropped");
+        Store();
     }
 }
 

@@ -13,8 +13,10 @@ namespace tindrel {
 
 // The failed-request queue, kept in the stored preferences across runs. It holds
 // at most `capacity` entries: a queue that can only grow would in time fill the
-// preferences, so the oldest entry gives way (logged). A stored queue that
-// cannot be read is logged, deleted and replaced by an empty one.
+// preferences, so the oldest entry gives way (logged), and a stored queue over
+// the cap keeps its newest entries when it is read (logged with the number
+// dropped). A stored queue that cannot be read is logged, deleted and replaced
+// by an empty one.
 class WebUnprocessedRequest final : public IWebUnprocessedRequest {
 public:
     static constexpr const char* UnprocessedKey = "ValtorApi.UnprocessedRequest";
