@@ -278,14 +278,32 @@ TEST_F(CatalogueTest, RepliesAreReadIntoTheirRecords) {
     EXPECT_EQ(callbacks.Last<TimeReply>().Time, 1700000000123);
 }
 
-TEST_F(CatalogueTest, ABackendThatDropsTheConnectionGivesUnknownError) {
+TEST_F(CatalogueTest, AnythingButAnAnswerOfTheBackendGivesUnknownErrorAndIsQueued) {
+    struct Failure {
+        const char* Name;
+        LoopbackReply Reply;
+    };
+    const Failure failures[] = {
+        {"dropped connection", LoopbackReply().Dropped()},
+        {"captive portal page", LoopbackReply(200, "<html>Sign in to the Wi-Fi</html>", "text/html")},
+        // Were it followed, the task list would answer it with a success.
+        {"redirect with a success body", LoopbackReply(302, R"({"Status":0,"Key":"merge10"})")
+                                             .WithHeader("Location", peer.Domain() + "tasklist")},
+    };
     prefs.SetString("ValtorApi.Token", BackendTestPeer::IssuedToken);
     api.Initialize(&callbacks);
-    peer.Script("completetask", LoopbackReply().Dropped());
-    api.Send(RequestType::TaskComplete, TaskComplete{{}, "merge10"});
-    ASSERT_TRUE(PumpUntil(service, [&] { return callbacks.Calls.size() == 1; }));
-    EXPECT_EQ(callbacks.Calls[0].Code, ValtorApiErrorCode::UnknownError);
-    EXPECT_EQ(api.Requests().Queue().GetUnprocessedRequests().size(), 1u);
+    std::size_t queued = 0;
+    for (const Failure& failure : failures) {
+        SCOPED_TRACE(failure.Name);
+        peer.Server().ClearRequests();
+        callbacks.Calls.clear();
+        peer.Script("completetask", failure.Reply);
+        api.Send(RequestType::TaskComplete, TaskComplete{{}, "merge10"});
+        ASSERT_TRUE(PumpUntil(service, [&] { return callbacks.Calls.size() == 1; }));
+        EXPECT_EQ(callbacks.Calls[0].Code, ValtorApiErrorCode::UnknownError);
+        EXPECT_EQ(peer.Requests().size(), 1u);
+        EXPECT_EQ(api.Requests().Queue().GetUnprocessedRequests().size(), ++queued);
+    }
 }
 
 }  // namespace

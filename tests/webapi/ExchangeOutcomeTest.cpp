@@ -113,7 +113,29 @@ INSTANTIATE_TEST_SUITE_P(
         Outcome{"SafeMaintenance", RequestType::TaskComplete, false, 503, R"({"Status":113})", 113, true, false},
         Outcome{"SafeAnswered", RequestType::TaskComplete, false, 200, R"({"Status":13,"Key":"merge10"})", 13, false,
                 false},
-        Outcome{"UnsafeTimeout", RequestType::Leaderboard, true, 0, "", -1, false, false}),
+        Outcome{"UnsafeTimeout", RequestType::Leaderboard, true, 0, "", -1, false, false},
+        // Anything that is not a readable answer of the backend is a failure, and
+        // a safe request is queued on every failure.
+        Outcome{"SafeCaptivePortal", RequestType::TaskComplete, false, 200,
+                R"(<html><form action="/login">Sign in to the Wi-Fi</form></html>)", -1, true, false},
+        Outcome{"SafeEmpty", RequestType::TaskComplete, false, 200, "", -1, true, false},
+        Outcome{"SafeNoContent", RequestType::TaskComplete, false, 204, "", -1, true, false},
+        Outcome{"SafeNoStatus", RequestType::TaskComplete, false, 200, R"({"Key":"merge10"})", -1, true, false},
+        Outcome{"SafeTypedReadingFails", RequestType::TaskComplete, false, 200, R"({"Status":0,"Key":7})", -1, true,
+                false},
+        Outcome{"SafeRedirect", RequestType::TaskComplete, false, 302, "<html>Moved</html>", -1, true, false},
+        Outcome{"SafeRedirectWithJson", RequestType::TaskComplete, false, 302, R"({"Status":0,"Key":"merge10"})", -1,
+                true, false},
+        Outcome{"SafeHttpErrorClaimingSuccess", RequestType::TaskComplete, false, 500, R"({"Status":0,"Key":"merge10"})",
+                -1, true, false},
+        // A redirect is no answer of the backend whatever its body says: neither
+        // a success nor a code that ends the login.
+        Outcome{"RedirectWithJson", RequestType::Leaderboard, false, 301, "{\"Status\":0," + Place + "}", -1, false,
+                false},
+        Outcome{"RedirectClaimingInvalidToken", RequestType::Leaderboard, false, 307, R"({"Status":14})", -1, false,
+                false},
+        Outcome{"HttpErrorClaimingSuccess", RequestType::Leaderboard, false, 500, R"({"Status":0})", -1, false,
+                false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ClientOverFake, AStoredQueueOverTheCapKeepsItsNewestEntriesAndOnlyThoseAreResent) {

@@ -22,13 +22,17 @@ void ResponseResolver::Request(const std::string& json) {
 }
 
 void ResponseResolver::Resolve(const web::WebResult& result) {
-    if (_row.Kind == ResolverKind::Safe && (result.IsNetworkError || result.IsHttpError)) {
-        // Queued without the token: a stored token would outlive a log-out, and
-        // the resend writes in whichever token is current then.
-        _services->Queue->UnprocessedRequest(_row.Type, _row.NeedsToken ? ReplaceToken(_json, "") : _json);
+    std::function<void()> onFailure;
+    if (_row.Kind == ResolverKind::Safe) {
+        // Queued on every failure, before the callback, and without the token: a
+        // stored token would outlive a log-out, and the resend writes in
+        // whichever token is current then.
+        onFailure = [this] {
+            _services->Queue->UnprocessedRequest(_row.Type, _row.NeedsToken ? ReplaceToken(_json, "") : _json);
+        };
     }
-    ReplyContext context{*_services->Callbacks, *_services->Authorization, _services->Errors};
-    _row.Deliver(result.Body, context);
+    ReplyContext context{*_services->Callbacks, *_services->Authorization, _services->Errors, std::move(onFailure)};
+    _row.Deliver(result, context);
     if (_onComplete) _onComplete();
 }
 

@@ -122,9 +122,11 @@ void Invoke(void (Target::*member)(), IWebCallbacks& callbacks, const Reply&, Va
 }
 
 template <class Reply, auto Member>
-void DeliverReply(const std::string& body, ReplyContext& context) {
+void DeliverReply(const web::WebResult& result, ReplyContext& context) {
     Reply reply;
-    ValtorApiErrorCode code = ReadReply(body, reply);
+    ReplyOutcome outcome = ReadReply(result, reply);
+    if (!outcome.Answered && context.OnFailure) context.OnFailure();
+    ValtorApiErrorCode code = outcome.Code;
     context.Errors.OnError(code);
     ReplyPolicy<Reply>::AfterRead(reply, code, context.Authorization);
     Invoke(Member, context.Callbacks, reply, code);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -8,6 +9,7 @@
 #include "webapi/catalogue/ResolverKind.h"
 #include "webapi/catalogue/SendType.h"
 #include "webapi/settings/WebApiRequest.h"
+#include "platform/web/WebResult.h"
 
 namespace tindrel {
 
@@ -20,11 +22,14 @@ struct ReplyContext {
     IWebCallbacks& Callbacks;
     IAuthorazationService& Authorization;
     const ErrorHandler& Errors;
+    // Runs first when the exchange was no readable answer of the backend; the
+    // safe requests queue themselves there.
+    std::function<void()> OnFailure;
 };
 
-// Reads the body into the row's reply record, runs the error handler and calls
-// the row's callback.
-using DeliverReplyFn = void (*)(const std::string& body, ReplyContext& context);
+// Reads the exchange into the row's reply record (running OnFailure when it is
+// no answer), runs the error handler and calls the row's callback.
+using DeliverReplyFn = void (*)(const web::WebResult& result, ReplyContext& context);
 
 // Writes the row's request record, default-made, as the request JSON (with the
 // stored token where the record carries one).
