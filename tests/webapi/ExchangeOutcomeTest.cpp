@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "webapi/requests/Authorization.h"
 #include "webapi/requests/DeviceAuthorization.h"
 #include "webapi/requests/ExchangeHardToValtor.h"
 #include "webapi/requests/TaskComplete.h"
@@ -10,6 +14,7 @@
 #include "webapi/state/WebUnprocessedRequest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
+#include "platform/core/PercentEncoding.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/web/FakeWebRequestService.h"
 #include "tests/webapi/ClientFixture.h"
@@ -137,6 +142,133 @@ INSTANTIATE_TEST_SUITE_P(
         Outcome{"HttpErrorClaimingSuccess", RequestType::Leaderboard, false, 500, R"({"Status":0})", -1, false,
                 false}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+std::string AsciiLower(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+std::string JsonEscaped(const std::string& text) {
+    std::string quoted = nlohmann::json(text).dump();
+    return quoted.substr(1, quoted.size() - 2);
+}
+
+std::string SlashEscaped(std::string text) {
+    for (std::size_t at = text.find('/'); at != std::string::npos; at = text.find('/', at + 2)) text.insert(at, "\\");
+    return text;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// Every form in which a secret could reach a log line: as it is, JSON-escaped
+// (also as a server escaping "/" writes it), JSON-escaped twice (JSON inside a
+// JSON string) and each of those percent-encoded; lower-cased, since the lines
+// are searched without case.
+std::vector<std::string> SecretForms(const std::string& secret) {
+    std::vector<std::string> forms{secret, JsonEscaped(secret), SlashEscaped(JsonEscaped(secret)),
+                                   JsonEscaped(JsonEscaped(secret))};
+    for (std::size_t i = 0, n = forms.size(); i < n; ++i) forms.push_back(core::PercentEncode(forms[i]));
+    for (std::string& form : forms) form = AsciiLower(form);
+    return forms;
+}
+
+TEST_F(ClientOverFake, AnErrorPageOrErrorTextEchoingTheRequestLogsNoSecret) {
+    // Values with characters that every escaping changes.
+    const std::string token = R"(tk"9\x)";
+    const std::string email = "lio@mail.invalid";
+    const std::string password = "\xC3\xBC>\xC3\xBF\xC3\xBC";
+    const std::string deviceId = "device/7f+3a";
+    const Authorization login(email, password);
+    ASSERT_NE(login.PasswordBase64.find_first_of("+"), std::string::npos);
+    ASSERT_NE(login.PasswordBase64.find_first_of("/"), std::string::npos);
+    std::vector<std::string> secrets{BackendTestPeer::Key, token, email, login.PasswordBase64, deviceId};
+
+    struct Echo {
+        const char* Name;
+        RequestType Type;
+        bool Network;
+        // The page (or network error text) from the address and the request JSON as sent.
+        std::function<std::string(const std::string& url, const std::string& json)> Page;
+        // What is left of it to read.
+        const char* Visible;
+    };
+    const Echo echoes[] = {
+        {"address in an HTML page", RequestType::Authorization, false,
+         [](const std::string& url, const std::string&) { return "<h1>404</h1><p>Cannot GET " + url + "</p>"; },
+         "Cannot GET https://backend.invalid/auth?key=***&appId=77&json=%7B%22Token%22%3A%22***%22%2C%22Email"},
+        {"address with lower-case hex", RequestType::Authorization, false,
+         [](const std::string& url, const std::string&) { return "Moved to " + AsciiLower(url); },
+         "Moved to https://backend.invalid/auth?key=***&appid=77"},
+        {"request JSON with lower-case names", RequestType::Authorization, false,
+         [](const std::string&, const std::string& json) {
+             std::string page = Replaced(json, "\"Token\"", "\"token\"");
+             page = Replaced(page, "\"Email\"", "\"email\"");
+             return "<pre>" + Replaced(page, "\"PasswordBase64\"", "\"passwordbase64\"") + "</pre>";
+         },
+         R"(<pre>{"token":"***","email":"***","passwordbase64":"***"}</pre>)"},
+        {"request JSON inside a JSON error, '/' escaped", RequestType::Authorization, false,
+         [](const std::string&, const std::string& json) {
+             return R"(<script>var e = {"error":"bad request )" + SlashEscaped(JsonEscaped(json)) + "\"};</script>";
+         },
+         R"(<script>var e = {"error":"bad request {\"Token\":\"***\",\"Email\":\"***\")"},
+        {"values on their own", RequestType::Authorization, false,
+         [&](const std::string&, const std::string&) {
+             return "key " + std::string(BackendTestPeer::Key) + " &amp; session " + JsonEscaped(token) + " for " +
+                    AsciiLower(email) + " / " + login.PasswordBase64;
+         },
+         "key *** &amp; session *** for *** / ***"},
+        {"network error text", RequestType::Authorization, true,
+         [](const std::string& url, const std::string&) { return "Could not connect to " + url; },
+         "Could not connect to https://backend.invalid/auth?key=***&appId=77"},
+        {"device login address", RequestType::DeviceAuthorization, false,
+         [](const std::string& url, const std::string&) { return "Cannot GET " + url; },
+         "Cannot GET https://backend.invalid/profile?key=***&appId=77&json=%7B%22DeviceId%22%3A%22***%22%7D"},
+    };
+
+    SignIn(token);
+    for (const Echo& echo : echoes) {
+        SCOPED_TRACE(echo.Name);
+        const std::string path = std::string(Domain) + (echo.Type == RequestType::Authorization ? "auth" : "profile");
+        auto send = [&] {
+            if (echo.Type == RequestType::Authorization) {
+                api.Send(RequestType::Authorization, login);
+            } else {
+                api.Send(RequestType::DeviceAuthorization, DeviceAuthorization{{}, deviceId});
+            }
+        };
+        // A first send shows the address the client builds.
+        service.ClearRequests();
+        service.When(path).Once().NeverAnswer();
+        send();
+        const std::string url = service.Requests().at(0).Url;
+        const std::string json = core::PercentDecode(url.substr(url.find("&json=") + 6));
+
+        core::LogCapture log;
+        const std::string page = echo.Page(url, json);
+        if (echo.Network) {
+            service.When(path).Once().NetworkError(page);
+        } else {
+            service.When(path).Once().Reply(404, page);
+        }
+        send();
+        service.Update();
+        EXPECT_TRUE(log.Contains(echo.Visible));
+        for (const std::string& line : log.Lines()) {
+            for (const std::string& secret : secrets) {
+                for (const std::string& form : SecretForms(secret)) {
+                    EXPECT_EQ(AsciiLower(line).find(form), std::string::npos) << line << "\n  holds " << form;
+                }
+            }
+        }
+    }
+}
 
 TEST_F(ClientOverFake, AStoredQueueOverTheCapKeepsItsNewestEntriesAndOnlyThoseAreResent) {
     Collection<Unprocessed> stored;

@@ -121,6 +121,32 @@ TEST(ReplyTextTest, MasksSecretsAndCutsLongTexts) {
     EXPECT_EQ(MaskReplyText(std::string(1000, 'x'), 10), "xxxxxxxxxx...");
 }
 
+TEST(ReplyTextTest, MasksSecretMembersWhateverTheirCaseAndHoweverTheTextCarriesThem) {
+    // Values the client does not know (a token in a reply), so only the member names show them.
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"token":"abc","email":"x@y","passwordbase64":"cHc="})", R"({"token":"***","email":"***","passwordbase64":"***"})"},
+        {R"({"TOKEN": "abc"})", R"({"TOKEN": "***"})"},
+        {R"({"\u0054oken":"abc"})", R"({"\u0054oken":"***"})"},
+        {R"({"DeviceId":"dev-1"})", R"({"DeviceId":"***"})"},
+        {R"({"error":"{\"Token\":\"a\\\"bc\",\"Nick\":\"n\"}"})", R"({"error":"{\"Token\":\"***\",\"Nick\":\"n\"}"})"},
+        {"json=%7B%22Token%22%3A%22a%5C%22bc%22%2C%22Nick%22%3A%22n%22%7D",
+         "json=%7B%22Token%22%3A%22***%22%2C%22Nick%22%3A%22n%22%7D"},
+        {"json=%7b%22email%22%3a%22x%40y%22%7d", "json=%7b%22email%22%3a%22***%22%7d"},
+        // A reply cut short: the rest of the text is the value.
+        {R"({"Token":"abcdef)", R"({"Token":"***)"},
+        {R"({"Tokens":"a","MyEmail":"b","Token":7})", R"({"Tokens":"a","MyEmail":"b","Token":7})"},
+    };
+    for (const auto& [text, masked] : cases) EXPECT_EQ(MaskReplyText(text), masked) << text;
+}
+
+TEST(ReplyTextTest, MasksKnownSecretsBeforeTheTextIsCut) {
+    SecretMask secrets;
+    secrets.Add("super/secret");
+    const std::string dots(250, '.');
+    EXPECT_EQ(MaskReplyText(dots + "super/secret", 256, secrets), dots + "***");
+    EXPECT_EQ(MaskReplyText("a SUPER%2Fsecret b super\\/secret", 256, secrets), "a *** b ***");
+}
+
 TEST(WebApiSettingsTest, ChoosesTheFirstRowOfThePlatformAndRefusesPlainRemoteHttp) {
     WebApiSettings settings;
     settings._domainSettings = {{EPlatformType::Android, "https://a1/", "https://a1-dev/", "https://a1-test/"},

@@ -24,7 +24,8 @@ void ResendWebRequests::Resend() {
             json = resolver->Row().NeedsToken ? ReplaceToken(entry.Json, _authorization->Token()) : entry.Json;
         } catch (const std::exception& error) {
             // A stored entry that cannot be sent would block the queue for ever.
-            core::Log::Warning(Tag, "Queued request " + std::to_string(entry.Id) + " is dropped: " + error.what());
+            core::Log::Warning(Tag, "Queued request " + std::to_string(entry.Id) +
+                                        " is dropped: " + _secrets.For(entry.Json).Apply(error.what()));
             _queue->RemoveRequest(entry.Id);
             continue;
         }

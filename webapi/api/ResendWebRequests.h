@@ -5,6 +5,7 @@
 #include "webapi/api/ResponseResolverFactory.h"
 #include "webapi/state/IAuthorazationService.h"
 #include "webapi/state/IWebUnprocessedRequest.h"
+#include "webapi/transport/SecretMask.h"
 
 namespace tindrel {
 
@@ -15,8 +16,11 @@ class ResendWebRequests {
 public:
     ResendWebRequests(std::shared_ptr<const ResponseResolverFactory> factory,
                       std::shared_ptr<IWebUnprocessedRequest> queue,
-                      std::shared_ptr<IAuthorazationService> authorization)
-        : _factory(std::move(factory)), _queue(std::move(queue)), _authorization(std::move(authorization)) {}
+                      std::shared_ptr<IAuthorazationService> authorization, ClientSecrets secrets)
+        : _factory(std::move(factory)),
+          _queue(std::move(queue)),
+          _authorization(std::move(authorization)),
+          _secrets(std::move(secrets)) {}
 
     void Resend();
 
@@ -24,6 +28,7 @@ private:
     std::shared_ptr<const ResponseResolverFactory> _factory;
     std::shared_ptr<IWebUnprocessedRequest> _queue;
     std::shared_ptr<IAuthorazationService> _authorization;
+    ClientSecrets _secrets;
 };
 
 }  // namespace tindrel

@@ -31,7 +31,8 @@ void ResponseResolver::Resolve(const web::WebResult& result) {
             _services->Queue->UnprocessedRequest(_row.Type, _row.NeedsToken ? ReplaceToken(_json, "") : _json);
         };
     }
-    ReplyContext context{*_services->Callbacks, *_services->Authorization, _services->Errors, std::move(onFailure)};
+    ReplyContext context{*_services->Callbacks, *_services->Authorization, _services->Errors, _services->Secrets,
+                         _json, std::move(onFailure)};
     _row.Deliver(result, context);
     if (_onComplete) _onComplete();
 }

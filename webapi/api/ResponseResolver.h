@@ -9,6 +9,7 @@
 #include "webapi/state/IAuthorazationService.h"
 #include "webapi/state/IWebUnprocessedRequest.h"
 #include "webapi/transport/ErrorHandler.h"
+#include "webapi/transport/SecretMask.h"
 #include "webapi/transport/WebRequestApi.h"
 #include "platform/web/WebResult.h"
 
@@ -22,6 +23,7 @@ struct ResolverServices {
     std::shared_ptr<IAuthorazationService> Authorization;
     std::shared_ptr<IWebUnprocessedRequest> Queue;
     ErrorHandler Errors;
+    ClientSecrets Secrets;
 };
 
 // One request, from its send to its callback: the row of the catalogue gives the

@@ -14,10 +14,11 @@ ValtorApiRequests::ValtorApiRequests(web::IWebRequestService& service, prefs::IP
     : _authorization(std::move(authorization)), _settings(std::move(settings)) {
     _queue = std::make_shared<WebUnprocessedRequest>(prefs);
     auto transport = std::make_shared<WebRequestApi>(service, _settings);
-    auto services = std::make_shared<ResolverServices>(
-        ResolverServices{transport, std::move(callbacks), _authorization, _queue, ErrorHandler(_authorization)});
+    ClientSecrets secrets(_settings->Key, _authorization);
+    auto services = std::make_shared<ResolverServices>(ResolverServices{
+        transport, std::move(callbacks), _authorization, _queue, ErrorHandler(_authorization), secrets});
     _factory = std::make_shared<ResponseResolverFactory>(std::move(services), std::move(templates));
-    _resend = std::make_unique<ResendWebRequests>(_factory, _queue, _authorization);
+    _resend = std::make_unique<ResendWebRequests>(_factory, _queue, _authorization, std::move(secrets));
 }
 
 void ValtorApiRequests::Send(RequestType type) {

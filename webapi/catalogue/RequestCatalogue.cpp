@@ -124,7 +124,7 @@ void Invoke(void (Target::*member)(), IWebCallbacks& callbacks, const Reply&, Va
 template <class Reply, auto Member>
 void DeliverReply(const web::WebResult& result, ReplyContext& context) {
     Reply reply;
-    ReplyOutcome outcome = ReadReply(result, reply);
+    ReplyOutcome outcome = ReadReply(result, reply, context.Secrets, context.RequestJson);
     if (!outcome.Answered && context.OnFailure) context.OnFailure();
     ValtorApiErrorCode code = outcome.Code;
     context.Errors.OnError(code);

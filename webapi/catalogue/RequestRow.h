@@ -16,12 +16,17 @@ namespace tindrel {
 class IWebCallbacks;
 class IAuthorazationService;
 class ErrorHandler;
+class ClientSecrets;
 
 // What a finished exchange needs to reach its callback.
 struct ReplyContext {
     IWebCallbacks& Callbacks;
     IAuthorazationService& Authorization;
     const ErrorHandler& Errors;
+    // What the reply's log lines must not show: the client's secrets and those
+    // of the request that was sent.
+    const ClientSecrets& Secrets;
+    std::string_view RequestJson;
     // Runs first when the exchange was no readable answer of the backend; the
     // safe requests queue themselves there.
     std::function<void()> OnFailure;

@@ -7,6 +7,7 @@
 
 #include "webapi/ValtorApiErrorCode.h"
 #include "webapi/transport/ReplyText.h"
+#include "webapi/transport/SecretMask.h"
 #include "webapi/transport/WebStatus.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/web/WebResult.h"
@@ -32,12 +33,14 @@ struct ReplyOutcome {
 //   maintenance that way), but it is never an answer, and a success code on it
 //   counts as UnknownError.
 // Every failure but a body that reads whole (one without "Status", or an HTTP
-// error's own code) logs the two warnings.
+// error's own code) logs the two warnings, masked with the client's secrets and
+// those of the request.
 template <class Reply>
-ReplyOutcome ReadReply(const web::WebResult& result, Reply& reply) {
+ReplyOutcome ReadReply(const web::WebResult& result, Reply& reply, const ClientSecrets& secrets = ClientSecrets(),
+                       std::string_view requestJson = {}) {
     reply = Reply{};
     auto fail = [&](std::string_view problem) {
-        LogUnreadableReply(result.Body, problem);
+        LogUnreadableReply(result.Body, problem, secrets.For(requestJson));
         return ReplyOutcome{};
     };
     if (result.IsNetworkError) return fail(result.Error.empty() ? "No reply" : result.Error);
