@@ -30,6 +30,18 @@ function(tindrel_library name dir)
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
   endif()
   set_property(GLOBAL PROPERTY TINDREL_DIR_${name} ${dir})
+  # One JSON row per library for the include checker (tools/layers).
+  list(TRANSFORM ARG_DEPS REPLACE "(.+)" "\"\\1\"" OUTPUT_VARIABLE quoted)
+  list(JOIN quoted ", " deps)
+  set_property(GLOBAL APPEND PROPERTY TINDREL_LIBRARY_ROWS
+    "{\"name\": \"${name}\", \"dir\": \"${dir}\", \"deps\": [${deps}]}")
+endfunction()
+
+# Writes the library table that the include check reads.
+function(tindrel_write_library_table file)
+  get_property(rows GLOBAL PROPERTY TINDREL_LIBRARY_ROWS)
+  list(JOIN rows ",\n  " body)
+  file(WRITE ${file} "[\n  ${body}\n]\n")
 endfunction()
 
 # One test support library from the given folders under tests/support, linking
