@@ -6,7 +6,7 @@
 
 #include "ecs/bootstrap/IBootstrap.h"
 #include "ecs/bootstrap/IDisposeSystem.h"
-#include "ecs/bootstrap/IFixedSystem.h"
+#include "ecs/systems/IFixedSystem.h"
 #include "ecs/bootstrap/IGizmoSystem.h"
 #include "ecs/bootstrap/IGuiSystem.h"
 #include "ecs/bootstrap/ILateFixedSystem.h"

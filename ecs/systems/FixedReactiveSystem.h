@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ecs/bootstrap/IFixedSystem.h"
+#include "ecs/systems/IFixedSystem.h"
 #include "platform/ecs/ReactiveSystem.h"
 
 namespace tindrel {

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "webapi/catalogue/RequestType.h"
+#include "webapi/RequestType.h"
 #include "webapi/catalogue/ResolverKind.h"
-#include "webapi/catalogue/SendType.h"
+#include "webapi/SendType.h"
 #include "webapi/settings/WebApiRequest.h"
 #include "platform/web/WebResult.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "webapi/catalogue/RequestType.h"
+#include "webapi/RequestType.h"
 #include "webapi/state/Unprocessed.h"
 
 namespace tindrel {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "webapi/catalogue/RequestType.h"
+#include "webapi/RequestType.h"
 #include "webapi/requests/WebRequest.h"
 #include "platform/json/Fields.h"
 

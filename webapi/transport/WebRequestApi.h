@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "webapi/catalogue/SendType.h"
+#include "webapi/SendType.h"
 #include "webapi/settings/WebApiSettings.h"
 #include "platform/web/IWebRequestService.h"
 
