@@ -122,7 +122,7 @@ void BonusCatService::DropListeners() {
     _mapIncomeChangeListener.reset();
 }
 
-// Unlike the original, the listeners leave their entities here: a listener
+// The listeners leave their entities here: a listener
 // outliving the service would be called after it is gone.
 void BonusCatService::Dispose() {
     _disposables.Dispose();

@@ -6,7 +6,7 @@ namespace tindrel {
 
 namespace {
 
-// The white space the platform's number parsing skips: tab to carriage return, and space.
+// The white space number parsing skips: tab to carriage return, and space.
 bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

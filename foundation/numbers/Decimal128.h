@@ -5,7 +5,7 @@
 
 namespace tindrel {
 
-// The platform's 128-bit decimal as BigDecimal converts to and from it: a 96-bit
+// A 128-bit decimal as BigDecimal converts to and from it: a 96-bit
 // unsigned integer, a sign and a power-of-ten scale of 0 to 28
 // (value = integer / 10^scale). Packed as three 32-bit words, low first, and a
 // flags word holding the scale in bits 16-23 and the sign in bit 31. Only the

@@ -5,8 +5,8 @@
 
 namespace tindrel::core {
 
-// The error family the game's rules name. Default messages are the platform's own
-// texts that the game's messages and tests rely on; callers may give their own.
+// The error family the game's rules name. Default messages are fixed texts that
+// the game's messages and tests rely on; callers may give their own.
 class Exception : public std::runtime_error {
 public:
     Exception();
@@ -54,7 +54,7 @@ public:
     ArgumentNullException(const std::string& paramName, const std::string& message);
 };
 
-// Constructor order follows the platform: parameter name first, then message.
+// Parameter name first, then message: the order every caller uses.
 class ArgumentOutOfRangeException : public ArgumentException {
 public:
     explicit ArgumentOutOfRangeException(const std::string& paramName = "");

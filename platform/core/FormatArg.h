@@ -11,7 +11,7 @@
 namespace tindrel::core {
 
 // One value handed to the composite formatter. Numbers honour the placeholder's
-// format ("{0:N0}"); texts and booleans ignore it, as the platform's did.
+// format ("{0:N0}"); texts and booleans ignore it.
 class FormatArg {
 public:
     enum class Kind { Int64, UInt64, Float, Double, Bool, Text, DecimalDigits };

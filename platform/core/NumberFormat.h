@@ -12,7 +12,7 @@ namespace tindrel::core {
 // ("1234567", ",") -> "1,234,567". A leading '-' is kept outside the groups.
 std::string GroupDigits(std::string_view digits, std::string_view separator);
 
-// Numbers to text with the platform's numeric format strings.
+// Numbers to text with numeric format strings.
 //
 // Standard forms: "" and "G" (general), "D<n>" (integers only: at least n digits),
 // "F<n>" (n decimals), "N<n>" (n decimals with group separators), "R" (floating

@@ -7,7 +7,7 @@
 namespace tindrel::core {
 
 // Text is UTF-8 throughout. Where the rules count characters they count UTF-16
-// code units, as the platform's strings did: a character beyond the Basic
+// code units, which is what saved lengths and limits mean: a character beyond the Basic
 // Multilingual Plane (an emoji) counts 2. A byte that is not valid UTF-8 counts 1,
 // as its replacement character would.
 size_t Utf16Length(std::string_view text);
@@ -20,7 +20,7 @@ size_t Utf16Length(std::string_view text);
 std::string ToUpperInvariant(std::string_view text);
 std::string ToLowerInvariant(std::string_view text);
 
-// White space as the platform defines it: U+0009..U+000D, U+0020, U+0085,
+// White space: U+0009..U+000D, U+0020, U+0085,
 // U+00A0, U+1680, U+2000..U+200A, U+2028, U+2029, U+202F, U+205F, U+3000.
 bool IsWhiteSpace(char32_t c);
 std::string_view Trim(std::string_view text);

@@ -13,7 +13,7 @@ inline constexpr int64_t TicksPerMinute = 60 * TicksPerSecond;
 inline constexpr int64_t TicksPerHour = 60 * TicksPerMinute;
 inline constexpr int64_t TicksPerDay = 24 * TicksPerHour;
 
-// A signed duration in ticks (100 ns), the platform's time-span value.
+// A signed duration in ticks (100 ns).
 class TimeSpan {
 public:
     constexpr TimeSpan() = default;

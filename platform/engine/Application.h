@@ -66,7 +66,7 @@ public:
     // one added during the stage starts with the next frame.
     [[nodiscard]] rx::Disposable AddPump(std::string tag, std::function<void()> pump);
 
-    // Headless stand-ins for the platform's notifications.
+    // Headless stand-ins for the operating system's focus and pause notifications.
     void SetFocus(bool focused);
     void SetPause(bool paused);
 

@@ -12,7 +12,8 @@ namespace tindrel::engine {
 void LogBoundaryFailure(std::string_view tag, std::string_view what);
 
 // Runs one callback at an engine boundary (an input event, a frame callback, an
-// event handler): a failure is logged and the caller goes on, as the engine did.
+// event handler): a failure is logged and the caller goes on, so one
+// bad handler cannot stop the frame.
 template <class F>
 void Guarded(std::string_view tag, F&& call) noexcept {
     try {

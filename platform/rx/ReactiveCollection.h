@@ -21,7 +21,7 @@ namespace tindrel::rx {
 // Handlers may change the collection again; their changes are reported at once
 // (nested), and the outer handlers still get the event they were sent.
 //
-// Walking it with begin()/end() while it changes fails with the platform's
+// Walking it with begin()/end() while it changes fails with the
 // collection-modified error instead of reading freed memory.
 template <class T>
 class ReactiveCollection {
