@@ -109,8 +109,16 @@ void Application::RunFixedSteps() {
     const double step = EngineTime::FixedStep;
     _fixedAccumulator += _time->DeltaTime();
     di::Container& project = _project.Container();
+    int steps = 0;
     while (_fixedAccumulator + FixedStepTolerance >= step) {
+        if (steps == EngineTime::MaximumFixedStepsPerFrame) {
+            // Game time beyond the cap is dropped, not carried: carried, it would
+            // make every later frame run the cap too.
+            _fixedAccumulator = 0.0;
+            break;
+        }
         _fixedAccumulator -= step;
+        ++steps;
         project.FixedTick();
         project.LateFixedTick();
     }

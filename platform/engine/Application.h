@@ -22,8 +22,9 @@ namespace tindrel::engine {
 //      the pumps (AddPump: outside work delivered on the main thread, such as
 //      the web service's completions), in the order they were added;
 //   2. scheduler timers due: scaled time, frame counts, then real time;
-//   3. fixed steps: one per 0.02 s of accumulated scaled time, each running
-//      the fixed-tick and late-fixed hooks of the container tree;
+//   3. fixed steps: one per 0.02 s of accumulated scaled time, at most
+//      EngineTime::MaximumFixedStepsPerFrame, each running the fixed-tick and
+//      late-fixed hooks of the container tree;
 //   4. tick hooks: the project container, then the scene containers in the
 //      order their contexts ran;
 //   5. late-tick hooks, in the same order;
@@ -41,7 +42,8 @@ public:
     Application& operator=(const Application&) = delete;
 
     // One frame of `deltaSeconds` real time; negative or non-finite values
-    // count as 0. Does nothing once the application has quit.
+    // count as 0, and game time moves by at most EngineTime::MaximumDeltaTime
+    // of it. Does nothing once the application has quit.
     void Step(float deltaSeconds);
     bool IsInFrame() const { return _inFrame; }
     bool IsRunning() const { return !_hasQuit; }

@@ -1,5 +1,6 @@
 #include "platform/engine/EngineTime.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Exceptions.h"
@@ -16,7 +17,7 @@ void EngineTime::SetTimeScale(float scale) {
 void EngineTime::BeginFrame(float unscaledDelta) {
     ++_frameCount;
     _unscaledDeltaTime = unscaledDelta;
-    _deltaTime = unscaledDelta * _timeScale;
+    _deltaTime = std::min(unscaledDelta, MaximumDeltaTime) * _timeScale;
     _unscaledTime += unscaledDelta;
     _time += _deltaTime;
 }

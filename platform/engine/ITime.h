@@ -10,7 +10,8 @@ class ITime {
 public:
     virtual ~ITime() = default;
 
-    // Duration of this frame on game time (scaled) and on real time.
+    // Duration of this frame on game time (scaled, from a real duration capped
+    // at a third of a second) and on real time (never capped).
     virtual float DeltaTime() const = 0;
     virtual float UnscaledDeltaTime() const = 0;
     // Seconds since the first frame, up to and including this one.

@@ -122,7 +122,8 @@ TEST(ApplicationFrameTest, FixedStepsFollowAccumulatedScaledTime) {
     const std::vector<Case> cases{
         {"one step per 0.02 s frame", 1.0f, {0.02f, 0.02f, 0.02f}, {1, 1, 1}},
         {"a long frame runs every step it covers", 1.0f, {0.1f}, {5}},
-        {"a very long frame is not cut short", 1.0f, {1.0f}, {50}},
+        {"a frame moves game time by a third of a second at most", 1.0f, {60.0f, 60.0f}, {16, 17}},
+        {"a fast time scale runs 17 steps at most and drops the rest", 3.0f, {1.0f, 0.02f}, {17, 3}},
         {"short frames add up", 1.0f, {0.01f, 0.01f, 0.005f, 0.015f}, {0, 1, 0, 1}},
         {"the remainder carries over", 1.0f, {0.05f, 0.01f}, {2, 1}},
         {"float frame lengths do not lose a step", 1.0f, {0.06f, 1.0f / 60.0f, 1.0f / 60.0f, 1.0f / 60.0f}, {3, 0, 1, 1}},
@@ -147,6 +148,24 @@ TEST(ApplicationFrameTest, FixedStepsFollowAccumulatedScaledTime) {
         }
         EXPECT_EQ(steps, c.stepsPerFrame);
     }
+}
+
+// A phone waking after a minute asleep: game time moves on by the cap, real time by the minute.
+TEST(ApplicationFrameTest, ALongFrameCapsGameTimeButNotRealTime) {
+    Application app;
+    int scaledFired = 0;
+    int realFired = 0;
+    auto scaled = app.Scheduler().Timer(1.0f, [&] { ++scaledFired; });
+    auto real = app.Scheduler().RealTimeTimer(1.0f, [&] { ++realFired; });
+
+    app.Step(60.0f);
+
+    EXPECT_FLOAT_EQ(app.Time().DeltaTime(), EngineTime::MaximumDeltaTime);
+    EXPECT_DOUBLE_EQ(app.Time().Time(), EngineTime::MaximumDeltaTime);
+    EXPECT_FLOAT_EQ(app.Time().UnscaledDeltaTime(), 60.0f);
+    EXPECT_DOUBLE_EQ(app.Time().UnscaledTime(), 60.0);
+    EXPECT_EQ(scaledFired, 0);
+    EXPECT_EQ(realFired, 1);
 }
 
 TEST(ApplicationFrameTest, TimeScaleZeroStopsGameTimeButNotRealTimeTimers) {
