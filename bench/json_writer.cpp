@@ -1,6 +1,7 @@
 // Writing and reading a save-sized record (about a hundred nested records per
 // list) through the record field lists, beside references measured in the same
-// run: the tree library's own dump and parse, and the same tree built by hand.
+// run: the tree library's own dump and parse, and the same tree built by hand;
+// and reading an object of very many members, beside the library's own parse.
 // The layer's cost is the ratio of a record benchmark to its reference.
 #include <benchmark/benchmark.h>
 
@@ -214,5 +215,37 @@ void BM_ReferenceParse(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReferenceParse);
+
+// An object of `count` members no record lists, then one the record does.
+std::string WideObject(std::int64_t count) {
+    std::string text = "{";
+    for (std::int64_t i = 0; i < count; ++i) text.append("\"m").append(std::to_string(i)).append("\":0,");
+    return text.append("\"Level\":3}");
+}
+
+// Reading an object of many members: the time per member must stay flat as the
+// count grows (the reported complexity is O(N)).
+void BM_ReadWideObject(benchmark::State& state) {
+    const std::string text = WideObject(state.range(0));
+    for (auto _ : state) {
+        Document document;
+        json::FromText(text, document);
+        benchmark::DoNotOptimize(document);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ReadWideObject)->RangeMultiplier(4)->Range(10'000, 160'000)->Complexity(benchmark::oN);
+
+// Reference for BM_ReadWideObject: the tree library's parse into its sorted
+// (unordered-member) tree, which keeps no member order.
+void BM_ReferenceParseWideObject(benchmark::State& state) {
+    const std::string text = WideObject(state.range(0));
+    for (auto _ : state) {
+        nlohmann::json tree = nlohmann::json::parse(text);
+        benchmark::DoNotOptimize(tree);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ReferenceParseWideObject)->RangeMultiplier(4)->Range(10'000, 160'000)->Complexity(benchmark::oNLogN);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -94,20 +95,10 @@ concept HasAfterRead = requires(T& record) { record.OnAfterRead(); };
 template <class T>
 concept HasBeforeWrite = requires(T& record) { record.OnBeforeWrite(); };
 
-// Finds a member, trying first the one after the previous find: texts written
-// by this layer list members in field order, so the search is usually one step.
-inline const Json* FindMember(const Json::object_t& members, Json::object_t::const_iterator& cursor,
-                              std::string_view name) {
-    if (cursor != members.end() && cursor->first == name) {
-        const Json* found = &cursor->second;
-        ++cursor;
-        return found;
-    }
-    for (auto it = members.begin(); it != members.end(); ++it) {
-        if (it->first == name) {
-            cursor = std::next(it);
-            return &it->second;
-        }
+// The member itself (null included), or nullptr when absent: one pass.
+inline const Json* FindMember(const Json::object_t& members, std::string_view name) {
+    for (const auto& member : members) {
+        if (member.first == name) return &member.second;
     }
     return nullptr;
 }
@@ -240,10 +231,20 @@ template <class T>
 void ReadRecord(const Json& node, T& record, ReadContext& context) {
     static_assert(NamesAreUnique<T>(), "two members of this record share a JSON name");
     if (!node.is_object()) context.FailKind("an object", node);
-    const auto& members = node.get_ref<const Json::object_t&>();
-    auto cursor = members.begin();
+    // One pass over the members finds each one's field, so a text with many
+    // members the record does not list costs no search per field.
+    constexpr std::size_t count = FieldCount<T>();
+    std::array<const Json*, count> found{};
+    std::size_t expected = 0;
+    for (const auto& member : node.get_ref<const Json::object_t&>()) {
+        const std::size_t field = FieldPosition<T>(member.first, expected);
+        if (field == count) continue;
+        if (found[field] == nullptr) found[field] = &member.second;
+        expected = field + 1;
+    }
+    std::size_t position = 0;
     auto read = [&](const auto& field) {
-        const Json* value = FindMember(members, cursor, field.Name);
+        const Json* value = found[position++];
         if (value == nullptr || value->is_null()) return;
         auto scope = context.EnterMember(field.Name, field.Options);
         ReadValue(*value, record.*(field.Pointer), context);
@@ -347,9 +348,7 @@ void ReadValue(const Json& node, T& target, ReadContext& context) {
 template <class T>
 void ReadMember(const Json& node, std::string_view name, T& target, ReadContext& context, FieldOptions options) {
     if (!node.is_object()) return;
-    const auto& members = node.get_ref<const Json::object_t&>();
-    auto cursor = members.end();
-    const Json* value = detail::FindMember(members, cursor, name);
+    const Json* value = detail::FindMember(node.get_ref<const Json::object_t&>(), name);
     if (value == nullptr || value->is_null()) return;
     auto scope = context.EnterMember(name, options);
     ReadValue(*value, target, context);

@@ -166,6 +166,44 @@ constexpr std::array<std::string_view, FieldCount<T>()> FieldNames() {
     return names;
 }
 
+// The field positions of T in the order of their names, for a binary search.
+template <class T>
+constexpr std::array<std::size_t, FieldCount<T>()> FieldsByName() {
+    constexpr auto names = FieldNames<T>();
+    std::array<std::size_t, names.size()> order{};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        std::size_t j = i;
+        while (j > 0 && names[i] < names[order[j - 1]]) {
+            order[j] = order[j - 1];
+            --j;
+        }
+        order[j] = i;
+    }
+    return order;
+}
+
+// The position of T's field named `name`, or FieldCount<T>() when T has none
+// by that name. The field at `expected` is tried first: texts written by this
+// layer list members in field order, so the search is rarely needed.
+template <class T>
+std::size_t FieldPosition(std::string_view name, std::size_t expected) {
+    static constexpr auto names = FieldNames<T>();
+    static constexpr auto byName = FieldsByName<T>();
+    if (expected < names.size() && names[expected] == name) return expected;
+    std::size_t low = 0;
+    std::size_t high = byName.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (names[byName[middle]] < name) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    if (low < byName.size() && names[byName[low]] == name) return byName[low];
+    return names.size();
+}
+
 // Two members of one record under the same key would write a document that
 // reads back wrongly, so it is refused when the record is compiled.
 template <class T>

@@ -8,10 +8,7 @@ namespace tindrel::json {
 
 const Json* FindMember(const Json& node, std::string_view name) {
     if (!node.is_object()) return nullptr;
-    for (const auto& member : node.get_ref<const Json::object_t&>()) {
-        if (member.first == name) return &member.second;
-    }
-    return nullptr;
+    return detail::FindMember(node.get_ref<const Json::object_t&>(), name);
 }
 
 bool HasMember(const Json& node, std::string_view name) {

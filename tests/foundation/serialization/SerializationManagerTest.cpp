@@ -116,7 +116,7 @@ TEST(SerializationManagerTest, AnOldDocumentPassesEveryMigrationInOrderAndTheTab
 
 struct RefusedCase {
     const char* Name;
-    const char* Text;
+    std::string Text;
     const char* Message;
 };
 
@@ -130,6 +130,10 @@ TEST(SerializationManagerTest, RefusedDocumentsLeaveTheTargetUntouched) {
         {"missing migration", R"({"__version":1,"Value":1})", "No migration from version 1"},
         {"not json", "{\"__version\":", "Invalid JSON"},
         {"wrong member kind", R"({"__version":3,"Value":"x"})", "Value"},
+        // Read whole, it would overflow the stack where the migration writes it back.
+        {"nested too deep", R"({"__version":2,"Value":1,"Junk":)" + std::string(100'000, '[') +
+                                std::string(100'000, ']') + "}",
+         "JSON nested deeper than"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
