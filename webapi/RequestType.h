@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/json/EnumRange.h"
+
 namespace tindrel {
 
 // The backend's request types. The numbers are stored with queued requests, so
@@ -56,6 +58,13 @@ enum class RequestType {
     BuyProduct = 47,
     GetNicknameChangePrice = 48,
     SetReferrer = 49,
+};
+
+template <>
+struct json::EnumRange<RequestType> {
+    static constexpr RequestType First = RequestType::Authorization;
+    static constexpr RequestType Last = RequestType::SetReferrer;
+    static constexpr bool Has(RequestType type) { return static_cast<int>(type) != 16; }
 };
 
 }  // namespace tindrel

@@ -2,11 +2,19 @@
 
 #include <cstdint>
 
+#include "platform/json/EnumRange.h"
+
 namespace tindrel {
 
 enum class AuraType : int32_t {
     SpeedBoost = 0,
     Income = 1,
+};
+
+template <>
+struct json::EnumRange<AuraType> {
+    static constexpr AuraType First = AuraType::SpeedBoost;
+    static constexpr AuraType Last = AuraType::Income;
 };
 
 }  // namespace tindrel

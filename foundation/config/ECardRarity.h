@@ -2,12 +2,20 @@
 
 #include <cstdint>
 
+#include "platform/json/EnumRange.h"
+
 namespace tindrel {
 
 enum class ECardRarity : int32_t {
     Common = 0,
     Rare = 1,
     Epic = 2,
+};
+
+template <>
+struct json::EnumRange<ECardRarity> {
+    static constexpr ECardRarity First = ECardRarity::Common;
+    static constexpr ECardRarity Last = ECardRarity::Epic;
 };
 
 }  // namespace tindrel

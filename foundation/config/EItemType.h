@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/json/EnumRange.h"
+
 namespace tindrel {
 
 enum class EItemType : int32_t {
@@ -12,6 +14,12 @@ enum class EItemType : int32_t {
     Jackpot = 4,
     Lootbox = 5,
     PermanentSkill = 6,
+};
+
+template <>
+struct json::EnumRange<EItemType> {
+    static constexpr EItemType First = EItemType::None;
+    static constexpr EItemType Last = EItemType::PermanentSkill;
 };
 
 }  // namespace tindrel

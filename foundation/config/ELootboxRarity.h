@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/json/EnumRange.h"
+
 namespace tindrel {
 
 enum class ELootboxRarity : int32_t {
@@ -9,6 +11,12 @@ enum class ELootboxRarity : int32_t {
     Rare = 1,
     Epic = 2,
     Legendary = 3,
+};
+
+template <>
+struct json::EnumRange<ELootboxRarity> {
+    static constexpr ELootboxRarity First = ELootboxRarity::Common;
+    static constexpr ELootboxRarity Last = ELootboxRarity::Legendary;
 };
 
 }  // namespace tindrel

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/json/EnumRange.h"
+
 namespace tindrel {
 
 enum class ELootboxRewardType : int32_t {
@@ -10,6 +12,12 @@ enum class ELootboxRewardType : int32_t {
     Hard = 2,
     Card = 3,
     Jackpot = 4,
+};
+
+template <>
+struct json::EnumRange<ELootboxRewardType> {
+    static constexpr ELootboxRewardType First = ELootboxRewardType::None;
+    static constexpr ELootboxRewardType Last = ELootboxRewardType::Jackpot;
 };
 
 }  // namespace tindrel

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/json/EnumRange.h"
+
 namespace tindrel {
 
 // The game's eight bonus parameters; each is one entity of the Parameter context.
@@ -14,6 +16,12 @@ enum class EParameterType : int32_t {
     TrackEarningCritChance = 5,
     MapLocationIncomeEarning = 6,
     AdditionalHangars = 7,
+};
+
+template <>
+struct json::EnumRange<EParameterType> {
+    static constexpr EParameterType First = EParameterType::Speed;
+    static constexpr EParameterType Last = EParameterType::AdditionalHangars;
 };
 
 }  // namespace tindrel

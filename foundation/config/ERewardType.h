@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/json/EnumRange.h"
+
 namespace tindrel {
 
 enum class ERewardType : int32_t {
@@ -14,6 +16,12 @@ enum class ERewardType : int32_t {
     IncomeBoost = 6,
     TimeWarp = 7,
     UnitsDrop = 8,
+};
+
+template <>
+struct json::EnumRange<ERewardType> {
+    static constexpr ERewardType First = ERewardType::Science;
+    static constexpr ERewardType Last = ERewardType::UnitsDrop;
 };
 
 }  // namespace tindrel

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/json/EnumRange.h"
+
 namespace tindrel {
 
 // How a skill acts when applied; the skill service picks the strategy by this key.
@@ -15,6 +17,12 @@ enum class ESkillStrategy : int32_t {
     AutoMerge = 6,
     OfferAutoMerge = 7,
     AddLootbox = 8,
+};
+
+template <>
+struct json::EnumRange<ESkillStrategy> {
+    static constexpr ESkillStrategy First = ESkillStrategy::Default;
+    static constexpr ESkillStrategy Last = ESkillStrategy::AddLootbox;
 };
 
 }  // namespace tindrel

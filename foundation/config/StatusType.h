@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/json/EnumRange.h"
+
 namespace tindrel {
 
 enum class StatusType : int32_t {
@@ -11,6 +13,12 @@ enum class StatusType : int32_t {
     Gold = 3,
     Platinum = 4,
     WeeklySilver = 5,
+};
+
+template <>
+struct json::EnumRange<StatusType> {
+    static constexpr StatusType First = StatusType::SilverTrial;
+    static constexpr StatusType Last = StatusType::WeeklySilver;
 };
 
 }  // namespace tindrel

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/json/EnumRange.h"
+
 namespace tindrel {
 
 enum class ECurrencyType : int32_t {
@@ -9,6 +11,12 @@ enum class ECurrencyType : int32_t {
     Hard = 1,     // the platform currency; the backend owns its balance
     Ads = 2,      // a price settled by watching an advert
     Science = 3,  // points spent on card upgrades
+};
+
+template <>
+struct json::EnumRange<ECurrencyType> {
+    static constexpr ECurrencyType First = ECurrencyType::Soft;
+    static constexpr ECurrencyType Last = ECurrencyType::Science;
 };
 
 }  // namespace tindrel

@@ -2,12 +2,20 @@
 
 #include <cstdint>
 
+#include "platform/json/EnumRange.h"
+
 namespace tindrel {
 
 enum class EAppearancePriority : int32_t {
     Normal = 0,
     High = 1,
     Low = 2,
+};
+
+template <>
+struct json::EnumRange<EAppearancePriority> {
+    static constexpr EAppearancePriority First = EAppearancePriority::Normal;
+    static constexpr EAppearancePriority Last = EAppearancePriority::Low;
 };
 
 }  // namespace tindrel

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/json/EnumRange.h"
+
 namespace tindrel {
 
 enum class EOfferAppearanceCondition : int32_t {
@@ -10,6 +12,12 @@ enum class EOfferAppearanceCondition : int32_t {
     ProfileLevel = 2,
     ExactStatus = 3,
     MinimalStatus = 4,
+};
+
+template <>
+struct json::EnumRange<EOfferAppearanceCondition> {
+    static constexpr EOfferAppearanceCondition First = EOfferAppearanceCondition::CatLevel;
+    static constexpr EOfferAppearanceCondition Last = EOfferAppearanceCondition::MinimalStatus;
 };
 
 }  // namespace tindrel

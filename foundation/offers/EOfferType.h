@@ -2,12 +2,20 @@
 
 #include <cstdint>
 
+#include "platform/json/EnumRange.h"
+
 namespace tindrel {
 
 enum class EOfferType : int32_t {
     Constant = 0,
     OneTime = 1,
     Temporary = 2,
+};
+
+template <>
+struct json::EnumRange<EOfferType> {
+    static constexpr EOfferType First = EOfferType::Constant;
+    static constexpr EOfferType Last = EOfferType::Temporary;
 };
 
 }  // namespace tindrel

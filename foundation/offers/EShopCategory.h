@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/json/EnumRange.h"
+
 namespace tindrel {
 
 // Minimal: completed by the shop screens work.
@@ -18,6 +20,12 @@ enum class EShopCategory : int32_t {
     AutumnOffers = 8,
     LootBoxes = 9,
     Science = 10,
+};
+
+template <>
+struct json::EnumRange<EShopCategory> {
+    static constexpr EShopCategory First = EShopCategory::None;
+    static constexpr EShopCategory Last = EShopCategory::Science;
 };
 
 }  // namespace tindrel

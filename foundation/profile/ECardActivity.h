@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/json/EnumRange.h"
+
 namespace tindrel {
 
 // Minimal: completed by the save document work.
@@ -11,6 +13,12 @@ enum class ECardActivity : int32_t {
     Active = 1,
     Cooldown = 2,
     Free = 3,
+};
+
+template <>
+struct json::EnumRange<ECardActivity> {
+    static constexpr ECardActivity First = ECardActivity::None;
+    static constexpr ECardActivity Last = ECardActivity::Free;
 };
 
 }  // namespace tindrel

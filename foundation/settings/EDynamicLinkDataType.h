@@ -2,11 +2,19 @@
 
 #include <cstdint>
 
+#include "platform/json/EnumRange.h"
+
 namespace tindrel {
 
 enum class EDynamicLinkDataType : int32_t {
     ReferralId = 0,
     SiteReferral = 1,
+};
+
+template <>
+struct json::EnumRange<EDynamicLinkDataType> {
+    static constexpr EDynamicLinkDataType First = EDynamicLinkDataType::ReferralId;
+    static constexpr EDynamicLinkDataType Last = EDynamicLinkDataType::SiteReferral;
 };
 
 }  // namespace tindrel

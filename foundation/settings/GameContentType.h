@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/json/EnumRange.h"
+
 namespace tindrel {
 
 enum class GameContentType : int32_t {
@@ -26,6 +28,12 @@ enum class GameContentType : int32_t {
     ActiveBonuses = 18,
     Coach = 19,
     Surveys = 20,
+};
+
+template <>
+struct json::EnumRange<GameContentType> {
+    static constexpr GameContentType First = GameContentType::None;
+    static constexpr GameContentType Last = GameContentType::Surveys;
 };
 
 }  // namespace tindrel

@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/json/EnumRange.h"
 #include "platform/json/Fields.h"
 #include "platform/json/FloatText.h"
 #include "platform/json/Json.h"
@@ -25,8 +26,9 @@
 // Writing values to the tree and filling values from it.
 //
 // Built in: bool; integers and enumerations (enumerations as their integer
-// value), range-checked on reading; float and double (floats in their shortest
-// form); std::string; Json itself (a raw sub-tree); records (JsonFields());
+// value), range-checked on reading (an enumeration against its EnumRange);
+// float and double (floats in their shortest form); std::string; Json itself
+// (a raw sub-tree); records (JsonFields());
 // sequence containers (std::vector, std::list, std::deque, ...) as arrays;
 // std::optional, whose member is left out when empty.
 //
@@ -88,6 +90,12 @@ concept Sequence = !std::is_same_v<T, std::string> && std::default_initializable
                        container.end();
                        container.push_back(std::move(item));
                    };
+
+template <class T>
+concept HasEnumRange = requires {
+    { EnumRange<T>::First } -> std::convertible_to<T>;
+    { EnumRange<T>::Last } -> std::convertible_to<T>;
+};
 
 template <class T>
 concept HasAfterRead = requires(T& record) { record.OnAfterRead(); };
@@ -323,8 +331,22 @@ void ReadValue(const Json& node, T& target, ReadContext& context) {
         if (!node.is_boolean()) context.FailKind("a boolean", node);
         target = node.get<bool>();
     } else if constexpr (std::is_enum_v<T>) {
-        auto raw = static_cast<std::underlying_type_t<T>>(target);
+        static_assert(detail::HasEnumRange<T>, "an enumeration read from JSON needs json::EnumRange beside it");
+        using Raw = std::underlying_type_t<T>;
+        constexpr auto first = static_cast<Raw>(EnumRange<T>::First);
+        constexpr auto last = static_cast<Raw>(EnumRange<T>::Last);
+        static_assert(first <= last);
+        auto raw = static_cast<Raw>(target);
         detail::ReadInteger(node, raw, context);
+        if (raw < first || raw > last) {
+            context.Fail(detail::Concat({"value ", std::to_string(raw), " is out of range (", std::to_string(first),
+                                         " to ", std::to_string(last), ")"}));
+        }
+        if constexpr (requires { { EnumRange<T>::Has(T{}) } -> std::same_as<bool>; }) {
+            if (!EnumRange<T>::Has(static_cast<T>(raw))) {
+                context.Fail(detail::Concat({"value ", std::to_string(raw), " is not in use"}));
+            }
+        }
         target = static_cast<T>(raw);
     } else if constexpr (std::is_integral_v<T>) {
         detail::ReadInteger(node, target, context);

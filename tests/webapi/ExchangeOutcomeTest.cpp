@@ -403,13 +403,28 @@ TEST(WebUnprocessedRequestTest, IdsSkipQueuedOnesAndTheQueueIsCapped) {
 }
 
 TEST(WebUnprocessedRequestTest, AnUnreadableStoredQueueIsDroppedNotFatal) {
-    prefs::MemoryPlayerPrefs prefs;
-    prefs.SetString(WebUnprocessedRequest::UnprocessedKey, "{\"List\":[{\"Id\":\"x\"}]");
-    core::LogCapture log;
-    WebUnprocessedRequest queue(prefs);
-    EXPECT_TRUE(queue.GetUnprocessedRequests().empty());
-    EXPECT_FALSE(prefs.HasKey(WebUnprocessedRequest::UnprocessedKey));
-    EXPECT_TRUE(log.Contains("[WebUnprocessedRequest]"));
+    struct Case {
+        const char* Text;
+        const char* Fault;
+    };
+    const Case cases[] = {
+        {"{\"List\":[{\"Id\":\"x\"}]", "Invalid JSON"},
+        // 16 is the one number below the last request type that names none.
+        {R"({"List":[{"Id":1,"Type":16,"Json":"{}"}]})", "List[0].Type: value 16 is not in use"},
+        {R"({"List":[{"Id":1,"Type":2,"Json":"{}"},{"Id":2,"Type":50,"Json":"{}"}]})",
+         "List[1].Type: value 50 is out of range (0 to 49)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        prefs::MemoryPlayerPrefs prefs;
+        prefs.SetString(WebUnprocessedRequest::UnprocessedKey, c.Text);
+        core::LogCapture log;
+        WebUnprocessedRequest queue(prefs);
+        EXPECT_TRUE(queue.GetUnprocessedRequests().empty());
+        EXPECT_FALSE(prefs.HasKey(WebUnprocessedRequest::UnprocessedKey));
+        EXPECT_TRUE(log.Contains("[WebUnprocessedRequest]"));
+        EXPECT_TRUE(log.Contains(c.Fault));
+    }
 }
 
 }  // namespace

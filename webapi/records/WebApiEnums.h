@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/json/EnumRange.h"
+
 // The backend's enumerations; every one travels as its integer value.
 namespace tindrel {
 
@@ -10,11 +12,23 @@ enum class ESpinType {
     Gold = 2,
 };
 
+template <>
+struct json::EnumRange<ESpinType> {
+    static constexpr ESpinType First = ESpinType::Ads;
+    static constexpr ESpinType Last = ESpinType::Gold;
+};
+
 // How long a game-event counter of a task or achievement lives.
 enum class EventLifeType {
     PlayerLife = 0,
     Session = 1,
     Day = 2,
+};
+
+template <>
+struct json::EnumRange<EventLifeType> {
+    static constexpr EventLifeType First = EventLifeType::PlayerLife;
+    static constexpr EventLifeType Last = EventLifeType::Day;
 };
 
 // Currency of a task or achievement reward.
@@ -23,12 +37,24 @@ enum class RewardType {
     Hard = 1,
 };
 
+template <>
+struct json::EnumRange<RewardType> {
+    static constexpr RewardType First = RewardType::Soft;
+    static constexpr RewardType Last = RewardType::Hard;
+};
+
 // What a product purchase buys.
 enum class EProductType {
     Skill = 0,
     Science = 1,
     Lootbox = 2,
     Cat = 3,
+};
+
+template <>
+struct json::EnumRange<EProductType> {
+    static constexpr EProductType First = EProductType::Skill;
+    static constexpr EProductType Last = EProductType::Cat;
 };
 
 // The backend's membership statuses.

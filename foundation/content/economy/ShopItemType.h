@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/json/EnumRange.h"
+
 namespace tindrel {
 
 // What the unit shop offers for one unit.
@@ -13,6 +15,12 @@ enum class ShopItemType : int32_t {
     Locked = 4,
     Closed = 5,
     FastBuy = 6,
+};
+
+template <>
+struct json::EnumRange<ShopItemType> {
+    static constexpr ShopItemType First = ShopItemType::None;
+    static constexpr ShopItemType Last = ShopItemType::FastBuy;
 };
 
 }  // namespace tindrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "foundation/items/UnitState.h"
 #include "foundation/items/WorkingUnitState.h"
 #include "foundation/serialization/Migratable.h"
+#include "platform/json/EnumRange.h"
 #include "platform/json/Json.h"
 
 // The shapes of player documents written by earlier builds, read only by the
@@ -18,6 +20,17 @@ namespace tindrel::Serialization::Migrations {
 
 // The currency kinds before Science existed.
 enum class CurrencyType : int32_t { Soft = 0, Hard = 1, Ads = 2 };
+
+}  // namespace tindrel::Serialization::Migrations
+
+template <>
+struct tindrel::json::EnumRange<tindrel::Serialization::Migrations::CurrencyType> {
+    using CurrencyType = Serialization::Migrations::CurrencyType;
+    static constexpr CurrencyType First = CurrencyType::Soft;
+    static constexpr CurrencyType Last = CurrencyType::Ads;
+};
+
+namespace tindrel::Serialization::Migrations {
 
 struct CurrencyState {
     CurrencyType Type = CurrencyType::Soft;
@@ -39,6 +52,19 @@ struct BuyedItemState {
 
 // Timed boosts before they became skills.
 enum class AuraType : int32_t { SpeedBoost = 0, Income = 1 };
+
+}  // namespace tindrel::Serialization::Migrations
+
+// Any number is read: the migration stops at a kind it does not know, with
+// its own message.
+template <>
+struct tindrel::json::EnumRange<tindrel::Serialization::Migrations::AuraType> {
+    using AuraType = Serialization::Migrations::AuraType;
+    static constexpr AuraType First = static_cast<AuraType>(std::numeric_limits<int32_t>::min());
+    static constexpr AuraType Last = static_cast<AuraType>(std::numeric_limits<int32_t>::max());
+};
+
+namespace tindrel::Serialization::Migrations {
 
 struct AuraState {
     AuraType Type = AuraType::SpeedBoost;

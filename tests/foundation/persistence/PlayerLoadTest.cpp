@@ -136,6 +136,7 @@ const BadDocumentCase kBadDocuments[] = {
     {"not json", "{\"__version\":3,", ELoadError::Unreadable},
     {"no version", "{\"Level\":3}", ELoadError::Unreadable},
     {"wrong shape", "{\"__version\":3,\"Units\":5}", ELoadError::Unreadable},
+    {"box type out of range", "{\"__version\":3,\"Boxs\":[{\"TypeBox\":9}]}", ELoadError::Unreadable},
     {"newer build", "{\"__version\":4,\"Level\":3}", ELoadError::NewerVersion},
     {"bad aura", "{\"__version\":2,\"Auras\":[{\"Type\":9,\"EndTime\":1}]}", ELoadError::Unmigratable},
     {"total not a number", "{\"__version\":3,\"TotalEarningSoftCurrency\":\"abc\"}", ELoadError::Unreadable},

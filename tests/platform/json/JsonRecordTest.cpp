@@ -221,6 +221,7 @@ TEST(JsonRecordTest, BadNumberTextIsRefused) {
         {R"({"Ratio":"nan"})", "Ratio: text is not a number"},
         {R"({"Count":true})", "Count: expected an integer or a text holding one, found a boolean"},
         {R"({"Ids":["1","x"]})", "Ids[1]: text is not a whole number"},
+        {R"({"Box":"9"})", "Box: value 9 is out of range (0 to 2)"},
     };
     for (const Case& c : cases) {
         TextNumbers record;
@@ -276,6 +277,8 @@ TEST(JsonRecordTest, WrongKindOrRangeNamesTheMemberPath) {
         {R"({"Speed":"1"})", "Speed: expected a number, found a string"},
         {R"({"Speed":1e39})", "Speed: value 1e+39 is out of range for a float"},
         {R"({"Box":256})", "Box: value 256 is out of range (0 to 255)"},
+        {R"({"Box":3})", "Box: value 3 is out of range (0 to 2)"},
+        {R"({"Units":[{"Type":2},{"Type":0}]})", "Units[1].Type: value 0 is out of range (1 to 2)"},
         {R"({"Name":5})", "Name: expected a string, found an integer"},
         {R"({"Total":12})", "Total: expected a decimal text, found an integer"},
         {R"({"Total":"12a"})", "Total: not a decimal amount"},
