@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <new>
+#include <string>
 
 namespace tindrel::web {
 
@@ -37,6 +38,9 @@ CurlExchange::CurlExchange(const WebRequest& request) : _url(request.Url), _meth
     curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 0L);
     // A server on this machine is never reached through a proxy from the environment.
     if (_url.Check().IsLoopback) curl_easy_setopt(_easy, CURLOPT_PROXY, "");
+    // A declared length over the cap ends the transfer before the body; a body of
+    // no declared length is cut off in Collect.
+    curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MaxReplyBytes));
     curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &CurlExchange::Collect);
     curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
 
@@ -81,7 +85,12 @@ WebResult CurlExchange::Finish(CURLcode code) {
     if (code != CURLE_OK) {
         // A reply cut short is no reply: callers read the body as the backend's answer.
         result.IsNetworkError = true;
-        result.Error = _error[0] != '\0' ? std::string(_error) : std::string(curl_easy_strerror(code));
+        _replyTooLong = _replyTooLong || code == CURLE_FILESIZE_EXCEEDED;
+        if (_replyTooLong) {
+            result.Error = "The reply is longer than " + std::to_string(MaxReplyBytes) + " bytes";
+        } else {
+            result.Error = _error[0] != '\0' ? std::string(_error) : std::string(curl_easy_strerror(code));
+        }
         return result;
     }
     long status = 0;
@@ -94,8 +103,16 @@ WebResult CurlExchange::Finish(CURLcode code) {
 }
 
 size_t CurlExchange::Collect(char* data, size_t size, size_t count, void* self) {
-    static_cast<CurlExchange*>(self)->_reply.append(data, size * count);
-    return size * count;
+    auto& exchange = *static_cast<CurlExchange*>(self);
+    const size_t length = size * count;
+    if (length > MaxReplyBytes - exchange._reply.size()) {
+        // Taking less than was given makes curl abort the transfer.
+        exchange._replyTooLong = true;
+        exchange._reply.clear();
+        return 0;
+    }
+    exchange._reply.append(data, length);
+    return length;
 }
 
 }  // namespace tindrel::web

@@ -31,6 +31,8 @@ public:
 
     // Reads the outcome once the transfer has ended with `code`.
     WebResult Finish(CURLcode code);
+    // Whether Finish found the reply longer than MaxReplyBytes.
+    bool ReplyTooLong() const { return _replyTooLong; }
 
 private:
     static size_t Collect(char* data, size_t size, size_t count, void* self);
@@ -41,6 +43,7 @@ private:
     curl_slist* _headers = nullptr;
     std::string _body;
     std::string _reply;
+    bool _replyTooLong = false;
     char _error[CURL_ERROR_SIZE] = {};
 };
 

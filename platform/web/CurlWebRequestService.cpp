@@ -91,7 +91,8 @@ void CurlWebRequestService::Update() {
             WebResult result = transfer.Exchange->Finish(code);
             if (result.IsNetworkError) {
                 core::Log::Warning(Tag, Describe(*transfer.Exchange) + " -> network error: " +
-                                            curl_easy_strerror(code));
+                                            (transfer.Exchange->ReplyTooLong() ? result.Error
+                                                                               : std::string(curl_easy_strerror(code))));
             } else {
                 core::Log::Info(Tag, Describe(*transfer.Exchange) + " -> " + std::to_string(result.StatusCode));
             }

@@ -180,6 +180,32 @@ TEST_F(CurlWebRequestServiceTest, ExchangesWithoutAReplyAreNetworkErrors) {
     }
 }
 
+TEST_F(CurlWebRequestServiceTest, AReplyLongerThanTheCapIsANetworkErrorAndIsNotKept) {
+    server.Route("GET", "/largest", LoopbackReply(200, std::string(MaxReplyBytes, 'x')));
+    server.Route("GET", "/long", LoopbackReply(200, std::string(MaxReplyBytes + 1, 'x')));
+    server.Route("GET", "/streamed", LoopbackReply(200, std::string(10'000'000, 'x')).Streamed());
+    server.Route("GET", "/error-page", LoopbackReply(500, std::string(MaxReplyBytes + 1, 'x')));
+
+    WebResult largest = Exchange(WebRequest::Get(Url("/largest")));
+    EXPECT_FALSE(largest.IsNetworkError);
+    EXPECT_EQ(largest.Body.size(), MaxReplyBytes);
+
+    // A declared length over the cap, a body of no declared length, an error page.
+    for (const char* path : {"/long", "/streamed", "/error-page"}) {
+        SCOPED_TRACE(path);
+        log.Clear();
+        WebResult result = Exchange(WebRequest::Get(Url(path)));
+
+        EXPECT_TRUE(result.IsNetworkError);
+        EXPECT_FALSE(result.IsHttpError);
+        EXPECT_EQ(result.StatusCode, 0);
+        EXPECT_TRUE(result.Body.empty());
+        EXPECT_EQ(result.Error, "The reply is longer than 4194304 bytes");
+        EXPECT_TRUE(log.Contains("[CurlWebRequestService] GET 127.0.0.1 -> network error: The reply is longer than"))
+            << (log.Lines().empty() ? "" : log.Lines().back());
+    }
+}
+
 TEST_F(CurlWebRequestServiceTest, ConnectionRefusedIsANetworkError) {
     std::string deadUrl;
     {

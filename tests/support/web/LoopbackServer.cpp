@@ -66,6 +66,11 @@ LoopbackReply& LoopbackReply::Dropped() {
     return *this;
 }
 
+LoopbackReply& LoopbackReply::Streamed() {
+    Chunked = true;
+    return *this;
+}
+
 LoopbackReply& LoopbackReply::WithHeader(std::string name, std::string value) {
     Headers.emplace_back(std::move(name), std::move(value));
     return *this;
@@ -120,6 +125,19 @@ LoopbackServer::LoopbackServer() : _server(std::make_unique<httplib::Server>()) 
         }
         out.status = reply.Status;
         for (const auto& [name, value] : reply.Headers) out.set_header(name, value);
+        if (reply.Chunked) {
+            auto body = std::make_shared<std::string>(std::move(reply.Body));
+            out.set_chunked_content_provider(reply.ContentType, [body](size_t offset, httplib::DataSink& sink) {
+                constexpr size_t ChunkBytes = 64 * 1024;
+                if (offset >= body->size()) {
+                    sink.done();
+                    return true;
+                }
+                // False once the client has gone: the server stops sending.
+                return sink.write(body->data() + offset, std::min(ChunkBytes, body->size() - offset));
+            });
+            return;
+        }
         out.set_content(reply.Body, reply.ContentType.c_str());
     };
     const std::string any = ".*";

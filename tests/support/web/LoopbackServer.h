@@ -28,6 +28,8 @@ struct LoopbackReply {
 
     LoopbackReply& After(std::chrono::milliseconds delay);
     LoopbackReply& Dropped();
+    // Send the body in chunks, with no length announced beforehand.
+    LoopbackReply& Streamed();
     LoopbackReply& WithHeader(std::string name, std::string value);
 
     int Status = 200;
@@ -37,6 +39,7 @@ struct LoopbackReply {
     std::chrono::milliseconds Delay{0};
     // Close the connection without any reply (after the delay).
     bool DropConnection = false;
+    bool Chunked = false;
     HeaderList Headers;
 };
 
