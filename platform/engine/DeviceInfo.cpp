@@ -85,11 +85,14 @@ std::string NewId() {
 enum class ReadResult { Found, Missing, Bad };
 
 // Reads the stored id; a file others can read is narrowed to its owner first.
+// Only a regular file is read: a link is not followed, and a FIFO or device
+// neither blocks the open nor gets read.
 ReadResult ReadId(const fs::path& path, std::string& id) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return ReadResult::Missing;
-        if (errno == ELOOP) return ReadResult::Bad;
+        // A symbolic link, or a socket (which cannot be opened at all).
+        if (errno == ELOOP || errno == ENXIO) return ReadResult::Bad;
         Fail("Cannot read the device id file", path);
     }
     struct stat info {};

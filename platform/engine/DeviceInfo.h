@@ -22,8 +22,10 @@ struct DeviceInfoOptions {
 // preferences, which any part of the game may read and which a progress reset
 // may clear. It is made once, from the system's random source, and published
 // with a hard link so two copies of the game started together agree on one id.
-// A file that does not hold a valid id is kept aside as "device-id.bad" and a
-// new id is made.
+// A file that does not hold a valid id, and anything at the path that is not a
+// regular file (a symbolic link, a FIFO, a folder), is renamed aside as
+// "device-id.bad" (a link is not followed, nothing else is read) and a new id
+// is made.
 class DeviceInfo final : public IDeviceInfo {
 public:
     DeviceInfo();

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -98,18 +99,20 @@ bool EnsureFolder(const fs::path& folder, std::string& error) {
 
 // SQLite gives its side files the database file's mode, so the database file
 // is created owner-only here before SQLite sees it, and tightened if it was not.
+// Only a regular file will do: a symbolic link is not followed (its target may
+// be any file of the user's) and a FIFO neither blocks the open nor is used.
 bool EnsureOwnerOnlyFile(const fs::path& path, std::string& error) {
     bool created = true;
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, FileMode);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, FileMode);
     if (fd < 0) {
         if (errno != EEXIST) {
             error = Errno("Can't create", path);
             return false;
         }
         created = false;
-        fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
-            error = Errno("Can't open", path);
+            error = errno == ELOOP ? path.string() + " is a symbolic link" : Errno("Can't open", path);
             return false;
         }
     }
@@ -134,16 +137,23 @@ bool EnsureOwnerOnlyFile(const fs::path& path, std::string& error) {
     return ok;
 }
 
-// Side files left by a crash of an older build may be wider than owner-only.
-void TightenSideFiles(const fs::path& path) {
+// SQLite opens its side files through links, so one that is not a regular
+// file makes the store unusable. Side files left by a crash of an older build
+// may be wider than owner-only.
+bool CheckSideFiles(const fs::path& path, std::string& error) {
     for (const char* suffix : {WalSuffix, JournalSuffix, ShmSuffix}) {
         fs::path side = WithSuffix(path, suffix);
         struct stat info {};
-        if (::lstat(side.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 07777) != FileMode &&
-            ::chmod(side.c_str(), FileMode) != 0) {
+        if (::lstat(side.c_str(), &info) != 0) continue;
+        if (!S_ISREG(info.st_mode)) {
+            error = side.string() + " is not a regular file";
+            return false;
+        }
+        if ((info.st_mode & 07777) != FileMode && ::chmod(side.c_str(), FileMode) != 0) {
             Log::Warning(Tag, Errno("Can't restrict", side));
         }
     }
+    return true;
 }
 
 // Only these say the file itself is bad; anything else (busy, no access, I/O)
@@ -259,13 +269,23 @@ SqlitePlayerPrefs::~SqlitePlayerPrefs() {
 
 SqlitePlayerPrefs::OpenResult SqlitePlayerPrefs::Open() {
     std::string error;
-    if (!EnsureFolder(_path.parent_path(), error) || !EnsureOwnerOnlyFile(_path, error)) {
+    if (!EnsureFolder(_path.parent_path(), error) || !CheckSideFiles(_path, error) ||
+        !EnsureOwnerOnlyFile(_path, error)) {
         Log::Error(Tag, error);
         return OpenResult::Unavailable;
     }
-    TightenSideFiles(_path);
 
-    int rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE, nullptr);
+    // No-follow again: the file may have changed since it was checked. SQLite's
+    // no-follow refuses a link anywhere in the path, and the folders are the
+    // user's to link, so it is given the folder's resolved path.
+    std::error_code resolveError;
+    const fs::path folder = fs::canonical(_path.has_parent_path() ? _path.parent_path() : fs::path("."), resolveError);
+    if (resolveError) {
+        Log::Error(Tag, "Can't resolve the folder of " + _path.string() + ": " + resolveError.message());
+        return OpenResult::Unavailable;
+    }
+    const fs::path resolved = folder / _path.filename();
+    int rc = sqlite3_open_v2(resolved.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
     auto failed = [&](std::string_view step, int code, bool badFile) {
         std::string reason = _db != nullptr ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
         if (badFile) {

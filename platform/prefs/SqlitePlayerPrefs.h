@@ -22,8 +22,9 @@ namespace tindrel::prefs {
 //
 // A file that is not a readable preferences database is moved aside with its
 // log (to "<file>.bad", "<file>.bad.1", ...) and the store starts empty. A file that
-// cannot be opened at all (a folder, no access, locked) is left untouched:
-// the store then works in memory only and every Save reports false.
+// cannot be opened at all (no access, locked), and anything at the path that is not
+// a regular file (a folder, a symbolic link, a FIFO), is left untouched: the store
+// then works in memory only and every Save reports false.
 //
 // Destruction saves pending writes, as the engine flushed its preferences at
 // an orderly quit; a killed process loses what it had not saved.

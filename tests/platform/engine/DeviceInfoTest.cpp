@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <optional>
 #include <regex>
 #include <string>
@@ -75,6 +79,52 @@ TEST_F(DeviceInfoTest, AnUnreadableStoredIdIsKeptAsideAndReplaced) {
     EXPECT_EQ(Read(fs::path(path.string() + ".bad")), "not an id\n");
     EXPECT_EQ(Make().DeviceUniqueIdentifier(), id);
     EXPECT_TRUE(log.Contains("[DeviceInfo] The stored device id is not valid"));
+}
+
+// A FIFO would block the read for ever and a link would be read through; each is
+// renamed aside as it is, and what a link points to is left alone.
+TEST_F(DeviceInfoTest, WhatIsNotARegularFileIsRenamedAsideUnreadAndReplaced) {
+    const fs::path aside = fs::path(path.string() + ".bad");
+    const fs::path target = root / "someone-elses-id";
+    const std::string targetId = "0123456789abcdef0123456789abcdef";
+    struct Case {
+        const char* Name;
+        std::function<void()> Make;
+        std::function<bool(const fs::path&)> IsKind;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         [](const fs::path& p) { return fs::is_fifo(fs::symlink_status(p)); }},
+        {"a link to a file holding an id",
+         [&] {
+             std::ofstream(target) << targetId << "\n";
+             fs::create_symlink(target, path);
+         },
+         [](const fs::path& p) { return fs::is_symlink(fs::symlink_status(p)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(root / "data");
+        fs::create_directories(path.parent_path());
+        c.Make();
+        core::LogCapture log;
+
+        auto made = std::async(std::launch::async, [this] { return Make().DeviceUniqueIdentifier(); });
+        if (made.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+            ADD_FAILURE() << "reading the device id blocked";
+            // Lets a blocked open of the FIFO return, so the test ends.
+            ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));
+        }
+        const std::string id = made.get();
+
+        EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}"))) << id;
+        EXPECT_NE(id, targetId);
+        EXPECT_TRUE(c.IsKind(aside));
+        EXPECT_EQ(Read(path), id + "\n");
+        EXPECT_EQ(Make().DeviceUniqueIdentifier(), id);
+        EXPECT_TRUE(log.Contains("[DeviceInfo] The stored device id is not valid"));
+    }
+    EXPECT_EQ(Read(target), targetId + "\n");
 }
 
 TEST_F(DeviceInfoTest, AnIdFileOthersCouldReadIsNarrowedAndKept) {

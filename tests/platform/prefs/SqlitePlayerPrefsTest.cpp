@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -231,11 +232,43 @@ TEST(SqlitePlayerPrefs, AnUnusablePathKeepsPreferencesInMemoryAndSaveFails) {
              return d / "tindrel" / "prefs.db";
          },
          [](const TempDir& d) { EXPECT_EQ(ReadFile(d / "tindrel"), "keep me"); }},
+        // An empty file reads as an empty database: followed, it would be made one.
+        {"path is a symbolic link",
+         [](const TempDir& d) {
+             WriteFile(d / "elsewhere", "");
+             ::chmod((d / "elsewhere").c_str(), 0644);
+             fs::create_symlink(d / "elsewhere", d / "prefs.db");
+             return d / "prefs.db";
+         },
+         [](const TempDir& d) {
+             EXPECT_TRUE(fs::is_symlink(d / "prefs.db"));
+             EXPECT_EQ(ReadFile(d / "elsewhere"), "");
+             EXPECT_EQ(ModeOf(d / "elsewhere"), 0644);
+         }},
+        {"path is a FIFO",
+         [](const TempDir& d) {
+             EXPECT_EQ(::mkfifo((d / "prefs.db").c_str(), 0600), 0);
+             return d / "prefs.db";
+         },
+         [](const TempDir& d) { EXPECT_TRUE(fs::is_fifo(d / "prefs.db")); }},
+        {"the log beside it is a symbolic link",
+         [](const TempDir& d) {
+             WriteFile(d / "elsewhere", "keep me");
+             fs::create_symlink(d / "elsewhere", d / "prefs.db-wal");
+             return d / "prefs.db";
+         },
+         [](const TempDir& d) { EXPECT_EQ(ReadFile(d / "elsewhere"), "keep me"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TempDir dir;
         const fs::path path = c.Make(dir);
+        const auto entries = [&] {
+            std::set<fs::path> names;
+            for (const auto& entry : fs::directory_iterator(dir.Path())) names.insert(entry.path());
+            return names;
+        };
+        const std::set<fs::path> before = entries();
         LogCapture log;
         {
             SqlitePlayerPrefs prefs(path);
@@ -247,8 +280,22 @@ TEST(SqlitePlayerPrefs, AnUnusablePathKeepsPreferencesInMemoryAndSaveFails) {
             EXPECT_EQ(log.Count(LogLevel::Error), 1u);
         }
         c.ExpectUntouched(dir);
-        EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+        EXPECT_EQ(entries(), before);
     }
+}
+
+// Links are refused at the file, not on the way to it: a data folder may be linked.
+TEST(SqlitePlayerPrefs, AFolderReachedThroughALinkIsUsed) {
+    TempDir dir;
+    fs::create_directory(dir / "real");
+    fs::create_directory_symlink(dir / "real", dir / "linked");
+    {
+        SqlitePlayerPrefs prefs(dir / "linked" / "prefs.db");
+        prefs.SetInt("kept", 4);
+        EXPECT_TRUE(prefs.Save());
+    }
+    SqlitePlayerPrefs reopened(dir / "real" / "prefs.db");
+    EXPECT_EQ(reopened.GetInt("kept"), 4);
 }
 
 TEST(SqlitePlayerPrefs, AFailedSaveKeepsTheWritesForTheNextSave) {
