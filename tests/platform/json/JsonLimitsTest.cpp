@@ -4,12 +4,15 @@
 #include <iterator>
 #include <string>
 
+#include "platform/json/JsonException.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/json/JsonTree.h"
 #include "tests/platform/json/TestRecords.h"
 
-namespace tindrel::json::testing {
+namespace tindrel::testing {
 namespace {
+
+using namespace json;
 
 std::string Repeat(std::string_view piece, std::size_t count) {
     std::string text;
@@ -112,4 +115,4 @@ TEST(JsonLimitsTest, RepeatedKeysKeepTheirFirstPlaceAndTakeTheLastValue) {
 }
 
 }  // namespace
-}  // namespace tindrel::json::testing
+}  // namespace tindrel::testing

@@ -15,21 +15,21 @@ namespace tindrel::testing {
 enum class EItemType { Unit = 1, Box = 2 };
 enum class EBoxType : std::uint8_t { Simple = 0, Store = 1, Gold = 2 };
 
-}  // namespace tindrel::json::testing
+}  // namespace tindrel::testing
 
 template <>
-struct tindrel::json::EnumRange<tindrel::json::testing::EItemType> {
+struct tindrel::json::EnumRange<tindrel::testing::EItemType> {
     static constexpr testing::EItemType First = testing::EItemType::Unit;
     static constexpr testing::EItemType Last = testing::EItemType::Box;
 };
 
 template <>
-struct tindrel::json::EnumRange<tindrel::json::testing::EBoxType> {
+struct tindrel::json::EnumRange<tindrel::testing::EBoxType> {
     static constexpr testing::EBoxType First = testing::EBoxType::Simple;
     static constexpr testing::EBoxType Last = testing::EBoxType::Gold;
 };
 
-namespace tindrel::json::testing {
+namespace tindrel::testing {
 
 // An identifier written as a nested object, the way item ids are saved.
 struct ItemId {
