@@ -48,7 +48,9 @@ public:
     }
 
     // A new table filled from a JSON text; throws json::JsonException when the text
-    // is not JSON or does not fit the table.
+    // is not JSON or does not fit the table, and core::FormatException naming the
+    // table, list and row when the rows break a rule the table's look-ups rely on
+    // (TableChecks).
     template <JsonTable Table>
     static std::shared_ptr<Table> Read(std::string_view text) {
         return Table::ReadJson(text);

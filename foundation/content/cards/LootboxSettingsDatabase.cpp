@@ -5,6 +5,7 @@
 #include "foundation/content/ContentErrors.h"
 #include "foundation/content/EnumNames.h"
 #include "foundation/content/ReadTable.h"
+#include "foundation/content/TableChecks.h"
 #include "platform/core/Format.h"
 
 namespace tindrel {
@@ -97,7 +98,10 @@ RarityCardRewardLimitsVo LootboxSettingsDatabase::GetMostRareCardLimits(int32_t 
 }
 
 std::shared_ptr<LootboxSettingsDatabase> LootboxSettingsDatabase::ReadJson(std::string_view text) {
-    return ReadTable<LootboxSettingsDatabase>(text);
+    auto table = ReadTable<LootboxSettingsDatabase>(text);
+    // GetCheapLootbox starts from the first row.
+    TableChecks("LootboxSettingsDatabase", TableName, "lootboxSettingsVo").HasRows(table->lootboxSettingsVo.size());
+    return table;
 }
 
 }  // namespace tindrel

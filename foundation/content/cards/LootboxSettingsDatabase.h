@@ -10,6 +10,7 @@
 
 namespace tindrel {
 
+// Reading refuses a text without lootboxes: GetCheapLootbox starts from the first.
 class LootboxSettingsDatabase final : public ILootboxSettingsDatabase {
 public:
     static constexpr std::string_view TableName = "lootbox_settings_config";

@@ -2,6 +2,7 @@
 
 #include "foundation/content/ContentErrors.h"
 #include "foundation/content/ReadTable.h"
+#include "foundation/content/TableChecks.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
@@ -17,7 +18,14 @@ const HangarLevelVo& HangarsSettings::Get(int32_t level) const {
 }
 
 std::shared_ptr<HangarsSettings> HangarsSettings::ReadJson(std::string_view text) {
-    return ReadTable<HangarsSettings>(text);
+    auto table = ReadTable<HangarsSettings>(text);
+    // A level beyond the table gets the last row, as the top of the table; a
+    // negative row could never be a player's level.
+    const TableChecks checks("HangarsSettings", TableName, "Level");
+    checks.HasRows(table->Level.size());
+    checks.NotNegative(table->Level, "Level", &HangarLevelVo::Level);
+    checks.Ordered(table->Level, "Level", &HangarLevelVo::Level, RowOrder::Rising);
+    return table;
 }
 
 }  // namespace tindrel

@@ -10,7 +10,8 @@
 
 namespace tindrel {
 
-// Hangar counts per player level.
+// Hangar counts per player level. Reading refuses an empty table, negative levels
+// and levels that do not rise from row to row, so the last row is the top.
 class HangarsSettings {
 public:
     static constexpr std::string_view TableName = "hangars_config";

@@ -4,6 +4,7 @@
 
 #include "foundation/content/ContentErrors.h"
 #include "foundation/content/ReadTable.h"
+#include "foundation/content/TableChecks.h"
 
 namespace tindrel {
 
@@ -24,7 +25,14 @@ int32_t IncomeSettings::GetPlaceByLevel(int32_t level) const {
 }
 
 std::shared_ptr<IncomeSettings> IncomeSettings::ReadJson(std::string_view text) {
-    return ReadTable<IncomeSettings>(text);
+    auto table = ReadTable<IncomeSettings>(text);
+    // GetPlaces adds up the rows before the level's own row and stops there. No
+    // player level is negative (the levels table refuses them), so a negative row
+    // would only add its places to every level.
+    const TableChecks checks("IncomeSettings", TableName, "_levels");
+    checks.NotNegative(table->_levels, "Level", &InclomeLevelPlace::Level);
+    checks.Ordered(table->_levels, "Level", &InclomeLevelPlace::Level, RowOrder::Rising);
+    return table;
 }
 
 }  // namespace tindrel

@@ -11,7 +11,8 @@
 
 namespace tindrel {
 
-// Track places per player level; rows in ascending level order.
+// Track places per player level. Reading refuses negative levels and levels that
+// do not rise from row to row, since GetPlaces walks the rows in order.
 class IncomeSettings final : public IIncomeSettings {
 public:
     static constexpr std::string_view TableName = "income_config";

@@ -4,6 +4,7 @@
 
 #include "foundation/content/ContentErrors.h"
 #include "foundation/content/ReadTable.h"
+#include "foundation/content/TableChecks.h"
 
 namespace tindrel {
 
@@ -53,7 +54,10 @@ int32_t ItemsDatabase::GetMaxLevel() const {
 }
 
 std::shared_ptr<ItemsDatabase> ItemsDatabase::ReadJson(std::string_view text) {
-    return ReadTable<ItemsDatabase>(text);
+    auto table = ReadTable<ItemsDatabase>(text);
+    // GetMaxLevel needs a model to take the level of.
+    TableChecks("ItemsDatabase", TableName, "_array").HasRows(table->_array.Rows.size());
+    return table;
 }
 
 }  // namespace tindrel

@@ -13,7 +13,8 @@
 namespace tindrel {
 
 // The unit models, one per level. Rows are shared with the units built from them
-// (Unit::Model), which is why the table keeps each row behind a pointer.
+// (Unit::Model), which is why the table keeps each row behind a pointer. A new
+// table is empty; reading refuses a text without models.
 class ItemsDatabase {
 public:
     using Models = std::vector<std::shared_ptr<const ItemVo>>;

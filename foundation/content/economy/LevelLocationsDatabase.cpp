@@ -2,6 +2,7 @@
 
 #include "foundation/content/ContentErrors.h"
 #include "foundation/content/ReadTable.h"
+#include "foundation/content/TableChecks.h"
 #include "platform/core/Format.h"
 
 namespace tindrel {
@@ -18,7 +19,10 @@ const LocationVo& LevelLocationsDatabase::GetLastLocation() const {
 }
 
 std::shared_ptr<LevelLocationsDatabase> LevelLocationsDatabase::ReadJson(std::string_view text) {
-    return ReadTable<LevelLocationsDatabase>(text);
+    auto table = ReadTable<LevelLocationsDatabase>(text);
+    // GetLastLocation needs a row to give.
+    TableChecks("LevelLocationsDatabase", TableName, "_locations").HasRows(table->_locations.size());
+    return table;
 }
 
 }  // namespace tindrel

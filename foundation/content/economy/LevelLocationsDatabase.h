@@ -9,6 +9,7 @@
 
 namespace tindrel {
 
+// Reading refuses a text without locations: GetLastLocation needs one.
 class LevelLocationsDatabase final : public ILevelLocationsDatabase {
 public:
     static constexpr std::string_view TableName = "level_locations_config";

@@ -5,6 +5,7 @@
 
 #include "foundation/content/ContentErrors.h"
 #include "foundation/content/ReadTable.h"
+#include "foundation/content/TableChecks.h"
 
 namespace tindrel {
 
@@ -37,7 +38,17 @@ const LevelModel& LevelsDatabase::GetLevelModel(int32_t level) const {
 }
 
 std::shared_ptr<LevelsDatabase> LevelsDatabase::ReadJson(std::string_view text) {
-    return ReadTable<LevelsDatabase>(text);
+    auto table = ReadTable<LevelsDatabase>(text);
+    // GetLevel and GetMaximumLevel take a row of any table, GetNextLevel asks for
+    // level + 1 of every row but the last, and GetLevel scans the thresholds from
+    // the end for the first one reached.
+    const TableChecks checks("LevelsDatabase", TableName, "_levelsModel");
+    const std::vector<LevelModel>& rows = table->_levelsModel;
+    checks.HasRows(rows.size());
+    checks.NotNegative(rows, "Level", &LevelModel::Level);
+    checks.Ordered(rows, "Level", &LevelModel::Level, RowOrder::RisingByOne);
+    checks.Ordered(rows, "Experience", &LevelModel::Experience, RowOrder::NotFalling);
+    return table;
 }
 
 }  // namespace tindrel

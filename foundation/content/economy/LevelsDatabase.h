@@ -10,7 +10,9 @@
 
 namespace tindrel {
 
-// Player levels by experience; rows in ascending order of experience, level 1 first.
+// Player levels by experience. Reading refuses a table without rows, a negative
+// level, a level that is not one above the row before, or a threshold below the
+// row before: the look-ups below rely on each.
 class LevelsDatabase {
 public:
     static constexpr std::string_view TableName = "levels_config";
@@ -21,7 +23,7 @@ public:
     const LevelModel& GetLevel(int64_t experience) const;
     // The row of level + 1, or of the last level once there.
     const LevelModel& GetNextLevel(int32_t level) const;
-    // The level of the last row, whatever the largest level is.
+    // The level of the last row.
     int32_t GetMaximumLevel() const;
     const LevelModel& GetLevelModel(int32_t level) const;
 

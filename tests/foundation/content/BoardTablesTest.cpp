@@ -36,7 +36,7 @@ TEST(ItemsDatabaseTest, LookUpsTakeTheFirstRowAndShareIt) {
     ExpectFailure([&] { items->Get(7); }, "[ItemsDatabase] Model not found id: 7");
     ExpectFailure([&] { items->GetByName("kitten"); }, "[ItemsDatabase] Model not found name: kitten");
     ExpectFailure([&] { items->GetByLevel(9); }, "[ItemsDatabase] Model not found level: 9");
-    EXPECT_THROW(TableFrom<ItemsDatabase>("{}")->GetMaxLevel(), std::exception);
+    EXPECT_THROW(ItemsDatabase{}.GetMaxLevel(), std::exception);
 }
 
 TEST(ItemsDatabaseTest, RowsWriteBackAsTheirJsonArray) {
@@ -48,7 +48,7 @@ TEST(ItemsDatabaseTest, RowsWriteBackAsTheirJsonArray) {
 
 TEST(HangarsSettingsTest, LevelBeyondTheTableLogsAndGivesTheLastRow) {
     auto hangars = TableFrom<HangarsSettings>(
-        R"({"Level":[{"Level":1,"MinimalAmount":4},{"Level":2,"MinimalAmount":6},{"Level":2,"MinimalAmount":99}]})");
+        R"({"Level":[{"Level":1,"MinimalAmount":4},{"Level":2,"MinimalAmount":6},{"Level":3,"MinimalAmount":99}]})");
     core::LogCapture log;
     EXPECT_EQ(hangars->Get(2).MinimalAmount, 6);
     EXPECT_TRUE(log.Lines().empty());
@@ -56,7 +56,7 @@ TEST(HangarsSettingsTest, LevelBeyondTheTableLogsAndGivesTheLastRow) {
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0], "[HangarsSettings] There is no such level: 9. Returning last!");
     EXPECT_EQ(log.Count(core::LogLevel::Error), 1u);
-    EXPECT_THROW(TableFrom<HangarsSettings>("{}")->Get(1), std::exception);
+    EXPECT_THROW(HangarsSettings{}.Get(1), std::exception);
 }
 
 TEST(BoardTablesTest, BoxesSpritesAurasAndLocations) {

@@ -121,7 +121,7 @@ TEST(LootboxSettingsDatabaseTest, CheapestIsTheFirstLowestNonZeroPrice) {
         auto table = TableFrom<LootboxSettingsDatabase>(std::string(R"({"lootboxSettingsVo":)") + c.rows + "}");
         EXPECT_EQ(table->GetCheapLootbox().Id, c.id) << c.rows;
     }
-    EXPECT_THROW(TableFrom<LootboxSettingsDatabase>("{}")->GetCheapLootbox(), std::exception);
+    EXPECT_THROW(LootboxSettingsDatabase{}.GetCheapLootbox(), std::exception);
 }
 
 TEST(CardTablesTest, LootboxLooksAndButtonSprite) {

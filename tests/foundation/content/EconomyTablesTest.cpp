@@ -44,22 +44,16 @@ TEST(LevelsDatabaseTest, NextLevelStopsAtTheLastRowsLevel) {
     EXPECT_EQ(levels->GetNextLevel(INT32_MAX).Level, 3);
 }
 
-TEST(LevelsDatabaseTest, MaximumIsTheLastRowNotTheLargestLevel) {
-    auto levels = TableFrom<LevelsDatabase>(R"({"_levelsModel":[{"Level":1},{"Level":5},{"Level":3}]})");
-    EXPECT_EQ(levels->GetMaximumLevel(), 3);
-    // Level 5 + 1 is capped at the maximum 3, never at the largest level 5.
-    EXPECT_EQ(levels->GetNextLevel(5).Level, 3);
-}
-
 TEST(LevelsDatabaseTest, MissesAndEmptyTable) {
-    auto gap = TableFrom<LevelsDatabase>(R"({"_levelsModel":[{"Level":1},{"Level":3}]})");
-    ExpectFailure([&] { gap->GetNextLevel(1); }, "[LevelsDatabase] Model not found level: 2");
-    EXPECT_THROW(gap->GetLevelModel(2), core::NoMatchingElementException);
-    EXPECT_EQ(gap->GetLevelModel(3).Level, 3);
+    auto levels = TableFrom<LevelsDatabase>(R"({"_levelsModel":[{"Level":2},{"Level":3}]})");
+    ExpectFailure([&] { levels->GetNextLevel(0); }, "[LevelsDatabase] Model not found level: 1");
+    EXPECT_THROW(levels->GetLevelModel(1), core::NoMatchingElementException);
+    EXPECT_EQ(levels->GetLevelModel(3).Level, 3);
 
-    auto empty = TableFrom<LevelsDatabase>("{}");
-    EXPECT_THROW(empty->GetLevel(0), core::InvalidOperationException);
-    EXPECT_THROW(empty->GetMaximumLevel(), core::InvalidOperationException);
+    // Reading refuses an empty table; a new one is empty.
+    const LevelsDatabase empty;
+    EXPECT_THROW(empty.GetLevel(0), core::InvalidOperationException);
+    EXPECT_THROW(empty.GetMaximumLevel(), core::InvalidOperationException);
 }
 
 TEST(UnitExperienceDatabaseTest, FirstRowOfTheLevelOrTheMissMessage) {
@@ -82,13 +76,6 @@ TEST(IncomeSettingsTest, PlacesAddUpToTheLevelsOwnRow) {
     ExpectFailure([&] { settings.GetPlaces(4); }, "[IncomeSettings] Model not found level: 4");
     EXPECT_EQ(settings.GetPlaceByLevel(2), 1);
     EXPECT_THROW(settings.GetPlaceByLevel(4), core::NoMatchingElementException);
-}
-
-TEST(IncomeSettingsTest, RowsAfterTheLevelAreNotCounted) {
-    // Out of order: the level-1 row after level 2 is never reached for level 2.
-    auto income = TableFrom<IncomeSettings>(R"({"_levels":[{"Level":2,"Place":1},{"Level":1,"Place":3}]})");
-    EXPECT_EQ(income->GetPlaces(2), 1);
-    EXPECT_EQ(income->GetPlaces(1), 3);
 }
 
 TEST(ShopDatabaseTest, RowsAndFastBuyUnit) {
