@@ -1,8 +1,11 @@
 // The player's save document as it comes back from the device store or the
-// backend: version check, migrations from versions 1 and 2, then the read into
-// the version-3 record. Refusing a text is fine; crashing on one is not. A text
-// that was read must also write back into a document that reads the same,
-// or the next save would lose or break the player's progress.
+// backend: version check, migrations from versions 1 and 2, the read into the
+// version-3 record, then the game scene's rebuild of the live profile from it and
+// the next save of that profile. Refusing a text is fine; crashing on one is not.
+// A document that was read must write back into one that reads the same, must
+// rebuild the profile without an error (the game scene would fail at every start),
+// and the profile must save into a document that reads again, or the next start
+// would lose the player's progress.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,62 +15,69 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
+#include "foundation/currency/Currency.h"
 #include "foundation/persistence/DocumentReadError.h"
-#include "foundation/serialization/migrations/IAuraBonusSkills.h"
+#include "foundation/persistence/PlayerPersistence.h"
+#include "foundation/persistence/PlayerProfileInitializer.h"
+#include "foundation/profile/PlayerProfile.h"
+#include "foundation/profile/RemoteProfile.h"
 #include "foundation/serialization/models/PlayerMigratable.h"
-#include "foundation/serialization/player/IPlayerEntityGroups.h"
 #include "foundation/serialization/player/PlayerProfileSerialization.h"
-#include "foundation/serialization/player/PlayerProfileWriter.h"
-#include "foundation/services/ITimeProvider.h"
+#include "foundation/services/BackendSignals.h"
 #include "platform/core/Log.h"
+#include "platform/di/SignalBus.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/json/JsonTree.h"
-#include "platform/rx/ReactiveProperty.h"
+#include "tests/support/foundation/FakeSaveServices.h"
 
 namespace {
 
 using namespace tindrel;
 
-class FixedClock final : public ITimeProvider {
-public:
-    const rx::IReadOnlyReactiveProperty<int64_t>& NetworkTimeMM() const override { return _ms; }
-    const rx::IReadOnlyReactiveProperty<int64_t>& NetworkTimeS() const override { return _s; }
-    float DeltaTime() const override { return 0.02f; }
-
-private:
-    rx::ReactiveProperty<int64_t> _ms{1'700'000'000'000};
-    rx::ReactiveProperty<int64_t> _s{1'700'000'000};
-};
-
-class FixedBonusSkills final : public IAuraBonusSkills {
-public:
-    BonusSkill IncomeBoostSkill() override { return {21, 2}; }
-    BonusSkill SpeedBoostSkill() override { return {22, 3}; }
-};
-
-// Reading never looks at the entity world; the writer is only needed to build
-// the serializer and to write the read document back.
-class NoEntities final : public IPlayerEntityGroups {
-public:
-    std::vector<SkillEntityView> ActiveSkills() override { return {}; }
-    std::vector<CardEntityView> ActiveCoaches() override { return {}; }
-    std::vector<CardEntityView> CoachesOnCooldown() override { return {}; }
-    std::vector<CardEntityView> SelectedFreeCoaches() override { return {}; }
-    std::vector<LootboxEntityView> LootboxesInStock() override { return {}; }
-};
-
-PlayerProfileSerialization& Serializer() {
-    static auto serialization = std::make_shared<PlayerProfileSerialization>(
-        std::make_shared<PlayerProfileWriter>(std::make_shared<NoEntities>()), std::make_shared<FixedClock>(),
-        std::make_shared<FixedBonusSkills>());
-    return *serialization;
+[[noreturn]] void Fault(const std::string& what) {
+    std::fprintf(stderr, "fuzz_save_document: %s\n", what.c_str());
+    std::abort();
 }
 
-[[noreturn]] void Fault(const char* what, const std::string& detail) {
-    std::fprintf(stderr, "fuzz_save_document: %s: %s\n", what, detail.c_str());
-    std::abort();
+// The serializer over a fixed server clock; reading never looks at the entity
+// world, so the entity groups stay empty.
+PlayerProfileSerialization& Serializer() {
+    static const testing::SerializationRig rig = [] {
+        testing::SerializationRig made;
+        made.Clock->SetMilliseconds(1'700'000'000'000);
+        return made;
+    }();
+    return *rig.Serialization;
+}
+
+std::shared_ptr<di::SignalBus> SceneBus() {
+    auto bus = std::make_shared<di::SignalBus>();
+    bus->DeclareSignal<SignalProfileDeserialized>();
+    bus->DeclareSignal<SignalGetReferralCode>();
+    return bus;
+}
+
+// The game scene's start: the profile rebuilt from the document, and each
+// currency's amount parsed as the currency entities take it from the document.
+std::shared_ptr<PlayerProfile> Rebuild(const PlayerMigratable& document) {
+    auto profile = std::make_shared<PlayerProfile>();
+    auto holder = std::make_shared<PlayerMigratableHolder>();
+    holder->SetObject(std::make_shared<PlayerMigratable>(document));
+    PlayerProfileInitializer initializer(
+        SceneBus(), std::make_shared<RemoteProfile>(), std::make_shared<testing::RecordingSkillRecovery>(), holder,
+        std::make_shared<testing::ProfileListManager>(profile), std::make_shared<testing::ProfileBoxManager>(),
+        std::make_shared<testing::RecordingOfferRewards>(), std::make_shared<testing::ModelUnitFactory>(),
+        std::make_shared<testing::StateBoxFactory>(), std::make_shared<testing::NullUsableFactory>(), profile);
+    initializer.Initialize();
+    initializer.Dispose();
+    for (const auto& state : document.Currencies) {
+        Currency currency;
+        currency.Deserialize(state);
+        profile->Currencies.push_back(std::move(currency));
+    }
+    return profile;
 }
 
 }  // namespace
@@ -94,14 +104,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         written = json::ToText(document);
     } catch (const std::exception& error) {
-        Fault("a document that was read cannot be written", error.what());
+        Fault(std::string("a document that was read cannot be written: ") + error.what());
     }
     PlayerMigratable again;
     try {
         Serializer().DeseializeProfile(again, written);
     } catch (const std::exception& error) {
-        Fault("a written document is refused", error.what());
+        Fault(std::string("a written document is refused: ") + error.what());
     }
-    if (json::ToJson(again) != json::ToJson(document)) Fault("a written document reads differently", written);
+    if (json::ToJson(again) != json::ToJson(document)) Fault("a written document reads differently: " + written);
+
+    std::shared_ptr<PlayerProfile> profile;
+    try {
+        profile = Rebuild(document);
+    } catch (const std::exception& error) {
+        Fault(std::string("a document that was read does not rebuild the profile: ") + error.what());
+    }
+    std::string saved;
+    try {
+        saved = json::ToText(Serializer().SerializeProfile(*profile));
+        PlayerMigratable next;
+        Serializer().DeseializeProfile(next, saved);
+    } catch (const std::exception& error) {
+        Fault(std::string("the rebuilt profile saves into a document that is refused: ") + error.what() +
+                           ": " + saved);
+    }
     return 0;
 }
