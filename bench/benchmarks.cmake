@@ -1,5 +1,7 @@
-# One benchmark binary per bench/*.cpp; built by CI so they stay compilable, run by hand.
-file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+# One benchmark binary per bench/*.cpp, in build/bench/; built by CI so they stay
+# compilable, run by hand. Included from the top-level file (not a subdirectory) so
+# that their long single-file compiles are listed early in the build.
+file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
 foreach(src IN LISTS bench_sources)
   get_filename_component(stem ${src} NAME_WE)
   add_executable(tindrel_bench_${stem} ${src})
@@ -8,4 +10,5 @@ foreach(src IN LISTS bench_sources)
     tindrel_platform_di tindrel_platform_ecs tindrel_platform_web tindrel_platform_engine
     tindrel_webapi tindrel_foundation tindrel_ecs tindrel_economy tindrel_progression benchmark::benchmark benchmark::benchmark_main)
   target_compile_options(tindrel_bench_${stem} PRIVATE ${TINDREL_WARNINGS})
+  set_target_properties(tindrel_bench_${stem} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endforeach()
