@@ -59,7 +59,7 @@ SUPPORT_LAYERS = {
     "engine": "platform/engine",
     "web": "platform/web",
     "webapi": "webapi",
-    "backend": "webapi",
+    "backend": "backend",
     "foundation": "foundation",
     "economy": "economy",
     "progression": "progression",
