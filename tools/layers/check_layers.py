@@ -113,7 +113,8 @@ def layer_of(rel):
 
 def project_files(root):
     for base, dirs, files in os.walk(root):
-        dirs[:] = sorted(d for d in dirs if d not in SKIPPED_DIRS and not d.startswith("build"))
+        # Build folders (build, build-fuzz, ...) hold no sources of ours.
+        dirs[:] = sorted(d for d in dirs if d not in SKIPPED_DIRS and not d.startswith("build-"))
         for name in sorted(files):
             if name.endswith(SOURCE_ENDINGS):
                 full = os.path.join(base, name)

@@ -8,7 +8,6 @@ namespace tindrel {
 
 namespace {
 
-constexpr std::string_view Mask = "***";
 
 // How a text carries JSON: as it is, as JSON inside a JSON string (\"Token\"),
 // or percent-encoded as in a request address (%22Token%22).
@@ -163,7 +162,7 @@ std::string MaskSecretMembers(std::string_view text) {
         }
         const auto& [start, string] = *value;
         out.append(text.substr(i, start - i));
-        out.append(Mask);
+        out.append(SecretMaskText);
         out.append(text.substr(string.ClosingAt, string.After - string.ClosingAt));
         i = string.After;
     }

@@ -12,7 +12,6 @@ namespace tindrel {
 
 namespace {
 
-constexpr std::string_view Mask = "***";
 constexpr std::string_view SecretNames[] = {"token", "email", "passwordbase64", "deviceid"};
 
 // Lower-cases ASCII letters only, so every character keeps its position.
@@ -106,7 +105,7 @@ std::string SecretMask::Apply(std::string_view text) const {
         std::size_t start = hits[i].first, end = hits[i].second;
         for (++i; i < hits.size() && hits[i].first <= end; ++i) end = std::max(end, hits[i].second);
         out.append(text.substr(done, start - done));
-        out.append(Mask);
+        out.append(SecretMaskText);
         done = end;
     }
     out.append(text.substr(done));

@@ -9,6 +9,9 @@
 
 namespace tindrel {
 
+// What stands in a logged text where a secret was.
+inline constexpr std::string_view SecretMaskText = "***";
+
 // Members whose string value is a secret in any text that carries it: "Token",
 // "Email", "PasswordBase64" and "DeviceId", compared without ASCII case.
 bool IsSecretMemberName(std::string_view name);
