@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ecs/generated/Item/ItemEntity.h"
+#include "foundation/numbers/SaturatingInt64.h"
 #include "foundation/services/WindowTypes.h"
 #include "foundation/signals/SignalBuyProduct.h"
 #include "foundation/signals/SignalConfirmPurchaseAlert.h"
@@ -17,10 +18,7 @@ namespace tindrel {
 namespace {
 constexpr std::string_view kTag = "HardShopService";
 
-int64_t ToInt64(const mpz_class& value) {
-    if (!value.fits_slong_p()) return value < 0 ? INT64_MIN : INT64_MAX;
-    return static_cast<int64_t>(value.get_si());
-}
+int64_t ToInt64(const mpz_class& value) { return SaturatingInt64(value); }
 }  // namespace
 
 HardShopService::HardShopService(std::shared_ptr<IAnalyticsWrapper> analyticsWrapper,

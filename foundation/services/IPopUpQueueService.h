@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <string>
 
 namespace tindrel {
@@ -12,6 +13,8 @@ public:
     virtual ~IPopUpQueueService() = default;
     // argument: what the window is opened with; empty when it needs nothing.
     virtual void AddPopUp(const std::string& windowType, std::any argument = {}) = 0;
+    // Pop-ups still waiting to open.
+    virtual int32_t Count() const = 0;
 };
 
 }  // namespace tindrel

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <string>
+
 namespace tindrel {
 
-// The tutorial chain as the economy sees it: airdrops, the automatic merge and
-// periodic saving wait until it is complete.
+// The tutorial chain as the economy and the progression rules see it: airdrops,
+// the automatic merge and periodic saving wait until it is complete.
 class ITutorialController {
 public:
     virtual ~ITutorialController() = default;
     virtual bool IsTutorialComplete() const = 0;
+    // Runs the named tutorial; the chain counts as incomplete until it ends.
+    virtual void StartTutorial(const std::string& name) = 0;
 };
 
 }  // namespace tindrel

@@ -34,7 +34,9 @@ public:
 class FixedTutorial final : public ITutorialController {
 public:
     bool IsTutorialComplete() const override { return Complete; }
+    void StartTutorial(const std::string& name) override { Started.push_back(name); }
     bool Complete = true;
+    std::vector<std::string> Started;
 };
 
 class RecordingAnalytics final : public IAnalyticsWrapper {
@@ -42,8 +44,10 @@ public:
     void Event(const EventKey& key, const std::map<std::string, std::any>& parameters) override {
         std::string line = key.Key;
         for (const auto& [name, value] : parameters) {
+            // Whole numbers are marked, so a test tells an integer from its text.
             const auto* text = std::any_cast<std::string>(&value);
-            line += " " + name + "=" + (text ? *text : std::string("?"));
+            const auto* number = std::any_cast<int32_t>(&value);
+            line += " " + name + "=" + (text ? *text : number ? "(int)" + std::to_string(*number) : std::string("?"));
         }
         Events.push_back(line);
     }

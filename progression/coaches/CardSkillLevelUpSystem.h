@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "ecs/bootstrap/InstallAttribute.h"
+#include "ecs/generated/ContextsFwd.h"
+#include "foundation/content/cards/ICardSettingsDatabase.h"
+#include "platform/di/Inject.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+namespace tindrel {
+
+// A card's skill that is in force when the card's level changes is taken off and
+// put in force again at the new level.
+class CardSkillLevelUpSystem final : public ecs::ReactiveSystem<CardEntity> {
+public:
+    static constexpr InstallAttribute Install{ExecutionType::Client, ExecutionPriority::Normal, 500,
+                                              "CardSkillLevelUpSystem"};
+    using Deps = di::Inject<Contexts, ICardSettingsDatabase>;
+
+    CardSkillLevelUpSystem(std::shared_ptr<Contexts> contexts,
+                           std::shared_ptr<ICardSettingsDatabase> cardSettingsDatabase);
+
+protected:
+    std::unique_ptr<ecs::Collector<CardEntity>> GetTrigger(ecs::Context<CardEntity>& context) override;
+    bool Filter(CardEntity& entity) override;
+    void Execute(const std::vector<CardEntity*>& entities) override;
+
+private:
+    std::shared_ptr<Contexts> _contexts;
+    std::shared_ptr<ICardSettingsDatabase> _cardSettingsDatabase;
+};
+
+}  // namespace tindrel

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "webapi/ValtorApiErrorCode.h"
+#include "ecs/bootstrap/InstallAttribute.h"
+#include "ecs/generated/ContextsFwd.h"
+#include "ecs/systems/ARequestSystem.h"
+#include "foundation/content/cards/IScienceExchangeDatabase.h"
+#include "foundation/services/IValtorApiManager.h"
+#include "platform/di/Inject.h"
+#include "platform/di/SignalBus.h"
+#include "platform/rx/Disposable.h"
+#include "platform/rx/Scheduler.h"
+
+namespace tindrel {
+
+struct SignalBuyProduct;
+
+// Asks the player to confirm a science pack, then buys it on the backend.
+//
+// Each confirmation carries the pack it was asked for, and only one purchase
+// waits for the backend at a time: a confirmation while one waits is refused.
+// Only the backend's acceptance of that very product (type Science, the same
+// parameter text) completes it; a failure or no reply in time ends the wait
+// and tells the player.
+class SciencePurchaseSystem final : public ARequestSystem<ActionEntity> {
+public:
+    static constexpr InstallAttribute Install{ExecutionType::Game, ExecutionPriority::Normal, 102,
+                                              "SciencePurchaseSystem"};
+    using Deps = di::Inject<Contexts, IScienceExchangeDatabase, IValtorApiManager, di::SignalBus, rx::Scheduler>;
+
+    // Longer than the web layer's own time-out, so no reply can come once the wait ends.
+    static constexpr float ReplyTimeoutSeconds = 65.0f;
+
+    SciencePurchaseSystem(std::shared_ptr<Contexts> contexts,
+                          std::shared_ptr<IScienceExchangeDatabase> scienceExchangeDatabase,
+                          std::shared_ptr<IValtorApiManager> valtorApiManager, std::shared_ptr<di::SignalBus> signalBus,
+                          std::shared_ptr<rx::Scheduler> scheduler);
+
+    // The backend failed the purchase in flight. Nothing happens when none waits.
+    void OnBuyProductFailed(ValtorApiErrorCode errorCode);
+
+    bool IsWaitingPurchase() const { return _pending.has_value(); }
+
+protected:
+    void Execute(const std::vector<ActionEntity*>& entities) override;
+
+private:
+    struct Purchase {
+        std::string ScienceItemName;
+        int32_t HardPrice = 0;
+        int32_t ScienceReward = 0;
+        std::string Parameter;
+    };
+
+    void Confirm(const Purchase& purchase);
+    void OnBuyProduct(const SignalBuyProduct& signal);
+    void EndWait(const std::string& reason);
+    void ClearPending();
+
+    std::shared_ptr<IScienceExchangeDatabase> _scienceExchangeDatabase;
+    std::shared_ptr<IValtorApiManager> _valtorApiManager;
+    std::shared_ptr<di::SignalBus> _signalBus;
+    std::shared_ptr<rx::Scheduler> _scheduler;
+    std::optional<Purchase> _pending;
+    rx::Disposable _replySubscription;
+    rx::Disposable _replyTimeout;
+};
+
+}  // namespace tindrel
