@@ -7,6 +7,7 @@
 #include "ecs/generated/Contexts.h"
 #include "ecs/generated/ContextsExtensions.h"
 #include "ecs/generated/Skill/SkillContext.h"
+#include "progression/cards/CardQueries.h"
 
 namespace tindrel {
 
@@ -26,6 +27,9 @@ bool CardSkillLevelUpSystem::Filter(CardEntity& entity) {
 
 void CardSkillLevelUpSystem::Execute(const std::vector<CardEntity*>& entities) {
     for (CardEntity* card : entities) {
+        // A coach whose active phase ended in this pass still has its skill until the
+        // card-skill rule takes it off; it must not come back at the new level.
+        if (CardQueries::IsCoach(*card) && !card->isActive()) continue;
         const int32_t skillId = _cardSettingsDatabase->Get(card->id()->Value).SkillId;
         SkillEntity* skill = ContextsExtensions::GetEntityWithId(_contexts->skill(), skillId);
         // A coach that is not active, or a skill that acts once, has nothing in force.
