@@ -7,6 +7,7 @@
 #include "foundation/signals/SignalAchievementReward.h"
 #include "foundation/signals/SignalAchievementsListReply.h"
 #include "foundation/signals/SignalActualVersion.h"
+#include "foundation/signals/SignalAdVideo.h"
 #include "foundation/signals/SignalAddExperience.h"
 #include "foundation/signals/SignalAdventureMapLevelUp.h"
 #include "foundation/signals/SignalAdventureMapStatsResponse.h"
@@ -30,6 +31,7 @@
 #include "foundation/signals/SignalCoachSelected.h"
 #include "foundation/signals/SignalCompletedAchievementsListReply.h"
 #include "foundation/signals/SignalCompletedDepositFromSiteToGame.h"
+#include "foundation/signals/SignalCompletedQuests.h"
 #include "foundation/signals/SignalCompletedFriendReferralTask.h"
 #include "foundation/signals/SignalCompletedMyOwnReferralTask.h"
 #include "foundation/signals/SignalConfirmPurchaseAlert.h"
@@ -96,6 +98,9 @@
 #include "foundation/signals/SignalProfileDeserialized.h"
 #include "foundation/signals/SignalPurchaseOfferSuccess.h"
 #include "foundation/signals/SignalQuestClaim.h"
+#include "foundation/signals/SignalQuestComplete.h"
+#include "foundation/signals/SignalQuestReward.h"
+#include "foundation/signals/SignalQuestsReply.h"
 #include "foundation/signals/SignalReferralIdLink.h"
 #include "foundation/signals/SignalReferralIdReceived.h"
 #include "foundation/signals/SignalReferralReward.h"
@@ -238,6 +243,11 @@ void DeclareProjectSignals(di::Container& container) {
     container.DeclareSignal<SignalSpinRewardsGame>();
     container.DeclareSignal<SignalGameplayNotification>();
     container.DeclareSignal<SignalOfflineEarningClaimed>();
+    container.DeclareSignal<SignalQuestsReply>();
+    container.DeclareSignal<SignalCompletedQuests>();
+    container.DeclareSignal<SignalQuestReward>();
+    container.DeclareSignal<SignalQuestComplete>();
+    container.DeclareSignal<SignalAdVideo>();
 }
 
 void DeclareGameSignals(di::Container& container) {

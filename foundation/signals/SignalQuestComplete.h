@@ -6,7 +6,6 @@
 namespace tindrel {
 
 // The player claims a daily task; the backend facade turns it into a task-completion request.
-// Minimal: its declaration and senders come with the quests and analytics work.
 struct SignalQuestComplete {
     std::string Key;
 

@@ -103,6 +103,11 @@
 #include "foundation/signals/SignalProfileDeserialized.h"
 #include "foundation/signals/SignalPurchaseOfferSuccess.h"
 #include "foundation/signals/SignalQuestClaim.h"
+#include "foundation/signals/SignalQuestsReply.h"
+#include "foundation/signals/SignalQuestReward.h"
+#include "foundation/signals/SignalQuestComplete.h"
+#include "foundation/signals/SignalCompletedQuests.h"
+#include "foundation/signals/SignalAdVideo.h"
 #include "foundation/signals/SignalReferralIdLink.h"
 #include "foundation/signals/SignalReferralIdReceived.h"
 #include "foundation/signals/SignalReferralReward.h"
@@ -239,7 +244,9 @@ using Cases = std::tuple<
     Case<SignalGameplayNotification, Owner::Project>, Case<SignalHangarDrag, Owner::Game>,
     Case<SignalHangarDragState, Owner::Game>, Case<SignalInAppStoreScroll, Owner::Game>,
     Case<SignalNewFastBuyUnit, Owner::Game>, Case<SignalNotificationImage, Owner::Game>,
-    Case<SignalOfflineEarningClaimed, Owner::Project>, Case<SignalRewardClaim, Owner::Game>,
+    Case<SignalOfflineEarningClaimed, Owner::Project>, Case<SignalQuestsReply, Owner::Project>,
+    Case<SignalCompletedQuests, Owner::Project>, Case<SignalQuestReward, Owner::Project>,
+    Case<SignalQuestComplete, Owner::Project>, Case<SignalAdVideo, Owner::Project>, Case<SignalRewardClaim, Owner::Game>,
     Case<SignalTrashBinUse, Owner::Game>, Case<SignalUnclockAutoMergeSwitcher, Owner::Game>>;
 
 template <class T>
