@@ -7,6 +7,14 @@
 
 namespace tindrel {
 
+namespace {
+
+bool IsDrag(HelpersFingerType type) {
+    return static_cast<int32_t>(type & HelperFingerManager::_playerTouchReset) != 0;
+}
+
+}  // namespace
+
 HelperFingerManager::HelperFingerManager(std::shared_ptr<ITimeProvider> timeProvider,
                                          std::shared_ptr<IGameSettingsDatabase> gameSettingsDatabase,
                                          std::shared_ptr<ISettingsService> settingsService,
@@ -38,7 +46,7 @@ void HelperFingerManager::Show() {
     const HelperFingerDataVo data = _helperFingerInfo->GetHelpersFinger();
     _isHelpFingerActive = true;
     _helperFingerType = data.Type;
-    if (Contains(_playerTouchReset, data.Type)) {
+    if (IsDrag(data.Type)) {
         _signalBus->Fire(SignalHelpFingerDrag(ElementState::Highlight, data.From, data.To));
     } else if (data.Type == HelpersFingerType::Buy) {
         _signalBus->Fire(SignalHelpTutorialSelect("BuyButton", ElementState::Highlight, false));
@@ -50,7 +58,7 @@ void HelperFingerManager::OnTouch() {
     if (_isHelpFingerActive) {
         if (_helperFingerType == HelpersFingerType::Buy) {
             _signalBus->Fire(SignalHelpTutorialSelect("", ElementState::Reset, false));
-        } else if (Contains(_playerTouchReset, _helperFingerType)) {
+        } else if (IsDrag(_helperFingerType)) {
             _signalBus->Fire(SignalHelpFingerDrag(ElementState::Reset, "", ""));
         }
     }

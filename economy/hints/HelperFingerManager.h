@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "economy/hints/HelpersFingerType.h"
 #include "economy/hints/IHelperFingerInfo.h"
 #include "economy/hints/ITouchInput.h"
 #include "foundation/content/settings/IGameSettingsDatabase.h"
 #include "foundation/services/ITimeProvider.h"
 #include "foundation/services/ITutorialController.h"
+#include "foundation/settings/HelpersFingerType.h"
 #include "foundation/storage/ISettingsService.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/hints/HelperFingerDataVo.h"
+#include "foundation/settings/HelperFingerDataVo.h"
 
 namespace tindrel {
 
