@@ -5,7 +5,7 @@
 
 #include "ecs/generated/ContextsFwd.h"
 #include "ecs/services/ICardService.h"
-#include "foundation/services/ICurrentLocationHolder.h"
+#include "economy/locations/ICurrentLocationHolder.h"
 #include "progression/cards/ICardLevelUpProcess.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"

@@ -53,18 +53,6 @@
 namespace tindrel::testing {
 namespace {
 
-class FixedLocation final : public ICurrentLocationHolder {
-public:
-    const rx::IReadOnlyReactiveProperty<int32_t>& Level() const override { return _level; }
-    void Level(int32_t level) override { _level.SetValue(level); }
-    const rx::IReadOnlyReactiveProperty<int64_t>& Multiplier() const override { return _multiplier; }
-    void Multiplier(int64_t multiplier) override { _multiplier.SetValue(multiplier); }
-
-private:
-    rx::ReactiveProperty<int32_t> _level{1};
-    rx::ReactiveProperty<int64_t> _multiplier{1};
-};
-
 class FixedStatus final : public IStatusManager {
 public:
     int32_t StatusMultiply() const override { return Multiply; }
@@ -129,7 +117,7 @@ struct RewardsRig {
     std::shared_ptr<ProfileManager> Profiles = std::make_shared<ProfileManager>(Profile);
     std::shared_ptr<CurrenciesService> Currencies;
     std::shared_ptr<ItemsDatabase> Items = ContentLoader::Read<ItemsDatabase>(kItems);
-    std::shared_ptr<FixedLocation> Location = std::make_shared<FixedLocation>();
+    std::shared_ptr<FixedLocationHolder> Location = std::make_shared<FixedLocationHolder>();
     std::shared_ptr<FixedStatus> Status = std::make_shared<FixedStatus>();
     std::shared_ptr<FixedAchievements> Achievements = std::make_shared<FixedAchievements>();
     std::shared_ptr<RecordingCards> Cards = std::make_shared<RecordingCards>();

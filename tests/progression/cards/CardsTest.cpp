@@ -76,7 +76,7 @@ TEST_F(CardsTest, LocationLevelsMakeCardsAccessibleAndNeverBack) {
     const Case cases[] = {{1, ECardState::Unavailable}, {2, ECardState::Unavailable}, {3, ECardState::Accessible},
                           {5, ECardState::Accessible}, {1, ECardState::Accessible}};
     for (const Case& c : cases) {
-        world.location->Value.SetValueAndForceNotify(c.level);
+        world.location->Level(c.level);
         world.Frame();
         EXPECT_EQ(world.Card(kCoach).state()->Value, c.coach) << "level " << c.level;
         EXPECT_EQ(world.Card(kCoach).hasAdventureMapLevelToAccess(), c.coach == ECardState::Unavailable);

@@ -27,7 +27,6 @@
 #include "foundation/content/cards/CoachTimersDatabase.h"
 #include "foundation/content/cards/ScienceExchangeDatabase.h"
 #include "foundation/profile/PlayerProfile.h"
-#include "foundation/services/ICurrentLocationHolder.h"
 #include "foundation/signals/SignalDeclarations.h"
 #include "foundation/signals/SignalWindowOpen.h"
 #include "progression/cards/CardService.h"
@@ -96,12 +95,6 @@ public:
 
 private:
     std::vector<std::string>& _lines;
-};
-
-class FixedLocationHolder final : public ICurrentLocationHolder {
-public:
-    const rx::IReadOnlyReactiveProperty<int32_t>& Level() const override { return Value; }
-    rx::ReactiveProperty<int32_t> Value{1};
 };
 
 inline CardSettingsVo CardRow(int32_t id, ECardType type, ECardRarity rarity, int32_t maxLevel,
