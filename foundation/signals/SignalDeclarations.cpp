@@ -133,6 +133,7 @@
 #include "foundation/signals/SignalStatusChange.h"
 #include "foundation/signals/SignalStockRefreshTimeReceived.h"
 #include "foundation/signals/SignalSyncTime.h"
+#include "foundation/signals/SignalTimeUpdated.h"
 #include "foundation/signals/SignalTokenValidationError.h"
 #include "foundation/signals/SignalTokenValidationSuccess.h"
 #include "foundation/signals/SignalTrackIsFull.h"
@@ -170,6 +171,7 @@ void DeclareProjectSignals(di::Container& container) {
     container.DeclareSignal<SignalSendError>();
     container.DeclareSignal<SignalValtorApiError>();
     container.DeclareSignal<SignalSyncTime>();
+    container.DeclareSignal<SignalTimeUpdated>();
     container.DeclareSignal<SignalTrackUnit>();
     container.DeclareSignal<SignalWithdrawalConfirmationResult>();
     container.DeclareSignal<SignalsLootboxBought>();

@@ -140,6 +140,7 @@
 #include "foundation/signals/SignalStatusChange.h"
 #include "foundation/signals/SignalStockRefreshTimeReceived.h"
 #include "foundation/signals/SignalSyncTime.h"
+#include "foundation/signals/SignalTimeUpdated.h"
 #include "foundation/signals/SignalTokenValidationError.h"
 #include "foundation/signals/SignalTokenValidationSuccess.h"
 #include "foundation/signals/SignalTrackIsFull.h"
@@ -187,7 +188,7 @@ using Cases = std::tuple<
     Case<SignalScheduleOfflineEarningsNotification, Owner::Project>, Case<SignalSendError, Owner::Project>,
     Case<SignalSetMembershipDetailsData, Owner::Game>, Case<SignalShopItemsByAds, Owner::Game>,
     Case<SignalShowRateUs, Owner::Game>, Case<SignalValtorApiError, Owner::Project>,
-    Case<SignalSpeedBoost, Owner::Game>, Case<SignalSyncTime, Owner::Project>, Case<SignalTrackUnit, Owner::Project>,
+    Case<SignalSpeedBoost, Owner::Game>, Case<SignalSyncTime, Owner::Project>, Case<SignalTimeUpdated, Owner::Project>, Case<SignalTrackUnit, Owner::Project>,
     Case<SignalUnitShopOpen, Owner::Game>, Case<SignalWaitingWindowClosed, Owner::Game>,
     Case<SignalWithdrawalClick, Owner::Game>, Case<SignalWithdrawalConfirmationResult, Owner::Project>,
     Case<SignalsLootboxBought, Owner::Project>, Case<SignalsScienceBought, Owner::Project>,
