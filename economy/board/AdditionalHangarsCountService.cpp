@@ -91,7 +91,16 @@ void AdditionalHangarsCountService::RemoveHangar(int32_t free) {
 
 // The extra count may have grown since the wait began, so the surplus is worked
 // out afresh before any slot goes.
-void AdditionalHangarsCountService::OnDeletedExcessHangars() { CheckNeedHangar(CurrentExtra()); }
+void AdditionalHangarsCountService::OnDeletedExcessHangars() {
+    if (_isSuspended) return;
+    CheckNeedHangar(CurrentExtra());
+}
+
+void AdditionalHangarsCountService::SetSuspended(bool isSuspended) {
+    if (_isSuspended == isSuspended) return;
+    _isSuspended = isSuspended;
+    if (!isSuspended && _deletingHanagrs) CheckNeedHangar(CurrentExtra());
+}
 
 void AdditionalHangarsCountService::StopWaiting() {
     if (!_deletingHanagrs) return;

@@ -35,6 +35,7 @@ public:
 
     void AdditionalHangarInitialize() override;
     void SetAdditionalHangars(int32_t amount) override;
+    void SetSuspended(bool isSuspended) override;
 
     bool IsWaiting() const { return _deletingHanagrs; }
 
@@ -52,6 +53,7 @@ private:
     rx::CompositeDisposable _disposable;
     ecs::EntityHandle<ParameterEntity> _additionalHangarsEntity;
     bool _deletingHanagrs = false;
+    bool _isSuspended = false;
     rx::Disposable _waitSubscription;
 };
 

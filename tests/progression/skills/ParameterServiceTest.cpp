@@ -106,6 +106,7 @@ class RecordingHangarsCount final : public IAdditionalHangarsCountService {
 public:
     std::vector<int32_t> Counts;
     void AdditionalHangarInitialize() override {}
+    void SetSuspended(bool) override {}
     void SetAdditionalHangars(int32_t amount) override { Counts.push_back(amount); }
 };
 
