@@ -6,7 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/json/JsonRecord.h"
-#include "tests/foundation/persistence/PersistenceRig.h"
+#include "tests/support/foundation/PersistenceRig.h"
 
 namespace tindrel {
 namespace {

@@ -3,7 +3,7 @@
 #include "foundation/persistence/TutorialSaveService.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonRecord.h"
-#include "tests/foundation/persistence/PersistenceRig.h"
+#include "tests/support/foundation/PersistenceRig.h"
 
 namespace tindrel {
 namespace {
