@@ -48,6 +48,8 @@ void BoxsService::Initialize() {
     _shiftOpenBoxDisposable =
         _scheduler->Timer(setting.ShiftAutoOpeningBoxes * static_cast<float>(setting.IntervalDropBoxes),
                           [this] { ActivateAutoOpeningBox(); });
+    // Boxes queued in the saved game go to the free slots the board has now.
+    SpawnBoxs(*_profile);
 }
 
 void BoxsService::Dispose() {

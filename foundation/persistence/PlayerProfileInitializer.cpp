@@ -80,7 +80,8 @@ void PlayerProfileInitializer::Deserialize(const PlayerMigratable& document) {
 
     for (const auto& state : document.Units) _profileManager->AddItem(_unitFactory->Create(state));
     for (const auto& state : document.Boxs) _boxManager->AddBox(*_profile, _boxFactory->Create(state));
-    for (const auto& state : document.BoxsQueue) _boxManager->AddBoxQueue(*_profile, state.TypeBox);
+    // A queued box is kept as saved: a bought box holds the unit that was paid for.
+    for (const auto& state : document.BoxsQueue) _profile->BoxesQueue.Add(_boxFactory->Create(state));
 
     for (const auto& state : document.Hangars) {
         if (state.Uid == Uid::Empty) {

@@ -79,6 +79,21 @@ TEST_F(BoxesTest, AFullBoardKeepsBoxesQueuedAndEachFreedSlotTakesTheNext) {
     EXPECT_EQ(world.profile->Boxes.size(), 2u);
 }
 
+TEST(BoxesStartTest, BoxesQueuedInTheSavedGameArePlacedInFreeSlotsAtStart) {
+    EconomyWorld world;
+    world.AddEmptyHangars(6);
+    for (int slot = 0; slot < 5; ++slot) world.PlaceUnit(1, slot);
+    // As the profile comes back from the save: queued, not yet placed.
+    auto bought = std::make_shared<Box>(Uid(900), 3, BoxType::Store);
+    auto next = std::make_shared<Box>(Uid(901), 2, BoxType::Store);
+    world.profile->BoxesQueue.Add(bought);
+    world.profile->BoxesQueue.Add(next);
+    world.InitializeServices();
+    EXPECT_EQ(world.profile->Hangars[5]->GetItem(), bought);
+    ASSERT_EQ(world.profile->BoxesQueue.Count(), 1);
+    EXPECT_EQ(world.profile->BoxesQueue[0], next);
+}
+
 TEST_F(BoxesTest, OpeningABoxLeavesItsUnitInTheSameSlot) {
     for (int slot = 0; slot < 5; ++slot) world.PlaceUnit(1, slot);
     auto box = world.boxManager->AddBoxQueue(*world.profile, 3, BoxType::Store);

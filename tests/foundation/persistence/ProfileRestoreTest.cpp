@@ -83,31 +83,33 @@ TEST(ProfileRestoreTest, AFullProfileSurvivesDocumentJsonDocumentProfile) {
     EXPECT_EQ(restored.Profile->WorkingUnits[0]->Unit, restored.Profile->Units[1]);
     EXPECT_EQ(restored.Usables->Made.size(), 2u);
 
-    // The rebuilt profile writes the very document it was read from (the
-    // queued box has a new identity by design, so it is compared apart).
+    // The rebuilt profile writes the very document it was read from.
     restored.Persistence.Serialization.Groups->Skills = saved.Persistence.Serialization.Groups->Skills;
     json::Json original = json::Parse(text);
     json::Json again = json::ToJson(restored.Persistence.Serialization.Serialization->SerializeProfile(*restored.Profile));
-    EXPECT_EQ(again["BoxsQueue"][0]["TypeBox"], original["BoxsQueue"][0]["TypeBox"]);
-    original.erase("BoxsQueue");
-    again.erase("BoxsQueue");
     EXPECT_EQ(again, original);
 }
 
-TEST(ProfileRestoreTest, QueuedBoxesKeepOnlyTheirTypeAndGetNewIdentities) {
+TEST(ProfileRestoreTest, QueuedBoxesComeBackAsSavedWithTheUnitTheyHold) {
     SceneRig scene;
     auto document = std::make_shared<PlayerMigratable>();
-    Serialization::Models::BoxState gold;
-    gold.Uid = Uid(55);
+    Serialization::Models::BoxState bought;
+    bought.Uid = Uid(55);
+    bought.Id = 4;
+    bought.TypeBox = BoxType::Store;
+    Serialization::Models::BoxState gold = bought;
+    gold.Uid = Uid(56);
+    gold.Id = 2;
     gold.TypeBox = BoxType::Gold;
-    document->BoxsQueue = {gold, gold};
+    document->BoxsQueue = {bought, gold};
     scene.Persistence.PlayerHolder->SetObject(document);
     scene.Initializer->Initialize();
     ASSERT_EQ(scene.Profile->BoxesQueue.Count(), 2);
-    for (const auto& box : scene.Profile->BoxesQueue) {
-        EXPECT_EQ(box->BoxType, BoxType::Gold);
-        EXPECT_NE(box->Id, Uid(55));
-    }
+    EXPECT_EQ(scene.Profile->BoxesQueue[0]->Id, Uid(55));
+    EXPECT_EQ(scene.Profile->BoxesQueue[0]->UnitModelId, 4);
+    EXPECT_EQ(scene.Profile->BoxesQueue[0]->BoxType, BoxType::Store);
+    EXPECT_EQ(scene.Profile->BoxesQueue[1]->Id, Uid(56));
+    EXPECT_EQ(scene.Profile->BoxesQueue[1]->UnitModelId, 2);
 }
 
 TEST(ProfileRestoreTest, RemoteProfileDataIsTakenOverAndReferralUpdatesFollow) {
