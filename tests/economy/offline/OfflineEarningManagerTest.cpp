@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,10 +17,10 @@
 #include "foundation/storage/StoredKeys.h"
 #include "platform/core/Exceptions.h"
 #include "platform/engine/HeadlessReachability.h"
-#include "platform/prefs/SqlitePlayerPrefs.h"
 #include "tests/support/economy/EconomyFakes.h"
 #include "tests/support/economy/RecordingPopUpQueue.h"
 #include "tests/support/foundation/ManualTimeProvider.h"
+#include "tests/support/foundation/PersistenceRig.h"
 
 namespace tindrel::testing {
 namespace {
@@ -38,20 +35,10 @@ public:
     std::vector<int64_t> Spans;
 };
 
-// A temporary folder for the preferences file, removed with the test.
-struct TempFolder {
-    std::filesystem::path Path =
-        std::filesystem::temp_directory_path() /
-        ("tindrel-offline-" + std::to_string(::getpid()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    TempFolder() { std::filesystem::create_directories(Path); }
-    ~TempFolder() { std::filesystem::remove_all(Path); }
-};
-
 // Min 60 s, max 3600 s, Ads x2, Hard x3 for 50. The store is a preferences file,
 // so a test can reopen it as a restarted game would.
 struct OfflineRig {
-    TempFolder Folder;
+    PrefsFolder Folder;
     std::shared_ptr<di::SignalBus> Bus = std::make_shared<di::SignalBus>();
     std::shared_ptr<ManualTimeProvider> Clock = std::make_shared<ManualTimeProvider>(1'700'000'000'000);
     std::shared_ptr<PlayerProfile> Profile = std::make_shared<PlayerProfile>();
@@ -90,9 +77,7 @@ struct OfflineRig {
     }
     ~OfflineRig() { Manager->Dispose(); }
 
-    std::shared_ptr<DataService> OpenStore() const {
-        return std::make_shared<DataService>(std::make_shared<prefs::SqlitePlayerPrefs>(Folder.Path / "prefs.db"));
-    }
+    std::shared_ptr<DataService> OpenStore() const { return std::make_shared<DataService>(Folder.Open()); }
 
     void Away(int64_t milliseconds) {
         Bus->Fire(SignalAppFocus(false));

@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 
 #include "economy/saving/ProfileSaveManager.h"
 #include "foundation/content/settings/GameSettingsDatabase.h"
@@ -130,23 +126,6 @@ TEST(ProfileSaveManager, BeforeTheTutorialOnlyAUsedSkillSaves) {
     EXPECT_EQ(rig.LocalSaves(), 1);
     EXPECT_EQ(rig.RemoteSaves(), 0u);
 }
-
-// The preferences file in a folder of its own, removed with the test.
-struct PrefsFolder {
-    PrefsFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tindrel-save-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        Path = pattern;
-    }
-    ~PrefsFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(Path, ignored);
-    }
-    std::shared_ptr<prefs::SqlitePlayerPrefs> Open() const {
-        return std::make_shared<prefs::SqlitePlayerPrefs>(Path / "prefs.db");
-    }
-    std::filesystem::path Path;
-};
 
 TEST(ProfileSaveManager, AKillAfterFocusLossRestartsFromTheStateSavedThen) {
     PrefsFolder folder;

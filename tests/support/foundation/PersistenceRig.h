@@ -48,6 +48,30 @@ private:
     std::filesystem::path _folder;
 };
 
+// A folder of its own for a preferences file, removed with the test; a test
+// reopens the file as a restarted game would.
+class PrefsFolder {
+public:
+    PrefsFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tindrel-prefs-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        _folder = pattern;
+    }
+    ~PrefsFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
+    }
+    PrefsFolder(const PrefsFolder&) = delete;
+    PrefsFolder& operator=(const PrefsFolder&) = delete;
+
+    std::shared_ptr<prefs::SqlitePlayerPrefs> Open() const {
+        return std::make_shared<prefs::SqlitePlayerPrefs>(_folder / "prefs.db");
+    }
+
+private:
+    std::filesystem::path _folder;
+};
+
 // Both persisted objects wired as the project installer binds them, over an
 // in-memory store (or the one given) and the recording backend.
 struct PersistenceRig {
