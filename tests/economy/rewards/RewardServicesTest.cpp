@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/locations/CurrentLocationHolder.h"
 #include "ecs/generated/Command/CommandContext.h"
 #include "ecs/generated/Command/CommandEntity.h"
 #include "economy/counters/GameEventManager.h"
@@ -117,7 +118,7 @@ struct RewardsRig {
     std::shared_ptr<ProfileManager> Profiles = std::make_shared<ProfileManager>(Profile);
     std::shared_ptr<CurrenciesService> Currencies;
     std::shared_ptr<ItemsDatabase> Items = ContentLoader::Read<ItemsDatabase>(kItems);
-    std::shared_ptr<FixedLocationHolder> Location = std::make_shared<FixedLocationHolder>();
+    std::shared_ptr<CurrentLocationHolder> Location = std::make_shared<CurrentLocationHolder>();
     std::shared_ptr<FixedStatus> Status = std::make_shared<FixedStatus>();
     std::shared_ptr<FixedAchievements> Achievements = std::make_shared<FixedAchievements>();
     std::shared_ptr<RecordingCards> Cards = std::make_shared<RecordingCards>();
@@ -235,7 +236,7 @@ TEST(RewardServices, EachCreditsItsTrigger) {
          [](RewardsRig& r) {
              r.BestUnit(1);
              r.BestUnit(2);
-             r.Location->Multiplier(2);
+             r.Location->SetMultiplier(2);
              r.ClaimQuest(RewardType::Soft, 10);
          },
          50, 0, 0, {"Open(CongratulationWindow)", "Claim(QuestRewardSoft,x50)"}},

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/locations/CurrentLocationHolder.h"
 #include "ecs/bootstrap/InstallTable.h"
 #include "foundation/signals/SignalCardLevelUp.h"
 #include "foundation/signals/SignalNotEnoughScience.h"
@@ -76,7 +77,7 @@ TEST_F(CardsTest, LocationLevelsMakeCardsAccessibleAndNeverBack) {
     const Case cases[] = {{1, ECardState::Unavailable}, {2, ECardState::Unavailable}, {3, ECardState::Accessible},
                           {5, ECardState::Accessible}, {1, ECardState::Accessible}};
     for (const Case& c : cases) {
-        world.location->Level(c.level);
+        world.location->SetLevel(c.level);
         world.Frame();
         EXPECT_EQ(world.Card(kCoach).state()->Value, c.coach) << "level " << c.level;
         EXPECT_EQ(world.Card(kCoach).hasAdventureMapLevelToAccess(), c.coach == ECardState::Unavailable);

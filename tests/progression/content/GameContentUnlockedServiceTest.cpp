@@ -18,6 +18,7 @@
 #include "platform/json/JsonText.h"
 #include "tests/support/di/RecordingSignalLog.h"
 #include "tests/support/economy/EconomyFakes.h"
+#include "tests/support/economy/RecordingPopUpQueue.h"
 
 namespace tindrel::testing {
 namespace {
@@ -29,14 +30,6 @@ public:
     bool IsCompleted(const std::string& name) override { return Names.count(name) != 0; }
     void Save() override {}
     std::set<std::string> Names;
-};
-
-class RecordingPopUpQueue final : public IPopUpQueueService {
-public:
-    void AddPopUp(const std::string& windowType, std::any) override { Added.push_back(windowType); }
-    int32_t Count() const override { return Waiting; }
-    std::vector<std::string> Added;
-    int32_t Waiting = 0;
 };
 
 GameContentVo Row(GameContentType key, int32_t unitLevel, int32_t profileLevel, std::string window = "",
@@ -116,7 +109,7 @@ TEST_F(GameContentUnlockedServiceTest, StartUpAnnouncesWhatTheSavedLevelsOpenedW
     profile->MaxUnitLevel = 7;
     InitializeGameContentService(service).Initialize();
     EXPECT_EQ(log.Lines, (std::vector<std::string>{"unlocked(2)", "unlocked(13)", "unlocked(19)", "unlocked(11)"}));
-    EXPECT_TRUE(popUps->Added.empty());
+    EXPECT_TRUE(popUps->Queued.empty());
     ASSERT_EQ(service->Tutorials().size(), 1u);
     EXPECT_EQ(service->Tutorials()[0].Tutorial, "QuestsIntro");
 }
@@ -136,7 +129,7 @@ TEST_F(GameContentUnlockedServiceTest, ANewLevelOpensExactlyItsRowsWithTheirPopU
           Row(GameContentType::Shop, 3, 5, "", "", false, true), Row(GameContentType::Map, 4, 1, "", "", false, true)});
     ReachProfileLevel(6);
     EXPECT_EQ(log.Lines, (std::vector<std::string>{"unlocked(2)", "unlocked(3)"}));
-    EXPECT_EQ(popUps->Added, (std::vector<std::string>{"ContentUnlockedWindow"}));
+    EXPECT_EQ(popUps->Queued, (std::vector<std::string>{"ContentUnlockedWindow"}));
     log.Clear();
     ReachUnitLevel(4);
     ReachUnitLevel(5);  // no row

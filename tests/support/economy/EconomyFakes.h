@@ -12,31 +12,16 @@
 #include "economy/currencies/IHardShopService.h"
 #include "economy/game/IProfileSaveManager.h"
 #include "economy/levels/ILevelsManager.h"
-#include "economy/locations/ICurrentLocationHolder.h"
 #include "economy/parameters/IBonusCatService.h"
 #include "foundation/services/IAdWrapper.h"
 #include "foundation/services/IAnalyticsWrapper.h"
 #include "foundation/services/IItemFactories.h"
 #include "foundation/services/ISoundsPoolManager.h"
 #include "foundation/services/ITutorialController.h"
-#include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"
 
 // Recording stand-ins for the neighbours the board, track, boxes and shop call.
 namespace tindrel::testing {
-
-// The current location as a plain pair of values the test sets.
-class FixedLocationHolder final : public ICurrentLocationHolder {
-public:
-    const rx::IReadOnlyReactiveProperty<int32_t>& Level() const override { return _level; }
-    void Level(int32_t level) override { _level.SetValue(level); }
-    const rx::IReadOnlyReactiveProperty<int64_t>& Multiplier() const override { return _multiplier; }
-    void Multiplier(int64_t multiplier) override { _multiplier.SetValue(multiplier); }
-
-private:
-    rx::ReactiveProperty<int32_t> _level{1};
-    rx::ReactiveProperty<int64_t> _multiplier{1};
-};
 
 class RecordingSounds final : public ISoundsPoolManager {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,11 @@ public:
         Queued.push_back(windowType);
         Arguments.push_back(std::move(argument));
     }
+    // Set by the test: how many pop-ups still wait to open.
+    int32_t Count() const override { return Waiting; }
     std::vector<std::string> Queued;
     std::vector<std::any> Arguments;
+    int32_t Waiting = 0;
 };
 
 }  // namespace tindrel::testing

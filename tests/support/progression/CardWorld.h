@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/locations/CurrentLocationHolder.h"
 #include "ecs/bootstrap/EcsClientSystems.h"
 #include "ecs/bootstrap/EcsGameSystems.h"
 #include "ecs/bootstrap/SystemInstallRegistry.h"
@@ -251,7 +252,7 @@ public:
     std::shared_ptr<rx::Scheduler> scheduler = std::make_shared<rx::Scheduler>();
     std::shared_ptr<RecordingValtorApiManager> api = std::make_shared<RecordingValtorApiManager>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
-    std::shared_ptr<FixedLocationHolder> location = std::make_shared<FixedLocationHolder>();
+    std::shared_ptr<CurrentLocationHolder> location = std::make_shared<CurrentLocationHolder>();
     std::shared_ptr<CardSettingsDatabase> cardSettings = std::make_shared<CardSettingsDatabase>();
     std::shared_ptr<CardsUpgradeDatabase> cardsUpgrade = std::make_shared<CardsUpgradeDatabase>();
     std::shared_ptr<CoachTimersDatabase> coachTimers = std::make_shared<CoachTimersDatabase>();
