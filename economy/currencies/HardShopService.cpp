@@ -6,6 +6,7 @@
 #include "foundation/numbers/SaturatingInt64.h"
 #include "foundation/services/WindowTypes.h"
 #include "foundation/signals/SignalBuyProduct.h"
+#include "foundation/signals/SignalBuyProductFailed.h"
 #include "foundation/signals/SignalConfirmPurchaseAlert.h"
 #include "foundation/signals/SignalDebitHardPlace.h"
 #include "foundation/signals/SignalGameplayNotification.h"
@@ -85,6 +86,9 @@ void HardShopService::Confirm(const HardPlace& place, const mpz_class& price, EP
 
     _replySubscription = _signalBus->Subscribe<SignalBuyProduct>(
         [this](const SignalBuyProduct& signal) { OnDebitHardCurrency(signal); });
+    _failureSubscription = _signalBus->Subscribe<SignalBuyProductFailed>([this](const SignalBuyProductFailed& signal) {
+        if (signal.ProductType == _productType && signal.Parameter == _productText) OnBuyProductFailed(signal.ErrorCode);
+    });
     _replyTimeout = _scheduler->RealTimeTimer(ReplyTimeoutSeconds, [this]() { OnReplyTimeout(); });
     if (onConfirmed) onConfirmed();
     _valtorApiManager->BuyProduct(type, text);
@@ -120,6 +124,7 @@ void HardShopService::OnReplyTimeout() {
 
 void HardShopService::ClearPending() {
     _replySubscription.Dispose();
+    _failureSubscription.Dispose();
     _replyTimeout.Dispose();
     _waitingPurchase = false;
     _debitValue = 0;
@@ -137,6 +142,7 @@ bool HardShopService::SubstractionHard(int64_t amount) {
 
 void HardShopService::Dispose() {
     _replySubscription.Dispose();
+    _failureSubscription.Dispose();
     _replyTimeout.Dispose();
     _disposable.Dispose();
 }

@@ -28,7 +28,8 @@ struct SignalBuyProduct;
 // One purchase at a time: the confirmation makes the pending record (place,
 // price, product and parameter text), and only the backend's reply to that
 // product completes it. A failed or unanswered purchase clears the record and
-// tells the player, so the shop never stays locked; a confirmation while a record
+// tells the player, so the shop never stays locked (the facade reports a refused
+// purchase with SignalBuyProductFailed, naming its product); a confirmation while a record
 // is pending is refused.
 class HardShopService final : public IHardShopService, public di::IInitializable, public di::IDisposeHook {
 public:
@@ -75,6 +76,7 @@ private:
     bool _waitingPurchase = false;
     rx::CompositeDisposable _disposable;
     rx::Disposable _replySubscription;
+    rx::Disposable _failureSubscription;
     rx::Disposable _replyTimeout;
     int64_t _debitValue = 0;
     // What the pending purchase asked the backend for; a reply to anything else is not its answer.

@@ -17,8 +17,9 @@
 namespace tindrel {
 
 // The game's backend facade. Every operation sends one request and returns at
-// once; the reply comes back later on the main thread as a signal. Operations
-// that need the login token throw when none is held, and then no signal follows.
+// once; the reply comes back later on the main thread as a signal. An operation
+// that needs the login token is not sent while none is held: its reply comes in
+// a later frame with the code NoToken, through the same signals as any failure.
 class IValtorApiManager {
 public:
     virtual ~IValtorApiManager() = default;

@@ -23,6 +23,15 @@
 #include "foundation/signals/SignalAvailableMembership.h"
 #include "foundation/signals/SignalBuyProduct.h"
 #include "foundation/signals/SignalBuyUnit.h"
+#include "foundation/signals/SignalBuyProductFailed.h"
+#include "foundation/signals/SignalCompletedQuests.h"
+#include "foundation/signals/SignalExchangeCompleted.h"
+#include "foundation/signals/SignalExchangeStore.h"
+#include "foundation/signals/SignalNetworkTime.h"
+#include "foundation/signals/SignalQuestComplete.h"
+#include "foundation/signals/SignalQuestReward.h"
+#include "foundation/signals/SignalQuestsReply.h"
+#include "foundation/signals/SignalTimeUpdated.h"
 #include "foundation/signals/SignalCardLevelUp.h"
 #include "foundation/signals/SignalCardsListReceive.h"
 #include "foundation/signals/SignalChestOpened.h"
@@ -31,7 +40,6 @@
 #include "foundation/signals/SignalCoachSelected.h"
 #include "foundation/signals/SignalCompletedAchievementsListReply.h"
 #include "foundation/signals/SignalCompletedDepositFromSiteToGame.h"
-#include "foundation/signals/SignalCompletedQuests.h"
 #include "foundation/signals/SignalCompletedFriendReferralTask.h"
 #include "foundation/signals/SignalCompletedMyOwnReferralTask.h"
 #include "foundation/signals/SignalConfirmPurchaseAlert.h"
@@ -98,9 +106,6 @@
 #include "foundation/signals/SignalProfileDeserialized.h"
 #include "foundation/signals/SignalPurchaseOfferSuccess.h"
 #include "foundation/signals/SignalQuestClaim.h"
-#include "foundation/signals/SignalQuestComplete.h"
-#include "foundation/signals/SignalQuestReward.h"
-#include "foundation/signals/SignalQuestsReply.h"
 #include "foundation/signals/SignalReferralIdLink.h"
 #include "foundation/signals/SignalReferralIdReceived.h"
 #include "foundation/signals/SignalReferralReward.h"
@@ -133,7 +138,6 @@
 #include "foundation/signals/SignalStatusChange.h"
 #include "foundation/signals/SignalStockRefreshTimeReceived.h"
 #include "foundation/signals/SignalSyncTime.h"
-#include "foundation/signals/SignalTimeUpdated.h"
 #include "foundation/signals/SignalTokenValidationError.h"
 #include "foundation/signals/SignalTokenValidationSuccess.h"
 #include "foundation/signals/SignalTrackIsFull.h"
@@ -250,6 +254,10 @@ void DeclareProjectSignals(di::Container& container) {
     container.DeclareSignal<SignalQuestReward>();
     container.DeclareSignal<SignalQuestComplete>();
     container.DeclareSignal<SignalAdVideo>();
+    container.DeclareSignal<SignalBuyProductFailed>();
+    container.DeclareSignal<SignalExchangeCompleted>();
+    container.DeclareSignal<SignalExchangeStore>();
+    container.DeclareSignal<SignalNetworkTime>();
 }
 
 void DeclareGameSignals(di::Container& container) {

@@ -5,30 +5,13 @@
 #include <sstream>
 #include <string>
 
-#include "webapi/api/IWebApiAssets.h"
 #include "webapi/api/ValtorApi.h"
 #include "platform/prefs/MemoryPlayerPrefs.h"
 #include "tests/support/webapi/BackendTestPeer.h"
+#include "tests/support/webapi/MemoryWebApiAssets.h"
 #include "tests/support/webapi/RecordingWebCallbacks.h"
 
 namespace tindrel::testing {
-
-// Assets held in memory, pointing the client at one domain.
-class MemoryWebApiAssets final : public IWebApiAssets {
-public:
-    WebApiSettings Settings;
-    WebApiRequest Templates;
-
-    MemoryWebApiAssets() = default;
-    explicit MemoryWebApiAssets(const std::string& domain) {
-        Settings.AppId = BackendTestPeer::AppId;
-        Settings.Key = BackendTestPeer::Key;
-        Settings._domainSettings.emplace_back(EPlatformType::Android, domain, domain, domain);
-    }
-
-    WebApiSettings LoadSettings() const override { return Settings; }
-    WebApiRequest LoadRequests() const override { return Templates; }
-};
 
 inline std::string FixturesDir() { return std::string(TINDREL_SOURCE_DIR) + "/tests/fixtures/backend"; }
 

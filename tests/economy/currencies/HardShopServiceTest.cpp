@@ -8,6 +8,7 @@
 #include "economy/currencies/CurrenciesService.h"
 #include "economy/currencies/HardShopService.h"
 #include "foundation/signals/SignalBuyProduct.h"
+#include "foundation/signals/SignalBuyProductFailed.h"
 #include "foundation/signals/SignalConfirmPurchaseAlert.h"
 #include "foundation/signals/SignalDebitHardPlace.h"
 #include "foundation/signals/SignalGameplayNotification.h"
@@ -42,6 +43,7 @@ struct ShopRig {
         Bus->DeclareSignal<SignalNotEnoughHard>();
         Bus->DeclareSignal<SignalWindowOpen>();
         Bus->DeclareSignal<SignalBuyProduct>();
+        Bus->DeclareSignal<SignalBuyProductFailed>();
         Bus->DeclareSignal<SignalDebitHardPlace>();
         World.AddCurrency(ECurrencyType::Soft, 0);
         World.AddCurrency(ECurrencyType::Hard, hard);
@@ -221,6 +223,22 @@ TEST(HardShopService, AFailedOrUnansweredPurchaseClearsTheRecordAndTellsThePlaye
         EXPECT_EQ(rig.Log.Last<SignalDebitHardPlace>(), nullptr);
         EXPECT_TRUE(rig.Shop->BuyProduct(HardPlace::Shop, {ECurrencyType::Hard, 100}, EProductType::Cat));
     }
+}
+
+TEST(HardShopService, TheBackendsRefusalOfThePendingProductEndsThePurchase) {
+    ShopRig rig(1000);
+    ASSERT_TRUE(rig.Shop->BuyProduct(HardPlace::Shop, {ECurrencyType::Hard, 100}, EProductType::Cat));
+    rig.ConfirmLast();
+
+    rig.Bus->Fire(SignalBuyProductFailed(ValtorApiErrorCode(3), EProductType::Lootbox, "100"));
+    rig.Bus->Fire(SignalBuyProductFailed(ValtorApiErrorCode(3), EProductType::Cat, "99"));
+    EXPECT_TRUE(rig.Shop->IsWaitingPurchase()) << "another product's refusal is not this purchase's answer";
+
+    rig.Bus->Fire(SignalBuyProductFailed(ValtorApiErrorCode(3), EProductType::Cat, "100"));
+    EXPECT_FALSE(rig.Shop->IsWaitingPurchase());
+    ASSERT_NE(rig.Log.Last<SignalGameplayNotification>(), nullptr);
+    EXPECT_EQ(rig.Log.Last<SignalGameplayNotification>()->Message, HardShopService::PurchaseFailedMessage);
+    EXPECT_EQ(rig.Hard(), 1000);
 }
 
 TEST(HardShopService, APriceInAnotherCurrencyNeverChargesValtor) {

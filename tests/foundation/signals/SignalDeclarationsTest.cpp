@@ -27,6 +27,16 @@
 #include "foundation/signals/SignalAvailableMembership.h"
 #include "foundation/signals/SignalBuyProduct.h"
 #include "foundation/signals/SignalBuyUnit.h"
+#include "foundation/signals/SignalBuyProductFailed.h"
+#include "foundation/signals/SignalCompletedQuests.h"
+#include "foundation/signals/SignalExchangeCompleted.h"
+#include "foundation/signals/SignalExchangeStore.h"
+#include "foundation/signals/SignalNetworkTime.h"
+#include "foundation/signals/SignalQuestComplete.h"
+#include "foundation/signals/SignalQuestReward.h"
+#include "foundation/signals/SignalQuestsReply.h"
+#include "foundation/signals/SignalTimeUpdated.h"
+#include "foundation/signals/SignalWindowBack.h"
 #include "foundation/signals/SignalCardLevelUp.h"
 #include "foundation/signals/SignalCardsListReceive.h"
 #include "foundation/signals/SignalChestOpened.h"
@@ -103,10 +113,6 @@
 #include "foundation/signals/SignalProfileDeserialized.h"
 #include "foundation/signals/SignalPurchaseOfferSuccess.h"
 #include "foundation/signals/SignalQuestClaim.h"
-#include "foundation/signals/SignalQuestsReply.h"
-#include "foundation/signals/SignalQuestReward.h"
-#include "foundation/signals/SignalQuestComplete.h"
-#include "foundation/signals/SignalCompletedQuests.h"
 #include "foundation/signals/SignalAdVideo.h"
 #include "foundation/signals/SignalReferralIdLink.h"
 #include "foundation/signals/SignalReferralIdReceived.h"
@@ -140,7 +146,6 @@
 #include "foundation/signals/SignalStatusChange.h"
 #include "foundation/signals/SignalStockRefreshTimeReceived.h"
 #include "foundation/signals/SignalSyncTime.h"
-#include "foundation/signals/SignalTimeUpdated.h"
 #include "foundation/signals/SignalTokenValidationError.h"
 #include "foundation/signals/SignalTokenValidationSuccess.h"
 #include "foundation/signals/SignalTrackIsFull.h"
@@ -248,7 +253,10 @@ using Cases = std::tuple<
     Case<SignalOfflineEarningClaimed, Owner::Project>, Case<SignalQuestsReply, Owner::Project>,
     Case<SignalCompletedQuests, Owner::Project>, Case<SignalQuestReward, Owner::Project>,
     Case<SignalQuestComplete, Owner::Project>, Case<SignalAdVideo, Owner::Project>, Case<SignalRewardClaim, Owner::Game>,
-    Case<SignalTrashBinUse, Owner::Game>, Case<SignalUnclockAutoMergeSwitcher, Owner::Game>>;
+    Case<SignalTrashBinUse, Owner::Game>, Case<SignalUnclockAutoMergeSwitcher, Owner::Game>,
+    Case<SignalBuyProductFailed, Owner::Project>, Case<SignalExchangeCompleted, Owner::Project>,
+    Case<SignalExchangeStore, Owner::Project>, Case<SignalNetworkTime, Owner::Project>,
+    Case<SignalWindowBack, Owner::Nowhere>>;
 
 template <class T>
 T Sample() {

@@ -36,6 +36,7 @@
 #include "foundation/signals/SignalAddExperience.h"
 #include "foundation/signals/SignalAppFocus.h"
 #include "foundation/signals/SignalBuyProduct.h"
+#include "foundation/signals/SignalBuyProductFailed.h"
 #include "foundation/signals/SignalBuyUnit.h"
 #include "foundation/signals/SignalDebitHardPlace.h"
 #include "foundation/signals/SignalFreeUpgradeUnit.h"
@@ -98,7 +99,7 @@ std::vector<TestModel> DefaultModels() {
 }
 
 EconomyWorld::EconomyWorld(std::vector<TestModel> models, int32_t minimalHangars, int32_t maximalHangars) {
-    Declare<SignalAddExperience, SignalAppFocus, SignalBuyProduct, SignalBuyUnit, SignalDebitHardPlace,
+    Declare<SignalAddExperience, SignalAppFocus, SignalBuyProduct, SignalBuyProductFailed, SignalBuyUnit, SignalDebitHardPlace,
             SignalFreeUpgradeUnit, SignalGameplayNotification, SignalGetUnit, SignalHangarAdd, SignalHangarItemAdd,
             SignalHangarItemRemove, SignalHangarItemRemoved, SignalHangarRemoved, SignalHangarUse,
             SignalHardBalance, SignalItemProfit, SignalLevelUp, SignalMergeUnit, SignalNewFastBuyUnit,

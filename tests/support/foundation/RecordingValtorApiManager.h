@@ -13,7 +13,7 @@ namespace tindrel::testing {
 // name (and the documents of saves, the product and text of purchases) so tests
 // can check what was asked, and
 // tests answer by firing the reply signals themselves. A request can be made to
-// throw, as the real facade does when no login token is held.
+// throw, as the client does when it is used before it is initialized.
 class RecordingValtorApiManager final : public IValtorApiManager {
 public:
     using IValtorApiManager::SaveProgress;

@@ -1,0 +1,195 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/config/MembershipId.h"
+#include "foundation/services/IAnalyticsWrapper.h"
+#include "foundation/services/IValtorApiManager.h"
+#include "foundation/utils/IHolder.h"
+#include "platform/di/Hooks.h"
+#include "platform/di/Inject.h"
+#include "platform/di/SignalBus.h"
+#include "platform/engine/IDeviceInfo.h"
+#include "platform/rx/Disposable.h"
+#include "platform/rx/Scheduler.h"
+#include "webapi/RequestType.h"
+#include "webapi/api/ValtorApi.h"
+#include "webapi/catalogue/IWebCallbacks.h"
+
+namespace tindrel {
+
+// The one object through which the game talks to the backend: each request
+// operation hands one request of the catalogue to the client, and each reply
+// comes back here and goes out as signals.
+//
+// A request that needs the login token is not sent while none is held: it is
+// answered in the next frame on its own callback with NoToken, as a reply of
+// the backend would be, so callers that wait for the answer get it and nothing
+// throws out of the timer or reply that made the request.
+//
+// One purchase is in flight at a time, because the backend's purchase reply
+// names nothing: the product and parameter text kept here are what the
+// purchase signals carry. A purchase asked for while one is in flight is
+// answered as failed with DoubleRequest.
+class ValtorApiManager final : public IValtorApiManager,
+                               public IWebCallbacks,
+                               public di::IInitializable,
+                               public di::IDisposeHook {
+public:
+    using Deps = di::Inject<di::SignalBus, IAnalyticsWrapper, IHolder<MembershipId>, ValtorApi, engine::IDeviceInfo,
+                            rx::Scheduler>;
+
+    static inline const EventKey FirstStartAuth{"first.start.auth"};
+
+    ValtorApiManager(std::shared_ptr<di::SignalBus> signalBus, std::shared_ptr<IAnalyticsWrapper> analyticsWrapper,
+                     std::shared_ptr<IHolder<MembershipId>> membershipIdHolder, std::shared_ptr<ValtorApi> api,
+                     std::shared_ptr<engine::IDeviceInfo> deviceInfo, std::shared_ptr<rx::Scheduler> scheduler);
+
+    using IValtorApiManager::SaveProgress;
+    using IValtorApiManager::SaveTutorial;
+
+    // IValtorApiManager, in slot order.
+    bool IsAuthorized() const override;
+    void Initialize() override;
+    void Authorization(const tindrel::Authorization& authorization) override;
+    void DeviceAuthorization() override;
+    void TokenValidation() override;
+    void TaskList() override;
+    void TaskComplete(const SignalQuestComplete& signal) override;
+    void ExchangeComplete(const std::string& key) override;
+    void ExchangeList() override;
+    void Spin(ESpinType type) override;
+    void SpinRewards() override;
+    void Achievements() override;
+    void CompletedAchievements() override;
+    void CompleteAchievement(const std::string& key) override;
+    void ExchangeHardToValtor(int32_t amount) override;
+    void NetworkTime() override;
+    void ActualVersion() override;
+    void ChangeNickname(const std::string& nick) override;
+    void ShareScore(const mpz_class& score) override;
+    void GetLeaderboard() override;
+    void GetHardCurrencyLeaderboard() override;
+    void DepositFromSite(int32_t amount) override;
+    void Registration(const std::string& email, const std::string& password, const std::string& ip,
+                      std::optional<int32_t> referralCode) override;
+    void GetApplicationSettings() override;
+    void RetrieveProgress() override;
+    void SaveProgress(const json::Json& document) override;
+    void LocationLevelUp() override;
+    void GetAdventureMapStats() override;
+    void GetAvailableMemberships() override;
+    void GetPreviousTournamentStats() override;
+    void RefuseOffer(const std::string& offerKey) override;
+    void GetOffersAndBonuses() override;
+    void KeepAlive() override;
+    void SaveTutorial(const json::Json& document) override;
+    void UnlinkDevice(const tindrel::Authorization& authorization) override;
+    void GetCards() override;
+    void UpgradeCard(int32_t cardId) override;
+    void GetUsualLootboxUpdateAt() override;
+    void GetLootboxes() override;
+    void OpenLootbox(int32_t lootboxId) override;
+    void GetSiteBalance() override;
+    void ApplicationInitialization() override;
+    void GetJackpotPool() override;
+    void GetJackpotWinners() override;
+    void GetReferralsList() override;
+    void BuyProduct(EProductType type, const std::string& parameter) override;
+    void SetReferralCode(int32_t referrerCode) override;
+    void GetNickNameChangePrice() override;
+
+    // IWebCallbacks, in slot order.
+    void OnAuthorization(const AuthorizationReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnTokenValidation(const TokenValidationReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnTaskList(const TasksReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnTaskComplete(const TaskCompleteReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnCompletedTasks(const CompletedTasksReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnExchange(const ExchangeReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnExchangeComplete(const ExchangeCompleteReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnSpin(const SpinReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnDeviceAuthorization(const DeviceAuthorizationReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnCompleteAchievement(const CompleteAchievementReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnSpinRewards(const SpinStatsReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnAchievements(const AchievementsReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnExchangeHardToValtor(const ExchangeHardToValtorReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnCompletedAchievements(const CompletedAchievementsReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnTime(const TimeReply& reply) override;
+    void OnKeepAlive(const KeepAliveReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnClientActualVersion(const ClientActualVersionReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnNicknameChange(const NicknameChangeReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnScoreShare(const ScoreShareReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnLeaderboard(const LeaderboardReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnHardCurrencyLeaderboard(const HardCurrencyLeaderboardReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnDepositFromSiteToGame(const DepositFromSiteToGameReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnRegister(const RegisterReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnApplicationSettings(const ApplicationSettingsReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnSaveProgress(const SaveProgressReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnSaveTutorialProgress(const SaveTutorialProgressReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnRetrieveProgress(const RetrieveProgressReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnGetAdventureMapStats(const GetAdventureMapStatsReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnAdventureMapLevelUp(const AdventureMapLevelUpReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnGetAvailableMemberships(const AvailableMembershipsReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnGetPreviousTournamentStats(const PreviousTournamentStatsReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnRefuseOffer(const RefuseOfferReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnGetOffersAndBonuses(const GetOffersAndBonusesReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnUnlinkDevice(const UnlinkDeviceReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnGetCards(const GetCardsReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnUpgradeCard(const UpgradeCardReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnGetUsualLootboxUpdateAt(const GetUsualLootboxUpdateAtReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnGetLootboxesInfo(const GetLootboxesInfoReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnOpenLootbox(const OpenLootboxReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnGetSiteBalance(const GetSiteBalanceReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnApplicationInitialization(const ApplicationInitializationReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnGetJackpotPool(const GetJackpotPoolReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnGetJackpotWinnersInfo(const GetJackpotWinnersInfoReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnGetReferralList(const GetReferralListReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnBuyProduct(const BuyProductReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnGetNicknameChangePrice(const GetNicknameChangePriceReply& reply, ValtorApiErrorCode errorCode) override;
+    void OnSetReferrer(const SetReferrerReply& reply, ValtorApiErrorCode errorCode) override;
+
+    void Dispose() override;
+
+private:
+    template <class Reply>
+    using Callback = void (ValtorApiManager::*)(const Reply&, ValtorApiErrorCode);
+
+    struct Purchase {
+        EProductType Type;
+        std::string Parameter;
+    };
+
+    // Sends the request, or, when it needs a token and none is held, answers it
+    // in the next frame with NoToken on its callback.
+    template <class Reply, class Record>
+    void Send(RequestType type, const Record& record, Callback<Reply> callback);
+    template <class Reply>
+    void Send(RequestType type, Callback<Reply> callback);
+    template <class Reply>
+    bool Refused(RequestType type, Callback<Reply> callback);
+    // Runs the answer in the next frame, with the other answers made this frame.
+    void AnswerNextFrame(std::function<void()> answer);
+    void RunAnswers();
+
+    void SetMembershipId(int32_t id);
+    // The error signal that closes a window waiting on a reply that failed.
+    void FireApiError(ValtorApiErrorCode errorCode);
+
+    std::shared_ptr<di::SignalBus> _signalBus;
+    std::shared_ptr<IAnalyticsWrapper> _analyticsWrapper;
+    std::shared_ptr<IHolder<MembershipId>> _membershipIdHolder;
+    std::shared_ptr<ValtorApi> _api;
+    std::shared_ptr<engine::IDeviceInfo> _deviceInfo;
+    std::shared_ptr<rx::Scheduler> _scheduler;
+    rx::CompositeDisposable _disposable;
+
+    std::optional<Purchase> _purchase;
+    std::vector<std::function<void()>> _answers;
+    rx::Disposable _answersTimer;
+};
+
+}  // namespace tindrel
