@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "backend/account/IDynamicLinkStrategy.h"
+#include "foundation/services/IValtorApiManager.h"
+#include "platform/di/Inject.h"
+#include "platform/di/SignalBus.h"
+#include "platform/json/Fields.h"
+#include "platform/rx/Disposable.h"
+
+namespace tindrel {
+
+// The JSON inside a site-referral link.
+struct SiteReferralIdVo {
+    int32_t user_id = 0;
+
+    static constexpr auto JsonFields() { return json::Fields(json::Field("user_id", &SiteReferralIdVo::user_id)); }
+};
+
+// A site-referral link sets the player who invited this one; the backend's
+// answer becomes the referral code or a notice.
+class DLSiteReferralStrategy final : public IDynamicLinkStrategy {
+public:
+    using Deps = di::Inject<di::SignalBus, IValtorApiManager>;
+
+    DLSiteReferralStrategy(std::shared_ptr<di::SignalBus> signalBus, std::shared_ptr<IValtorApiManager> valtorApiManager)
+        : _signalBus(std::move(signalBus)), _valtorApiManager(std::move(valtorApiManager)) {}
+
+    EDynamicLinkDataType Type() const override { return EDynamicLinkDataType::SiteReferral; }
+    // Data that is not the link's JSON is logged and not handled.
+    void Handle(const std::string& data) override;
+
+private:
+    std::shared_ptr<di::SignalBus> _signalBus;
+    std::shared_ptr<IValtorApiManager> _valtorApiManager;
+    rx::Disposable _subscription;
+};
+
+}  // namespace tindrel

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/json/EnumRange.h"
+#include "platform/json/Fields.h"
+#include "platform/rx/ReactiveProperty.h"
+
+namespace tindrel {
+
+enum class EDynamicLinkDataType {
+    ReferralId = 0,
+    SiteReferral = 1,
+};
+
+template <>
+struct json::EnumRange<EDynamicLinkDataType> {
+    static constexpr EDynamicLinkDataType First = EDynamicLinkDataType::ReferralId;
+    static constexpr EDynamicLinkDataType Last = EDynamicLinkDataType::SiteReferral;
+};
+
+// The payload of an opened dynamic link.
+struct DynamicLinkDataVo {
+    EDynamicLinkDataType Type = EDynamicLinkDataType::ReferralId;
+    std::string Data;
+
+    static constexpr auto JsonFields() {
+        return json::Fields(json::Field("Type", &DynamicLinkDataVo::Type), json::Field("Data", &DynamicLinkDataVo::Data));
+    }
+};
+
+// The last opened dynamic link, kept across scene loads until it is handled.
+class IDynamicLinkDataHolder {
+public:
+    virtual ~IDynamicLinkDataHolder() = default;
+    virtual rx::ReactiveProperty<std::optional<DynamicLinkDataVo>>& DynamicLinkData() = 0;
+};
+
+class DynamicLinkDataHolder final : public IDynamicLinkDataHolder {
+public:
+    rx::ReactiveProperty<std::optional<DynamicLinkDataVo>>& DynamicLinkData() override { return _data; }
+
+private:
+    rx::ReactiveProperty<std::optional<DynamicLinkDataVo>> _data;
+};
+
+}  // namespace tindrel
