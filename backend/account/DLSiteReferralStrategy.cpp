@@ -5,6 +5,7 @@
 #include "foundation/signals/SignalGameplayNotification.h"
 #include "foundation/signals/SignalGetReferralCode.h"
 #include "foundation/signals/SignalSiteReferralResponse.h"
+#include "foundation/settings/SiteReferralIdVo.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonRecord.h"
 
@@ -28,8 +29,8 @@ void DLSiteReferralStrategy::Handle(const std::string& data) {
             _signalBus->Fire(SignalGameplayNotification("Error.UnknownError"));
         }
     });
-    core::Log::Info("DLSiteReferralStrategy", "Set site referral with userId " + std::to_string(referral.user_id));
-    _valtorApiManager->SetReferralCode(referral.user_id);
+    core::Log::Info("DLSiteReferralStrategy", "Set site referral with userId " + std::to_string(referral.UserId()));
+    _valtorApiManager->SetReferralCode(referral.UserId());
 }
 
 }  // namespace tindrel

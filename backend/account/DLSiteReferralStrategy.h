@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -8,17 +7,9 @@
 #include "foundation/services/IValtorApiManager.h"
 #include "platform/di/Inject.h"
 #include "platform/di/SignalBus.h"
-#include "platform/json/Fields.h"
 #include "platform/rx/Disposable.h"
 
 namespace tindrel {
-
-// The JSON inside a site-referral link.
-struct SiteReferralIdVo {
-    int32_t user_id = 0;
-
-    static constexpr auto JsonFields() { return json::Fields(json::Field("user_id", &SiteReferralIdVo::user_id)); }
-};
 
 // A site-referral link sets the player who invited this one; the backend's
 // answer becomes the referral code or a notice.

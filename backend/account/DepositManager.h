@@ -5,19 +5,13 @@
 
 #include "foundation/content/settings/IServerSettingDatabase.h"
 #include "foundation/services/IValtorApiManager.h"
+#include "foundation/settings/DepositSettingsVo.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 #include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
 
 namespace tindrel {
-
-// The player's platform balance on the web site and the deposit limits.
-struct DepositSettingsVo {
-    int32_t SiteBalance = 0;
-    int32_t DepositLowerLimit = 0;
-    int32_t DepositUpperLimit = 0;
-};
 
 class IDepositManager {
 public:

@@ -3,22 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/json/EnumRange.h"
+#include "foundation/settings/EDynamicLinkDataType.h"
 #include "platform/json/Fields.h"
 #include "platform/rx/ReactiveProperty.h"
 
 namespace tindrel {
-
-enum class EDynamicLinkDataType {
-    ReferralId = 0,
-    SiteReferral = 1,
-};
-
-template <>
-struct json::EnumRange<EDynamicLinkDataType> {
-    static constexpr EDynamicLinkDataType First = EDynamicLinkDataType::ReferralId;
-    static constexpr EDynamicLinkDataType Last = EDynamicLinkDataType::SiteReferral;
-};
 
 // The payload of an opened dynamic link.
 struct DynamicLinkDataVo {

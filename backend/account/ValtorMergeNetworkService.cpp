@@ -27,7 +27,7 @@ void ValtorMergeNetworkService::OnReply(const std::string& body) {
 }
 
 std::string ValtorMergeNetworkService::GetExternalIP() const {
-    return _externalIp.country + "(" + _externalIp.cc + ")/" + _externalIp.ip;
+    return _externalIp.ToString();
 }
 
 std::string ValtorMergeNetworkService::GetIp() const {

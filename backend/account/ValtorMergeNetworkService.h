@@ -9,21 +9,9 @@
 #include "foundation/content/settings/UrlSettings.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/json/Fields.h"
+#include "foundation/settings/ExternalIPVo.h"
 
 namespace tindrel {
-
-// The reply of the address-lookup endpoint.
-struct ExternalIPVo {
-    std::string ip;
-    std::string country;
-    std::string cc;
-
-    static constexpr auto JsonFields() {
-        return json::Fields(json::Field("ip", &ExternalIPVo::ip), json::Field("country", &ExternalIPVo::country),
-                            json::Field("cc", &ExternalIPVo::cc));
-    }
-};
 
 class IValtorMergeNetworkService {
 public:
