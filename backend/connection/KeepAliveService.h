@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "backend/connection/IKeepAliveService.h"
-#include "backend/connection/ILoadLevelService.h"
+#include "foundation/services/ILoadLevelService.h"
 #include "foundation/content/settings/IGameSettingsDatabase.h"
 #include "foundation/services/IValtorApiManager.h"
 #include "platform/di/Hooks.h"

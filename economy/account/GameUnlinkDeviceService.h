@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "economy/account/ILoadLevelService.h"
+#include "foundation/services/ILoadLevelService.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 #include "platform/di/SignalBus.h"

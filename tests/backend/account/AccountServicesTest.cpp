@@ -33,6 +33,8 @@
 #include "platform/prefs/MemoryPlayerPrefs.h"
 #include "tests/support/backend/BackendRig.h"
 #include "tests/support/di/RecordingSignalLog.h"
+#include "tests/support/economy/EconomyFakes.h"
+#include "tests/support/economy/RecordingPopUpQueue.h"
 #include "tests/support/foundation/ManualTimeProvider.h"
 #include "tests/support/foundation/RecordingValtorApiManager.h"
 
@@ -230,27 +232,15 @@ TEST(DLSiteReferralStrategy, DataThatIsNotTheLinksJsonIsNotHandled) {
     EXPECT_TRUE(facade->Calls.empty());
 }
 
-class FakeTutorial final : public ITutorialController {
-public:
-    bool Complete = true;
-    bool IsTutorialComplete() const override { return Complete; }
-};
-
-class RecordingPopUps final : public IPopUpQueueService {
-public:
-    void AddPopUp(const std::string& windowType, std::any) override { Windows.push_back(windowType); }
-    std::vector<std::string> Windows;
-};
-
 struct SuggestRig {
     SuggestRig() { syncs = signals.Bus->Subscribe<SignalSyncTime>([this]() { ++syncRequests; }); }
     // A game scene's start: the manager asks for the clock, which answers at `nowMs`.
     void Start(int64_t nowMs) {
         LoginSuggestManager manager(signals.Bus, data, clock, tutorial, popUps);
-        const std::size_t before = popUps->Windows.size();
+        const std::size_t before = popUps->Queued.size();
         const bool stored = data->Has(LoginSuggestManager::OfferKey);
         manager.Initialize();
-        EXPECT_EQ(popUps->Windows.size(), before) << "nothing is decided before the clock answers";
+        EXPECT_EQ(popUps->Queued.size(), before) << "nothing is decided before the clock answers";
         EXPECT_EQ(data->Has(LoginSuggestManager::OfferKey), stored);
         clock->SetMilliseconds(nowMs);
         signals.Bus->Fire(SignalTimeUpdated());
@@ -262,8 +252,8 @@ struct SuggestRig {
     BackendSignals signals;
     std::shared_ptr<DataService> data = MemoryData();
     std::shared_ptr<ManualTimeProvider> clock = std::make_shared<ManualTimeProvider>(0);
-    std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
-    std::shared_ptr<RecordingPopUps> popUps = std::make_shared<RecordingPopUps>();
+    std::shared_ptr<FixedTutorial> tutorial = std::make_shared<FixedTutorial>();
+    std::shared_ptr<RecordingPopUpQueue> popUps = std::make_shared<RecordingPopUpQueue>();
     int syncRequests = 0;
     rx::Disposable syncs;
 };
@@ -275,14 +265,14 @@ TEST(LoginSuggestManager, SuggestsOncePerServerDayAfterTheClockAnswers) {
     SuggestRig rig;
     rig.Start(Noon);
     EXPECT_EQ(rig.syncRequests, 1);
-    EXPECT_EQ(rig.popUps->Windows, Lines{"MemberShipWindow"});
+    EXPECT_EQ(rig.popUps->Queued, Lines{"MemberShipWindow"});
     const int64_t nextMidnight = DateTimeHelper::ToTicks(Noon + DayMs / 2);
     EXPECT_EQ(rig.data->GetLong(LoginSuggestManager::OfferKey), nextMidnight);
 
     rig.Start(Noon + DayMs / 2 - 1000);
-    EXPECT_EQ(rig.popUps->Windows.size(), 1u) << "the same server day";
+    EXPECT_EQ(rig.popUps->Queued.size(), 1u) << "the same server day";
     rig.Start(Noon + DayMs / 2 + 1000);
-    EXPECT_EQ(rig.popUps->Windows.size(), 2u) << "the next server day";
+    EXPECT_EQ(rig.popUps->Queued.size(), 2u) << "the next server day";
 }
 
 TEST(LoginSuggestManager, ASiteAccountIsNeverSuggestedButTheDayIsStillStoredAndTheTutorialComesFirst) {
@@ -294,7 +284,7 @@ TEST(LoginSuggestManager, ASiteAccountIsNeverSuggestedButTheDayIsStillStoredAndT
     rig.tutorial->Complete = true;
     rig.data->SetBool(LoginSuggestManager::SiteAuthorizeKey, true);
     rig.Start(Noon);
-    EXPECT_TRUE(rig.popUps->Windows.empty());
+    EXPECT_TRUE(rig.popUps->Queued.empty());
     EXPECT_TRUE(rig.data->Has(LoginSuggestManager::OfferKey));
 }
 
