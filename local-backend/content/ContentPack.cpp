@@ -1,0 +1,175 @@
+#include "local-backend/content/ContentPack.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "webapi/records/WebApiEnums.h"
+#include "platform/json/JsonText.h"
+
+namespace tindrel::localbackend {
+
+namespace {
+
+struct Source {
+    std::string File;
+    json::Json Document;
+};
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("[ContentPack] Can't read " + path.string());
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+json::Json ReadTable(const std::filesystem::path& folder, std::string_view name) {
+    std::filesystem::path path = folder / (std::string(name) + ".json");
+    try {
+        return json::Parse(ReadText(path));
+    } catch (const std::exception& error) {
+        throw std::runtime_error("[ContentPack] " + path.string() + ": " + error.what());
+    }
+}
+
+// The content table whose text is the config document of each type; the
+// types without a table of the pack are not served.
+constexpr std::pair<EConfigType, std::string_view> ConfigTables[] = {
+    {EConfigType::Auras, "auras_config"},
+    {EConfigType::GameSettings, "game_settings_config"},
+    {EConfigType::Leaderboard, "leaderboard_config"},
+    {EConfigType::Memebership, "statuses"},
+    {EConfigType::MergeBonus, "gameplay_bonuses_config"},
+    {EConfigType::MergeChest, "chest_config"},
+    {EConfigType::OfflineEarning, "offline_earning_config"},
+    {EConfigType::OfferSettings, "offer_settings_config"},
+    {EConfigType::ShopCategories, "shop_categories_config"},
+    {EConfigType::LootboxSettings, "lootbox_settings_config"},
+    {EConfigType::CardsSettings, "cards_settings_config"},
+    {EConfigType::BonusPower, "bonus_power_config"},
+    {EConfigType::CardsUpgrades, "cards_upgrade_config"},
+    {EConfigType::CoachTimers, "coach_timers_config"},
+    {EConfigType::Skills, "skills_config"},
+    {EConfigType::SkillVariables, "skills_variables_config"},
+    {EConfigType::SciencePurchases, "science_exchange_config"},
+    {EConfigType::DependentOffers, "dependent_offers_config"},
+};
+
+template <class T>
+T Value(const json::Json& node, std::string_view key, T fallback = T{}) {
+    auto found = node.find(key);
+    if (found == node.end() || found->is_null()) return fallback;
+    return found->get<T>();
+}
+
+// A copy, so that it may be taken from a table read in the same expression.
+json::Json Array(const json::Json& node, std::string_view key) {
+    auto found = node.find(key);
+    return found != node.end() && found->is_array() ? *found : json::Json::array();
+}
+
+}  // namespace
+
+const LootboxKind* ContentPack::FindLootbox(std::int32_t id) const {
+    for (const LootboxKind& kind : Lootboxes) {
+        if (kind.Id == id) return &kind;
+    }
+    return nullptr;
+}
+
+const CardKind* ContentPack::FindCard(std::int32_t id) const {
+    for (const CardKind& kind : Cards) {
+        if (kind.Id == id) return &kind;
+    }
+    return nullptr;
+}
+
+const SpinKind* ContentPack::FindSpin(std::int32_t type) const {
+    for (const SpinKind& kind : Spins) {
+        if (kind.SpinType == type) return &kind;
+    }
+    return nullptr;
+}
+
+ContentPack ContentPack::Load(const std::filesystem::path& folder) {
+    ContentPack pack;
+    for (const auto& [type, name] : ConfigTables) {
+        pack.Configs.push_back({static_cast<std::int32_t>(type), json::Dump(ReadTable(folder, name))});
+    }
+    try {
+        for (const json::Json& row : Array(ReadTable(folder, "lootbox_settings_config"), "lootboxSettingsVo")) {
+            LootboxKind kind;
+            kind.Id = Value<std::int32_t>(row, "Id");
+            kind.Price = Value<std::int64_t>(row, "Price");
+            kind.Cooldown = Value<std::int64_t>(row, "Cooldown");
+            kind.MaxAvailable = Value<std::int32_t>(row, "MaxAvailable");
+            const json::Json rewards = row.value("Rewards", json::Json::object());
+            const json::Json science = rewards.value("ScienceReward", json::Json::object());
+            kind.ScienceMin = Value<std::int64_t>(science, "ScienceMin");
+            kind.ScienceMax = Value<std::int64_t>(science, "ScienceMax");
+            for (const json::Json& hard : Array(rewards, "ValtorRewards")) {
+                kind.HardRewards.push_back({Value<std::int64_t>(hard, "Amount"), Value<double>(hard, "Weight")});
+            }
+            for (const json::Json& card : Array(rewards, "CardRewards")) {
+                kind.Cards.push_back({Value<std::int32_t>(card, "Rarity"), Value<std::int32_t>(card, "ObligatoryAmount"),
+                                      Value<std::int32_t>(card, "AdditionalAmount"),
+                                      Value<double>(card, "AdditionalDropProbability"),
+                                      Value<std::int32_t>(card, "DropAmountMin"), Value<std::int32_t>(card, "DropAmountMax")});
+            }
+            pack.Lootboxes.push_back(std::move(kind));
+        }
+        for (const json::Json& row : Array(ReadTable(folder, "cards_settings_config"), "cardSettingsVos")) {
+            pack.Cards.push_back({Value<std::int32_t>(row, "Id"), Value<std::int32_t>(row, "Rarity"),
+                                  Value<std::int32_t>(row, "MaxLevel")});
+        }
+        for (const json::Json& row : Array(ReadTable(folder, "cards_upgrade_config"), "cardUpgradeVos")) {
+            CardLevelCost cost;
+            cost.Experience = Value<std::int32_t>(row, "Experience");
+            for (const json::Json& rarity : Array(row, "Rarities")) {
+                cost.ScienceByRarity[Value<std::int32_t>(rarity, "Rarity")] = Value<std::int64_t>(rarity, "Science");
+            }
+            pack.CardLevels[Value<std::int32_t>(row, "Level")] = std::move(cost);
+        }
+        for (const json::Json& row : Array(ReadTable(folder, "science_exchange_config"), "_scienceExchangeVos")) {
+            pack.SciencePacks[Value<std::string>(row, "Key")] = {Value<std::int64_t>(row, "Price"),
+                                                                 Value<std::int64_t>(row, "ScienceReward")};
+        }
+        // Prices are decimal text; type 1 is the hard currency.
+        for (const json::Json& item : Array(ReadTable(folder, "items_config"), "_array")) {
+            for (const json::Json& price : Array(item, "Prices")) {
+                if (Value<std::int32_t>(price, "Type") == 1) {
+                    pack.UnitHardPrices.insert(std::stoll(Value<std::string>(price, "Value")));
+                }
+            }
+        }
+        const json::Json bonuses = ReadTable(folder, "gameplay_bonuses_config").value("bonuses", json::Json::object());
+        pack.SkillPrices["speedboost"] = bonuses.value("SpeedBonus", json::Json::object()).value("Price", 0);
+        pack.SkillPrices["freeupgrade"] = bonuses.value("UnitFreeUpgradeBonus", json::Json::object()).value("Price", 0);
+        pack.SkillPrices["mewbonus"] = bonuses.value("MewBonus", json::Json::object()).value("Price", 0);
+        pack.SkillPrices["offlineearning"] =
+            ReadTable(folder, "offline_earning_config").value("offlineEarning", json::Json::object()).value("HardCost", 0);
+        for (const json::Json& row : Array(ReadTable(folder, "spin_settings_config"), "Settings")) {
+            SpinKind spin;
+            spin.SpinType = Value<std::int32_t>(row, "SpinType");
+            spin.Price = Value<std::int64_t>(row, "SpinPrice");
+            spin.AdsMax = Value<std::int32_t>(row, "AdsMax");
+            for (const json::Json& reward : Array(row, "Rewards")) {
+                spin.Rewards.push_back({Value<std::string>(reward, "Key"), Value<std::int32_t>(reward, "RewardType"),
+                                        Value<std::int64_t>(reward, "Amount"), Value<double>(reward, "Chance")});
+            }
+            pack.Spins.push_back(std::move(spin));
+        }
+        for (const json::Json& row : Array(ReadTable(folder, "offer_settings_config"), "offerSettingsVo")) {
+            pack.OfferKeys.insert(Value<std::string>(row, "Key"));
+        }
+        pack.ClientVersion = Value<std::int32_t>(ReadTable(folder, "version_config"), "Version");
+    } catch (const json::Json::exception& error) {
+        throw std::runtime_error(std::string("[ContentPack] A table has a value of the wrong kind: ") + error.what());
+    }
+    return pack;
+}
+
+}  // namespace tindrel::localbackend

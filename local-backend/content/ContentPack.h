@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "webapi/records/ConfigItem.h"
+
+namespace tindrel::localbackend {
+
+struct WeightedAmount {
+    std::int64_t Amount = 0;
+    double Weight = 0;
+};
+
+struct CardDrop {
+    std::int32_t Rarity = 0;
+    std::int32_t Obligatory = 0;
+    std::int32_t Additional = 0;
+    double AdditionalChance = 0;
+    std::int32_t DropMin = 0;
+    std::int32_t DropMax = 0;
+};
+
+struct LootboxKind {
+    std::int32_t Id = 0;
+    std::int64_t Price = 0;
+    // Milliseconds; a kind with a cooldown is free and never bought.
+    std::int64_t Cooldown = 0;
+    std::int32_t MaxAvailable = 0;
+    std::int64_t ScienceMin = 0;
+    std::int64_t ScienceMax = 0;
+    std::vector<WeightedAmount> HardRewards;
+    std::vector<CardDrop> Cards;
+
+    bool IsFree() const { return Cooldown != 0; }
+};
+
+struct CardKind {
+    std::int32_t Id = 0;
+    std::int32_t Rarity = 0;
+    std::int32_t MaxLevel = 0;
+};
+
+struct CardLevelCost {
+    std::int32_t Experience = 0;
+    std::map<std::int32_t, std::int64_t> ScienceByRarity;
+};
+
+struct SciencePack {
+    std::int64_t Price = 0;
+    std::int64_t Science = 0;
+};
+
+struct SpinReward {
+    std::string Key;
+    // 1 hard currency, 0 science; other kinds are the game's to apply.
+    std::int32_t RewardType = 0;
+    std::int64_t Amount = 0;
+    double Chance = 0;
+};
+
+struct SpinKind {
+    std::int32_t SpinType = 0;
+    std::int64_t Price = 0;
+    std::int32_t AdsMax = 0;
+    std::vector<SpinReward> Rewards;
+};
+
+// The tables of the demo content pack that the server's rules read, and the
+// config texts it serves with the application settings.
+struct ContentPack {
+    std::vector<ConfigItem> Configs;
+    std::vector<LootboxKind> Lootboxes;
+    std::vector<CardKind> Cards;
+    // By the level reached.
+    std::map<std::int32_t, CardLevelCost> CardLevels;
+    std::map<std::string, SciencePack> SciencePacks;
+    // The hard-currency prices of the unit shop's units.
+    std::set<std::int64_t> UnitHardPrices;
+    // Paid skills by their purchase place.
+    std::map<std::string, std::int64_t> SkillPrices;
+    std::vector<SpinKind> Spins;
+    std::set<std::string> OfferKeys;
+    std::int32_t ClientVersion = 0;
+
+    const LootboxKind* FindLootbox(std::int32_t id) const;
+    const CardKind* FindCard(std::int32_t id) const;
+    const SpinKind* FindSpin(std::int32_t type) const;
+
+    // Reads the pack's folder; a table that is missing or unreadable throws,
+    // naming the file.
+    static ContentPack Load(const std::filesystem::path& folder);
+};
+
+}  // namespace tindrel::localbackend

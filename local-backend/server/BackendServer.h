@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "local-backend/protocol/RequestDecoder.h"
+#include "local-backend/service/BackendService.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace tindrel::localbackend {
+
+// The HTTP side: every endpoint of the protocol at "/<path word>" on one
+// loopback address. Each request is decoded and answered by the service; the
+// protocol's refusals travel as HTTP 200 with their code in "Status", as the
+// client reads every reply's code from the body. A body or query too large for
+// the HTTP reader is answered with JsonInvalid as well. One log line per
+// request names the method, the path word, the code and the time taken, never
+// a query value or a body.
+class BackendServer {
+public:
+    BackendServer(BackendService& service, ServerIdentity identity);
+    ~BackendServer();
+    BackendServer(const BackendServer&) = delete;
+    BackendServer& operator=(const BackendServer&) = delete;
+
+    // Binds host and port (0: a free port); the bound port, or -1. Only a
+    // loopback address is accepted.
+    int Bind(const std::string& host, int port);
+    // Serves until Stop; false when it could not.
+    bool Listen();
+    void Stop();
+    bool IsRunning() const;
+
+private:
+    BackendService& _service;
+    ServerIdentity _identity;
+    std::unique_ptr<httplib::Server> _server;
+};
+
+// 127.0.0.0/8, ::1 and "localhost".
+bool IsLoopbackHost(const std::string& host);
+
+}  // namespace tindrel::localbackend

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "local-backend/content/ContentPack.h"
+#include "local-backend/protocol/RequestDecoder.h"
+#include "local-backend/store/Database.h"
+
+namespace tindrel::localbackend {
+
+// Values of the server's own that the replies carry.
+struct ServiceSettings {
+    std::int32_t AppId = 0;
+    std::int32_t MaxAdViewsAmount = 3;
+    std::int32_t TournamentRefreshFrequency = 300;
+    std::int32_t ProgressSaveFrequency = 60;
+    std::int32_t DepositUpperLimit = 100000;
+    std::int32_t DepositLowerLimit = 1;
+    std::int32_t MergeScoreShareDigitLimit = 60;
+    std::int64_t NicknameChangePrice = 10;
+    // Hard currency a new profile starts with.
+    std::int64_t StartingHard = 100;
+    std::int64_t StartingScience = 0;
+    // The link a referral code is appended to.
+    std::string ReferralLinkBase = "https://tindrel.example/r/";
+};
+
+// The server's rules: answers one decoded request from the database. Every
+// request runs under the database lock inside one transaction, committed only
+// when the request succeeds, so a refused or failed request changes nothing
+// and concurrent requests never lose an update.
+class BackendService {
+public:
+    BackendService(Database& db, const ContentPack& content, ServiceSettings settings,
+                   std::function<std::int64_t()> nowMilliseconds, std::uint64_t seed);
+
+    // The reply JSON: "Status" and the fields of the row's reply record. A
+    // request the decoder refused is answered with its code alone.
+    std::string Answer(const DecodedRequest& request);
+
+private:
+    Database& _db;
+    const ContentPack& _content;
+    ServiceSettings _settings;
+    std::function<std::int64_t()> _now;
+    std::mt19937_64 _random;
+};
+
+}  // namespace tindrel::localbackend

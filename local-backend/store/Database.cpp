@@ -1,0 +1,242 @@
+#include "local-backend/store/Database.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace tindrel::localbackend {
+
+namespace {
+
+[[noreturn]] void Fail(sqlite3* db, std::string_view what) {
+    throw std::runtime_error("[Database] " + std::string(what) + ": " + (db != nullptr ? sqlite3_errmsg(db) : "no database"));
+}
+
+struct Migration {
+    int Version;
+    std::string_view Sql;
+};
+
+// Each step of the schema, applied in order and recorded in schema_migrations.
+// A step once released never changes; a later change is a new step.
+constexpr std::array<Migration, 1> Migrations{{
+    {1, R"sql(
+CREATE TABLE players (
+    id INTEGER PRIMARY KEY,
+    nick TEXT NOT NULL UNIQUE,
+    email TEXT UNIQUE,
+    password_salt BLOB,
+    password_hash BLOB,
+    password_iterations INTEGER NOT NULL DEFAULT 0,
+    mail_confirmed INTEGER NOT NULL DEFAULT 0,
+    hard INTEGER NOT NULL DEFAULT 0 CHECK (hard >= 0),
+    science INTEGER NOT NULL DEFAULT 0 CHECK (science >= 0),
+    site_balance INTEGER NOT NULL DEFAULT 0 CHECK (site_balance >= 0),
+    hard_spent INTEGER NOT NULL DEFAULT 0,
+    membership INTEGER NOT NULL DEFAULT 0,
+    multiplier INTEGER NOT NULL DEFAULT 1,
+    referral_code INTEGER NOT NULL UNIQUE,
+    referrer_id INTEGER REFERENCES players(id),
+    score TEXT NOT NULL DEFAULT '0',
+    map_level INTEGER NOT NULL DEFAULT 1,
+    nick_changes INTEGER NOT NULL DEFAULT 0,
+    nick_changed_at INTEGER NOT NULL DEFAULT 0,
+    unlinked_at INTEGER NOT NULL DEFAULT 0,
+    ad_spins_day TEXT NOT NULL DEFAULT '',
+    ad_spins_used INTEGER NOT NULL DEFAULT 0,
+    last_spin_at INTEGER NOT NULL DEFAULT 0,
+    user_progress TEXT,
+    tutorial_progress TEXT,
+    created_at INTEGER NOT NULL
+);
+CREATE TABLE devices (
+    device_id TEXT PRIMARY KEY,
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    linked_before INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE tokens (
+    token TEXT PRIMARY KEY,
+    device_id TEXT NOT NULL REFERENCES devices(device_id) ON DELETE CASCADE,
+    issued_at INTEGER NOT NULL
+);
+CREATE TABLE cards (
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    card_id INTEGER NOT NULL,
+    level INTEGER NOT NULL DEFAULT 1,
+    experience INTEGER NOT NULL DEFAULT 0 CHECK (experience >= 0),
+    PRIMARY KEY (player_id, card_id)
+);
+CREATE TABLE lootboxes (
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    lootbox_id INTEGER NOT NULL,
+    owned INTEGER NOT NULL DEFAULT 0 CHECK (owned >= 0),
+    stock INTEGER NOT NULL DEFAULT 0 CHECK (stock >= 0),
+    stock_until INTEGER NOT NULL DEFAULT 0,
+    opened INTEGER NOT NULL DEFAULT 0,
+    last_open_at INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (player_id, lootbox_id)
+);
+CREATE TABLE completed_tasks (
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    task_key TEXT NOT NULL,
+    day TEXT NOT NULL,
+    PRIMARY KEY (player_id, task_key, day)
+);
+CREATE TABLE completed_achievements (
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    achievement_key TEXT NOT NULL,
+    PRIMARY KEY (player_id, achievement_key)
+);
+CREATE TABLE refused_offers (
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    offer_key TEXT NOT NULL,
+    PRIMARY KEY (player_id, offer_key)
+);
+CREATE TABLE completed_exchanges (
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    exchange_key TEXT NOT NULL,
+    day TEXT NOT NULL,
+    times INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (player_id, exchange_key, day)
+);
+CREATE TABLE jackpot (
+    id INTEGER PRIMARY KEY CHECK (id = 1),
+    pool INTEGER NOT NULL DEFAULT 0,
+    win_date INTEGER NOT NULL DEFAULT 0
+);
+INSERT INTO jackpot (id) VALUES (1);
+)sql"},
+}};
+
+}  // namespace
+
+Statement::Statement(sqlite3* db, std::string_view sql) : _db(db) {
+    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &_statement, nullptr) != SQLITE_OK) {
+        Fail(db, "prepare");
+    }
+}
+
+Statement::~Statement() { sqlite3_finalize(_statement); }
+
+Statement& Statement::Bind(int index, std::int64_t value) {
+    if (sqlite3_bind_int64(_statement, index, value) != SQLITE_OK) Fail(_db, "bind");
+    return *this;
+}
+
+Statement& Statement::Bind(int index, std::string_view text) {
+    if (sqlite3_bind_text64(_statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) != SQLITE_OK) {
+        Fail(_db, "bind");
+    }
+    return *this;
+}
+
+Statement& Statement::BindBlob(int index, const std::vector<unsigned char>& bytes) {
+    if (sqlite3_bind_blob64(_statement, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT) != SQLITE_OK) {
+        Fail(_db, "bind");
+    }
+    return *this;
+}
+
+Statement& Statement::BindNull(int index) {
+    if (sqlite3_bind_null(_statement, index) != SQLITE_OK) Fail(_db, "bind");
+    return *this;
+}
+
+bool Statement::Step() {
+    int result = sqlite3_step(_statement);
+    if (result == SQLITE_ROW) return true;
+    if (result == SQLITE_DONE) return false;
+    Fail(_db, "step");
+}
+
+void Statement::Run() {
+    while (Step()) {
+    }
+}
+
+std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(_statement, column); }
+
+std::string Statement::Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+    return text != nullptr ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_statement, column)))
+                           : std::string();
+}
+
+std::vector<unsigned char> Statement::Blob(int column) const {
+    const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(_statement, column));
+    int size = sqlite3_column_bytes(_statement, column);
+    return bytes != nullptr ? std::vector<unsigned char>(bytes, bytes + size) : std::vector<unsigned char>();
+}
+
+bool Statement::IsNull(int column) const { return sqlite3_column_type(_statement, column) == SQLITE_NULL; }
+
+Database::Database(const std::filesystem::path& path) {
+    if (sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+        std::string message = _db != nullptr ? sqlite3_errmsg(_db) : "out of memory";
+        sqlite3_close(_db);
+        throw std::runtime_error("[Database] Can't open " + path.string() + ": " + message);
+    }
+    sqlite3_busy_timeout(_db, 2000);
+    Execute("PRAGMA journal_mode=WAL");
+    Execute("PRAGMA synchronous=FULL");
+    Execute("PRAGMA foreign_keys=ON");
+    Migrate();
+}
+
+Database::~Database() { sqlite3_close(_db); }
+
+void Database::Execute(std::string_view sql) {
+    std::string text(sql);
+    char* error = nullptr;
+    if (sqlite3_exec(_db, text.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        std::string message = error != nullptr ? error : "unknown error";
+        sqlite3_free(error);
+        throw std::runtime_error("[Database] " + message);
+    }
+}
+
+std::int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(_db); }
+std::int64_t Database::Changes() const { return sqlite3_changes64(_db); }
+
+int Database::SchemaVersion() {
+    Statement query(_db, "SELECT COALESCE(MAX(version), 0) FROM schema_migrations");
+    return query.Step() ? static_cast<int>(query.Int(0)) : 0;
+}
+
+void Database::Migrate() {
+    Execute("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, applied_at INTEGER NOT NULL)");
+    int current = SchemaVersion();
+    if (current > Migrations.back().Version) {
+        throw std::runtime_error("[Database] The file has schema version " + std::to_string(current) +
+                                 ", newer than this server knows");
+    }
+    for (const Migration& step : Migrations) {
+        if (step.Version <= current) continue;
+        Transaction transaction(*this);
+        Execute(step.Sql);
+        Statement record(_db, "INSERT INTO schema_migrations (version, applied_at) VALUES (?1, strftime('%s','now'))");
+        record.Bind(1, static_cast<std::int64_t>(step.Version)).Run();
+        transaction.Commit();
+    }
+}
+
+Transaction::Transaction(Database& db) : _db(db) { _db.Execute("BEGIN IMMEDIATE"); }
+
+Transaction::~Transaction() {
+    if (!_done) {
+        try {
+            _db.Execute("ROLLBACK");
+        } catch (...) {
+            // Nothing more can be done for a connection that refuses a rollback.
+        }
+    }
+}
+
+void Transaction::Commit() {
+    _db.Execute("COMMIT");
+    _done = true;
+}
+
+}  // namespace tindrel::localbackend

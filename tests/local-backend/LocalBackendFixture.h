@@ -1,0 +1,111 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "local-backend/content/ContentPack.h"
+#include "local-backend/server/BackendServer.h"
+#include "local-backend/service/BackendService.h"
+#include "local-backend/store/Database.h"
+#include "webapi/api/IWebApiAssets.h"
+#include "webapi/api/ValtorApi.h"
+#include "platform/prefs/MemoryPlayerPrefs.h"
+#include "platform/web/CurlWebRequestService.h"
+#include "tests/support/web/WebPump.h"
+#include "tests/support/webapi/RecordingWebCallbacks.h"
+
+namespace tindrel::testing {
+
+inline constexpr std::int32_t LocalAppId = 41;
+inline constexpr const char* LocalKey = "local-key&=+";
+// 2030-01-02 10:00:00 UTC: a fixed day for the daily rules.
+inline constexpr std::int64_t LocalStartMilliseconds = 1893578400000;
+
+inline const localbackend::ContentPack& DemoContent() {
+    static const localbackend::ContentPack pack =
+        localbackend::ContentPack::Load(std::filesystem::path(TINDREL_SOURCE_DIR) / "content");
+    return pack;
+}
+
+// A fresh folder for one test's database, removed with it.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+// The real server on 127.0.0.1 over a database file, with a clock the test moves.
+class RunningBackend {
+public:
+    RunningBackend(const std::filesystem::path& database, localbackend::ServiceSettings settings = {});
+    ~RunningBackend();
+
+    std::string Domain() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
+    int Port() const { return _port; }
+    void Advance(std::int64_t milliseconds) { _now += milliseconds; }
+    localbackend::Database& Db() { return *_db; }
+
+private:
+    std::atomic<std::int64_t> _now{LocalStartMilliseconds};
+    std::unique_ptr<localbackend::Database> _db;
+    std::unique_ptr<localbackend::BackendService> _service;
+    std::unique_ptr<localbackend::BackendServer> _server;
+    std::thread _thread;
+    int _port = -1;
+};
+
+class LocalAssets final : public IWebApiAssets {
+public:
+    explicit LocalAssets(const std::string& domain) {
+        Settings.AppId = LocalAppId;
+        Settings.Key = LocalKey;
+        Settings._domainSettings.emplace_back(EPlatformType::Android, domain, domain, domain);
+    }
+    WebApiSettings Settings;
+    WebApiSettings LoadSettings() const override { return Settings; }
+    WebApiRequest LoadRequests() const override { return {}; }
+};
+
+// One game client (one device) talking to the server through the real client.
+class LocalClient {
+public:
+    explicit LocalClient(const std::string& domain);
+
+    // Sends and waits for the callback; the call it made.
+    template <class T>
+    const RecordingWebCallbacks::Call& Send(RequestType type, const T& record) {
+        Callbacks.Calls.clear();
+        Api.Send(type, record);
+        return Wait();
+    }
+    const RecordingWebCallbacks::Call& Send(RequestType type) {
+        Callbacks.Calls.clear();
+        Api.Send(type);
+        return Wait();
+    }
+    // Device login; the token is then in force.
+    void Login(const std::string& deviceId);
+
+    template <class Reply>
+    const Reply& Last() const { return Callbacks.Last<Reply>(); }
+
+    web::CurlWebRequestService Service;
+    prefs::MemoryPlayerPrefs Prefs;
+    LocalAssets Assets;
+    RecordingWebCallbacks Callbacks;
+    ValtorApi Api;
+
+private:
+    const RecordingWebCallbacks::Call& Wait();
+};
+
+}  // namespace tindrel::testing
