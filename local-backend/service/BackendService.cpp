@@ -822,7 +822,7 @@ Outcome Handler::Leaderboard() {
     });
     LeaderboardReply reply;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        LeaderboardPlace place(entries[i].Nick, static_cast<std::int32_t>(i + 1), entries[i].Membership, entries[i].Score);
+        LeaderboardPlace place{entries[i].Nick, static_cast<std::int32_t>(i + 1), entries[i].Membership, entries[i].Score};
         if (i < TopSize) reply.Top.push_back(place);
         if (entries[i].Id == Me().Id) reply.MyPlace = place;
     }
@@ -837,7 +837,7 @@ Outcome Handler::HardLeaderboard() {
     std::int32_t place = 0;
     while (query.Step()) {
         ++place;
-        LeaderboardPlace entry(query.Text(1), place, static_cast<std::int32_t>(query.Int(2)), std::to_string(query.Int(3)));
+        LeaderboardPlace entry{query.Text(1), place, static_cast<std::int32_t>(query.Int(2)), std::to_string(query.Int(3))};
         reply.OverallSpentSum += query.Int(3);
         if (static_cast<std::size_t>(place) <= TopSize) reply.Top.push_back(entry);
         if (query.Int(0) == Me().Id) reply.MyPlace = entry;
