@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ecs/bootstrap/InstallAttribute.h"
 #include "ecs/generated/ContextsFwd.h"
 #include "foundation/content/skills/IDefaultParametersDatabase.h"
 #include "platform/di/Inject.h"
@@ -13,6 +14,8 @@ namespace tindrel {
 // order, whenever the project bootstrap initializes (at start and after every reset).
 class InitializeParameterSystem final : public ecs::IInitializeSystem {
 public:
+    static constexpr InstallAttribute Install{ExecutionType::Client, ExecutionPriority::Normal, 100,
+                                              "InitializeParameterSystem"};
     using Deps = di::Inject<Contexts, IDefaultParametersDatabase>;
 
     InitializeParameterSystem(std::shared_ptr<Contexts> contexts,

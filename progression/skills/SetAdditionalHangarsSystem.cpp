@@ -27,9 +27,9 @@ bool SetAdditionalHangarsSystem::Filter(ParameterEntity& entity) {
 // Only one entity can be of this type, so the first one collected is the one.
 void SetAdditionalHangarsSystem::Execute(const std::vector<ParameterEntity*>& entities) {
     const mpz_class whole = static_cast<mpz_class>(entities.front()->add()->Value);
-    // Clamped: no count of slots comes near the limits, but a wild value must not wrap.
-    const mpz_class clamped =
-        whole > INT32_MAX ? mpz_class(INT32_MAX) : (whole < INT32_MIN ? mpz_class(INT32_MIN) : whole);
+    // A count of slots is never negative (skills that take slots away would
+    // otherwise ask the hangars to go below their minimum), and a wild value must not wrap.
+    const mpz_class clamped = whole > INT32_MAX ? mpz_class(INT32_MAX) : (whole < 0 ? mpz_class(0) : whole);
     _additionalHangarsCountService->SetAdditionalHangars(static_cast<int32_t>(clamped.get_si()));
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "ecs/bootstrap/InstallAttribute.h"
 #include "ecs/generated/ContextsFwd.h"
 #include "economy/board/IAdditionalHangarsCountService.h"
 #include "platform/di/Inject.h"
@@ -11,9 +12,11 @@
 namespace tindrel {
 
 // Hands the whole part of the AdditionalHangars parameter's additive part to the
-// hangars whenever that part is set.
+// hangars whenever that part is set; a negative part counts as no extra slots.
 class SetAdditionalHangarsSystem final : public ecs::ReactiveSystem<ParameterEntity> {
 public:
+    static constexpr InstallAttribute Install{ExecutionType::Game, ExecutionPriority::Normal, 850,
+                                              "SetAdditionalHangarsSystem"};
     using Deps = di::Inject<Contexts, IAdditionalHangarsCountService>;
 
     SetAdditionalHangarsSystem(std::shared_ptr<Contexts> contexts,

@@ -15,36 +15,20 @@
 #include "progression/skills/LevelLocationParametersService.h"
 #include "progression/skills/ParameterService.h"
 #include "progression/skills/SetAdditionalHangarsSystem.h"
-#include "progression/skills/parameters/AdditionalHangarsParameterImpls.h"
-#include "progression/skills/parameters/CatShopDiscountEarningParameterImpls.h"
-#include "progression/skills/parameters/IncomeParameterImpls.h"
-#include "progression/skills/parameters/MapLocationIncomeEarningParameterImpls.h"
-#include "progression/skills/parameters/OfflineEarningParameterImpls.h"
-#include "progression/skills/parameters/SpeedParameterImpls.h"
-#include "progression/skills/parameters/TrackEarningCritAmountParameterImpls.h"
-#include "progression/skills/parameters/TrackEarningCritChanceParameterImpls.h"
+#include "tests/progression/skills/ParameterHandlers.h"
 #include "tests/support/economy/SmallWorld.h"
 
 namespace tindrel {
 namespace {
 
-std::vector<std::shared_ptr<IParameterImpl>> AllHandlers(const std::shared_ptr<Contexts>& world) {
-    return {std::make_shared<SpeedParameterImpls>(world),
-            std::make_shared<IncomeParameterImpls>(world),
-            std::make_shared<CatShopDiscountEarningParameterImpls>(world),
-            std::make_shared<OfflineEarningParameterImpls>(world),
-            std::make_shared<TrackEarningCritAmountParameterImpls>(world),
-            std::make_shared<TrackEarningCritChanceParameterImpls>(world),
-            std::make_shared<MapLocationIncomeEarningParameterImpls>(world),
-            std::make_shared<AdditionalHangarsParameterImpls>(world)};
-}
+using testing::AllParameterHandlers;
 
 // Exact equality, scale included: an Add then Remove must give back the very value.
 std::string Text(const BigDecimal& value) { return value.ToString(); }
 
 TEST(ParameterService, DeltasAddUpExactlyAndComeOffExactly) {
     testing::SmallWorld world;
-    ParameterService service(AllHandlers(world.World));
+    ParameterService service(AllParameterHandlers(world.World));
     const ParameterVo half(EParameterType::Income, EOperationType::Multiply, 0.5f);
     const ParameterVo quarter(EParameterType::Income, EOperationType::Multiply, 0.25f);
     const ParameterVo tenth(EParameterType::Speed, EOperationType::Add, 0.1f);
@@ -68,7 +52,7 @@ TEST(ParameterService, DeltasAddUpExactlyAndComeOffExactly) {
 
 TEST(ParameterService, BadRowsAndBadCompositionsAreRefused) {
     testing::SmallWorld world;
-    ParameterService service(AllHandlers(world.World));
+    ParameterService service(AllParameterHandlers(world.World));
     const ParameterVo unknownOperation(EParameterType::Speed, static_cast<EOperationType>(2), 1.0f);
     EXPECT_THROW(service.Add(unknownOperation), core::ArgumentOutOfRangeException);
     EXPECT_EQ(BigDecimal::Compare(world.Parameter(EParameterType::Speed).add()->Value, BigDecimal::Zero), 0);
@@ -85,7 +69,7 @@ TEST(ParameterService, BadRowsAndBadCompositionsAreRefused) {
 
 TEST(LevelLocationParametersService, TheLocationFactorIsSetNotAdded) {
     testing::SmallWorld world;
-    ParameterService skills(AllHandlers(world.World));
+    ParameterService skills(AllParameterHandlers(world.World));
     LevelLocationParametersService locations(world.World);
     skills.Add(ParameterVo(EParameterType::MapLocationIncomeEarning, EOperationType::Multiply, 0.5f));
     LocationVo location;
@@ -121,7 +105,7 @@ TEST(SetAdditionalHangarsSystem, TheWholePartOfTheAddPartBecomesTheExtraSlots) {
     const Case cases[] = {
         {"2.9 gives 2", EParameterType::AdditionalHangars, true, "2.9", {2}},
         {"-0.5 gives 0", EParameterType::AdditionalHangars, true, "-0.5", {0}},
-        {"-1.5 gives -1, truncated toward zero", EParameterType::AdditionalHangars, true, "-1.5", {-1}},
+        {"-1.5 gives 0: never fewer than no extra slots", EParameterType::AdditionalHangars, true, "-1.5", {0}},
         {"its multiplier is not read", EParameterType::AdditionalHangars, false, "3", {}},
         {"another parameter's add is not read", EParameterType::Speed, true, "3", {}},
     };
