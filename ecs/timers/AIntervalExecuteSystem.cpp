@@ -33,7 +33,13 @@ void AIntervalExecuteSystem::Execute() {
     }
     _accumulator += _timeProvider->DeltaTime();
     // The interval is read again for every test; work that refuses it stops the catch-up.
+    int steps = 0;
     while (_interval > 0.0f && _interval <= _accumulator) {
+        if (_maxStepsPerExecute != 0 && steps == _maxStepsPerExecute) {
+            _accumulator = 0.0f;
+            break;
+        }
+        ++steps;
         const float next = _accumulator - _interval;
         if (next == _accumulator) {
             // Beyond float precision the subtraction no longer moves: drop the backlog rather than spin.

@@ -17,6 +17,9 @@ public:
     float Interval() const { return _interval; }
     void Interval(float interval) { SetInterval(interval); }
     void SetInterval(float interval);
+    // At most that many runs in one Execute (0: no limit); a longer backlog is
+    // dropped, so a tiny interval or a long frame cannot pile up work.
+    void SetMaxStepsPerExecute(int maxSteps) { _maxStepsPerExecute = maxSteps > 0 ? maxSteps : 0; }
 
     void Execute() override;
 
@@ -30,6 +33,7 @@ private:
     float _accumulator = 0.0f;
     float _interval = 0.0f;
     bool _refusalLogged = false;
+    int _maxStepsPerExecute = 0;
 };
 
 }  // namespace tindrel

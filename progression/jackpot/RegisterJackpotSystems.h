@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ecs/bootstrap/SystemInstallRegistry.h"
+
+namespace tindrel {
+
+// Registers the jackpot systems against their install entries.
+void RegisterJackpotSystems(SystemInstallRegistry& registry);
+
+}  // namespace tindrel
