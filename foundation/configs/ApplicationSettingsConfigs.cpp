@@ -8,6 +8,8 @@
 #include "foundation/content/cards/CardSettingsDatabase.h"
 #include "foundation/content/cards/LootboxSettingsDatabase.h"
 #include "foundation/content/settings/ServerSettingDatabase.h"
+#include "foundation/content/skills/SkillsDatabase.h"
+#include "foundation/content/skills/SkillsVariablesDatabase.h"
 #include "platform/json/JsonRecord.h"
 
 namespace tindrel {
@@ -41,6 +43,24 @@ void ApplicationSettingsConfigs::CopyProjectTables(const IRemoteConfigsService& 
         }
     } catch (const std::exception& error) {
         LogBadConfig("ApplicationSettingsConfigs", EConfigType::LootboxSettings, error);
+    }
+}
+
+void ApplicationSettingsConfigs::CopyProjectSkillTables(const IRemoteConfigsService& service, ISkillsDatabase& skills,
+                                                        ISkillsVariablesDatabase& variables) {
+    try {
+        if (auto table = service.GetScriptableConfig<SkillsDatabase>(EConfigType::Skills)) {
+            skills.SetSkills(table->Skills());
+        }
+    } catch (const std::exception& error) {
+        LogBadConfig("ApplicationSettingsConfigs", EConfigType::Skills, error);
+    }
+    try {
+        if (auto table = service.GetScriptableConfig<SkillsVariablesDatabase>(EConfigType::SkillVariables)) {
+            variables.SetVariables(table->Variables());
+        }
+    } catch (const std::exception& error) {
+        LogBadConfig("ApplicationSettingsConfigs", EConfigType::SkillVariables, error);
     }
 }
 

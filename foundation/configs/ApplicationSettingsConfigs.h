@@ -5,6 +5,8 @@
 #include "foundation/configs/IRemoteConfigsService.h"
 #include "foundation/content/cards/ICardSettingsDatabase.h"
 #include "foundation/content/cards/ILootboxSettingsDatabase.h"
+#include "foundation/content/skills/ISkillsDatabase.h"
+#include "foundation/content/skills/ISkillsVariablesDatabase.h"
 
 namespace tindrel {
 
@@ -22,6 +24,11 @@ public:
     // leaves that table's rows as they are.
     static void CopyProjectTables(const IRemoteConfigsService& service, ICardSettingsDatabase& cards,
                                   ILootboxSettingsDatabase& lootboxes);
+
+    // The same for the skills and their variables: the skill service lives for the
+    // whole run and reads the project tables, so downloaded rows must reach them.
+    static void CopyProjectSkillTables(const IRemoteConfigsService& service, ISkillsDatabase& skills,
+                                       ISkillsVariablesDatabase& variables);
 };
 
 }  // namespace tindrel

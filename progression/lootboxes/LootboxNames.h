@@ -6,11 +6,8 @@
 
 namespace tindrel {
 
-// The windows, notices and analytics events of the lootbox rules.
+// The notices and analytics events of the lootbox rules; the windows are in ProgressionWindowTypes.
 struct LootboxNames {
-    static constexpr std::string_view WaitingWindow = "WaitingWindow";
-    static constexpr std::string_view LootboxInfoWindow = "LootboxInfoWindow";
-    static constexpr std::string_view AnimationLootboxOpenWindow = "AnimationLootboxOpenWindow";
     static constexpr std::string_view NoAvailableLootboxesInStock = "Error.NoAvailableLootboxesInStock";
 
     static inline const EventKey LootboxBoughtByType{"lootboxes.boughtByType"};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/config/SkillVo.h"
 
@@ -13,6 +14,8 @@ public:
     virtual ~ISkillsDatabase() = default;
 
     virtual const SkillVo& Get(int32_t id, int32_t level) const = 0;
+    // Replaces the rows, as downloaded skills do at loading.
+    virtual void SetSkills(std::vector<SkillVo> rows) = 0;
 };
 
 }  // namespace tindrel

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <typeindex>
+#include <vector>
+
+#include "foundation/content/skills/SkillVariablesVo.h"
 
 #include "platform/json/JsonRecord.h"
 
@@ -16,6 +19,10 @@ namespace tindrel {
 class ISkillsVariablesDatabase {
 public:
     virtual ~ISkillsVariablesDatabase() = default;
+
+    // Replaces the rows, as downloaded skill variables do at loading; records
+    // built from the earlier rows are forgotten.
+    virtual void SetVariables(std::vector<SkillVariablesVo> rows) = 0;
 
     template <json::JsonRecord T>
     std::shared_ptr<T> Get(int32_t skillId, int32_t level) {

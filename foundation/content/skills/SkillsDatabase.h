@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/content/skills/ISkillsDatabase.h"
@@ -17,6 +18,7 @@ public:
     const SkillVo& Get(int32_t id, int32_t level) const override;
 
     const std::vector<SkillVo>& Skills() const { return skills; }
+    void SetSkills(std::vector<SkillVo> rows) override { skills = std::move(rows); }
 
     static constexpr auto JsonFields() { return json::Fields(json::Field("skills", &SkillsDatabase::skills)); }
 

@@ -20,6 +20,10 @@ public:
     static std::shared_ptr<SkillsVariablesDatabase> ReadJson(std::string_view text);
 
     const std::vector<SkillVariablesVo>& Variables() const { return variables; }
+    void SetVariables(std::vector<SkillVariablesVo> rows) override {
+        variables = std::move(rows);
+        _cache.clear();
+    }
 
     static constexpr auto JsonFields() {
         return json::Fields(json::Field("variables", &SkillsVariablesDatabase::variables));
@@ -34,7 +38,7 @@ private:
         std::shared_ptr<void> Record;
     };
 
-    // The table is never changed after loading, so the cache lives as long as it.
+    // Built records, per (skill id, level), until the rows are replaced.
     std::vector<SkillVariablesVo> variables;
     std::map<std::pair<int32_t, int32_t>, Cached> _cache;
 };

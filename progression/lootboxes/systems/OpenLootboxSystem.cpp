@@ -6,7 +6,7 @@
 #include "ecs/generated/Action/ActionContext.h"
 #include "ecs/generated/Contexts.h"
 #include "foundation/signals/SignalWindowOpen.h"
-#include "progression/lootboxes/LootboxNames.h"
+#include "progression/windows/ProgressionWindowTypes.h"
 
 namespace tindrel {
 
@@ -20,7 +20,7 @@ OpenLootboxSystem::OpenLootboxSystem(std::shared_ptr<Contexts> contexts, std::sh
 void OpenLootboxSystem::Execute(const std::vector<ActionEntity*>& entities) {
     for (ActionEntity* action : entities) {
         action->isDestroyed(true);
-        _signalBus->Fire(SignalWindowOpen(std::string(LootboxNames::WaitingWindow)));
+        _signalBus->Fire(SignalWindowOpen(std::string(ProgressionWindowTypes::WaitingWindow)));
         _valtorApiManager->OpenLootbox(action->openLootbox()->LootboxId);
     }
 }

@@ -11,7 +11,7 @@
 #include "foundation/signals/SignalWindowOpen.h"
 #include "foundation/signals/SignalsLootboxBought.h"
 #include "platform/core/Log.h"
-#include "progression/lootboxes/LootboxNames.h"
+#include "progression/windows/ProgressionWindowTypes.h"
 
 namespace tindrel {
 
@@ -35,7 +35,7 @@ void PurchaseLootboxSystem::Execute(const std::vector<ActionEntity*>& entities) 
         }
         _pending.push_back(
             {number, id, _scheduler->RealTimeTimer(ReplyTimeoutSeconds, [this, number] { OnTimeout(number); })});
-        _signalBus->Fire(SignalWindowOpen(std::string(LootboxNames::WaitingWindow)));
+        _signalBus->Fire(SignalWindowOpen(std::string(ProgressionWindowTypes::WaitingWindow)));
         _valtorApiManager->BuyProduct(EProductType::Lootbox, std::to_string(id));
     }
 }

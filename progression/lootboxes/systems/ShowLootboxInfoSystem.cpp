@@ -9,6 +9,7 @@
 #include "foundation/signals/SignalWindowOpen.h"
 #include "progression/lootboxes/LootboxLookup.h"
 #include "progression/lootboxes/LootboxNames.h"
+#include "progression/windows/ProgressionWindowTypes.h"
 
 namespace tindrel {
 
@@ -29,7 +30,7 @@ void ShowLootboxInfoSystem::Execute(const std::vector<CommandEntity*>& entities)
         LootboxEntity* lootbox = FindLootbox(_contexts->lootbox(), id, "ShowLootboxInfoSystem");
         if (lootbox == nullptr) continue;
         _lootboxInfoController->LinkView(*lootbox);
-        _signalBus->Fire(SignalWindowOpen(std::string(LootboxNames::LootboxInfoWindow)));
+        _signalBus->Fire(SignalWindowOpen(std::string(ProgressionWindowTypes::LootboxInfoWindow)));
         _analyticsWrapper->Event(LootboxNames::LootboxInfo, {{"typeId", id}});
     }
 }

@@ -6,7 +6,7 @@
 #include "ecs/generated/Command/CommandContext.h"
 #include "ecs/generated/Contexts.h"
 #include "foundation/signals/SignalWindowOpen.h"
-#include "progression/lootboxes/LootboxNames.h"
+#include "progression/windows/ProgressionWindowTypes.h"
 
 namespace tindrel {
 
@@ -20,7 +20,7 @@ StartLootboxOpenAnimationSystem::StartLootboxOpenAnimationSystem(
 
 void StartLootboxOpenAnimationSystem::Execute(const std::vector<CommandEntity*>& entities) {
     for (CommandEntity* command : entities) {
-        _signalBus->Fire(SignalWindowOpen(std::string(LootboxNames::AnimationLootboxOpenWindow)));
+        _signalBus->Fire(SignalWindowOpen(std::string(ProgressionWindowTypes::AnimationLootboxOpenWindow)));
         _animationController->StartLootboxAnimations(command->openLootbox()->Rewards);
         command->isDestroyed(true);
     }

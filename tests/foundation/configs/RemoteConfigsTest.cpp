@@ -12,7 +12,9 @@
 #include "foundation/content/economy/AuraDatabase.h"
 #include "foundation/content/economy/ChestsDatabase.h"
 #include "foundation/content/settings/ServerSettingDatabase.h"
+#include "foundation/content/skills/SkillsDatabase.h"
 #include "foundation/content/skills/SkillsVariablesDatabase.h"
+#include "foundation/content/skills/TimeTravelVariables.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
@@ -128,6 +130,32 @@ TEST(ApplicationSettingsConfigsTest, CopiesDownloadedCardAndLootboxRowsUnlessMis
     EXPECT_EQ(log.Count(core::LogLevel::Error), 1u);
     EXPECT_TRUE(log.Contains("[ApplicationSettingsConfigs] Downloaded config LootboxSettings (12) is not valid"));
     EXPECT_FALSE(log.Contains("broken"));
+}
+
+TEST(ApplicationSettingsConfigsTest, CopiesDownloadedSkillRowsIntoTheProjectTables) {
+    auto repository = std::make_shared<RemoteConfigsRepository>();
+    RemoteConfigsService service(repository);
+    auto skills = SkillsDatabase::ReadJson(R"({"skills":[{"id":1,"level":1,"skillStrategy":0}]})");
+    auto variables = SkillsVariablesDatabase::ReadJson(
+        R"({"variables":[{"skillId":1,"level":1,"variables":[{"key":"Seconds","value":"5"}]}]})");
+    EXPECT_EQ(variables->Get<TimeTravelVariables>(1, 1)->Seconds, 5);
+
+    ApplicationSettingsConfigs::CopyProjectSkillTables(service, *skills, *variables);
+    EXPECT_EQ(skills->Skills().size(), 1u) << "no text: the built-in rows stay";
+
+    repository->Add(Key(EConfigType::Skills), R"({"skills":[{"id":2,"level":3,"skillStrategy":4}]})");
+    repository->Add(Key(EConfigType::SkillVariables),
+                    R"({"variables":[{"skillId":1,"level":1,"variables":[{"key":"Seconds","value":"60"}]}]})");
+    ApplicationSettingsConfigs::CopyProjectSkillTables(service, *skills, *variables);
+    EXPECT_EQ(skills->Get(2, 3).SkillStrategy(), ESkillStrategy::CurrencyAccrual);
+    EXPECT_THROW(skills->Get(1, 1), std::exception);
+    EXPECT_EQ(variables->Get<TimeTravelVariables>(1, 1)->Seconds, 60) << "records of the old rows are forgotten";
+
+    repository->Replace(Key(EConfigType::Skills), R"({"skills":"broken"})");
+    core::LogCapture log;
+    ApplicationSettingsConfigs::CopyProjectSkillTables(service, *skills, *variables);
+    EXPECT_EQ(skills->Get(2, 3).Level(), 3);
+    EXPECT_TRUE(log.Contains("[ApplicationSettingsConfigs] Downloaded config Skills (17) is not valid"));
 }
 
 // A project container with built-in tables and a game-scene child, as at loading.
