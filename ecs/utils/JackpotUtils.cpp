@@ -16,16 +16,15 @@ int64_t SaturatingDifference(int64_t minuend, int64_t subtrahend) {
     return minuend < subtrahend ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
 }
 
-// float to int64 without undefined results for values out of range.
-int64_t ToInt64(float value) {
+}  // namespace
+
+int64_t JackpotUtils::ToInt64(float value) {
     constexpr float kLimit = 9223372036854775808.0f;  // 2^63
     if (std::isnan(value)) return 0;
     if (value >= kLimit) return std::numeric_limits<int64_t>::max();
     if (value < -kLimit) return std::numeric_limits<int64_t>::min();
     return static_cast<int64_t>(value);
 }
-
-}  // namespace
 
 int64_t JackpotUtils::GetPoolIntervalAmount(int64_t lastPool, int64_t newPool, const IJackpotDatabase& jackpotDatabase) {
     const JackpotVo& settings = jackpotDatabase.GetJackpotVo();

@@ -14,6 +14,10 @@ public:
     // precision. Settings that give no positive, finite number of steps make the
     // whole difference one step (the pool shows in full at the next update).
     static int64_t GetPoolIntervalAmount(int64_t lastPool, int64_t newPool, const IJackpotDatabase& jackpotDatabase);
+
+    // A single-precision pool amount as a 64-bit one, truncated toward zero; values
+    // beyond the range give its ends and NaN gives 0.
+    static int64_t ToInt64(float value);
 };
 
 }  // namespace tindrel
