@@ -16,11 +16,14 @@
 #include "ecs/generated/Parameter/ParameterContext.h"
 #include "ecs/generated/Skill/SkillContext.h"
 #include "ecs/services/ILootboxService.h"
+#include "foundation/content/ContentLoader.h"
+#include "foundation/content/economy/IncomeSettings.h"
 #include "foundation/content/skills/SkillsDatabase.h"
 #include "foundation/content/skills/SkillsVariablesDatabase.h"
 #include "foundation/profile/PlayerProfile.h"
 #include "foundation/services/IBoxManager.h"
 #include "foundation/signals/SignalAutoMergeTrigger.h"
+#include "foundation/signals/SignalOfflineEarningClaimed.h"
 #include "foundation/signals/SignalRemoveSkill.h"
 #include "foundation/signals/SignalUseSkill.h"
 #include "foundation/utils/SwitchableSkillsSettings.h"
@@ -34,6 +37,7 @@
 #include "progression/skills/strategies/DefaultLimitedSkillStrategy.h"
 #include "progression/skills/strategies/DefaultSkillStrategy.h"
 #include "progression/skills/strategies/DropBoxStrategy.h"
+#include "progression/skills/strategies/TimeTravelOfferStrategy.h"
 #include "progression/skills/strategies/TimeTravelStrategy.h"
 #include "tests/progression/skills/ParameterHandlers.h"
 #include "tests/support/economy/SmallWorld.h"
@@ -83,7 +87,7 @@ public:
 //  2 DefaultLimited: speed x+0.25; level 1 Duration 600 / MaxDuration 1800, level 2 900 / 300
 //  3 DropBox: level 1 "G" x3, level 2 "Gold" x1
 //  4 TimeTravel 30 s; 5 CurrencyAccrual Hard 5; 6 AutoMerge; 7 OfferAutoMerge; 8 AddLootbox kind 4 x3
-//  9 DefaultLimited without variables; 10..14 Default rows for the strength texts
+//  15 TimeTravelOffer of 2 hours; 9 DefaultLimited without variables; 10..14 Default rows for the strength texts
 //  20, 21 at level 3: a status's offline and income skills; 22 DefaultLimited income x+0.5 for 5 s
 inline constexpr const char* kSkillsTable = R"({"skills":[
   {"id":1,"skillName":"coach","level":1,"skillStrategy":0,"parametersVo":[{"type":1,"operationType":1,"value":0.5},{"type":0,"operationType":0,"value":2}]},
@@ -97,6 +101,7 @@ inline constexpr const char* kSkillsTable = R"({"skills":[
   {"id":6,"skillName":"automerge","level":1,"skillStrategy":6,"parametersVo":[]},
   {"id":7,"skillName":"offer automerge","level":1,"skillStrategy":7,"parametersVo":[]},
   {"id":8,"skillName":"lootboxes","level":1,"skillStrategy":8,"parametersVo":[]},
+  {"id":15,"skillName":"warp offer","level":1,"skillStrategy":5,"parametersVo":[]},
   {"id":9,"skillName":"no variables","level":1,"skillStrategy":1,"parametersVo":[{"type":0,"operationType":0,"value":1}]},
   {"id":20,"skillName":"status offline","level":3,"skillStrategy":0,"parametersVo":[{"type":3,"operationType":1,"value":0.5}]},
   {"id":21,"skillName":"status income","level":3,"skillStrategy":0,"parametersVo":[{"type":1,"operationType":1,"value":0.25}]},
@@ -112,6 +117,7 @@ inline constexpr const char* kSkillVariablesTable = R"({"variables":[
   {"skillId":2,"level":1,"variables":[{"key":"Duration","value":"600"},{"key":"MaxDuration","value":"1800"}]},
   {"skillId":2,"level":2,"variables":[{"key":"Duration","value":"900"},{"key":"MaxDuration","value":"300"}]},
   {"skillId":22,"level":1,"variables":[{"key":"Duration","value":"5"},{"key":"MaxDuration","value":"60"}]},
+  {"skillId":15,"level":1,"variables":[{"key":"Hours","value":"2"}]},
   {"skillId":3,"level":1,"variables":[{"key":"BoxType","value":"G"},{"key":"Amount","value":"3"}]},
   {"skillId":3,"level":2,"variables":[{"key":"BoxType","value":"Gold"},{"key":"Amount","value":"1"}]},
   {"skillId":4,"level":1,"variables":[{"key":"Seconds","value":"30"}]},
@@ -136,6 +142,8 @@ struct SkillRig {
     std::shared_ptr<RecordingLootboxService> Lootboxes = std::make_shared<RecordingLootboxService>();
     std::shared_ptr<SwitchableSkillsSettings> Switchable = std::make_shared<SwitchableSkillsSettings>(
         std::vector<SwitchableSkillsVo>{{5, ESwitchableSkillType::AutoMerge, 6, 1, "automerge", true}});
+    std::shared_ptr<IncomeSettings> Income =
+        ContentLoader::Read<IncomeSettings>(R"({"_maxPlaces":4,"_lapDistance":100,"_levels":[]})");
     std::shared_ptr<CurrenciesService> Currencies;
     std::shared_ptr<AutoMergeStrategy> AutoMerge;
     std::shared_ptr<SkillService> Service;
@@ -144,6 +152,7 @@ struct SkillRig {
         Bus->DeclareSignal<SignalRemoveSkill>();
         Bus->DeclareSignal<SignalUseSkill>();
         Bus->DeclareSignal<SignalAutoMergeTrigger>();
+        Bus->DeclareSignal<SignalOfflineEarningClaimed>();
         World.AddCurrency(ECurrencyType::Soft, 0);
         World.AddCurrency(ECurrencyType::Hard, 0);
         Currencies = std::make_shared<CurrenciesService>(Profile, std::make_shared<CrossSceneManager>(Bus), Bus,
@@ -159,6 +168,7 @@ struct SkillRig {
                 std::make_shared<DropBoxStrategy>(Profile, Boxes, Variables),
                 std::make_shared<TimeTravelStrategy>(Profile, Offline, Currencies, Variables),
                 std::make_shared<CurrencyAccrualStrategy>(Variables, Currencies),
+                std::make_shared<TimeTravelOfferStrategy>(Profile, Bus, Income, Variables),
                 AutoMerge,
                 std::make_shared<AddLootboxStrategy>(Variables, Lootboxes)};
     }

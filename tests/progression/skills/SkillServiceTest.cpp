@@ -66,7 +66,7 @@ TEST(SkillService, StrengthTextsFollowEachStrategy) {
     };
     const Case cases[] = {
         {10, "+25%+2"}, {11, "+12%"}, {12, "-10%"}, {13, "0"}, {14, "-2"}, {1, "+50%+2"}, {2, "+25%"},
-        {3, "+3"},      {4, "30s"},   {5, "+5"},    {8, "+3"}, {6, std::nullopt},
+        {3, "+3"},      {4, "30s"},   {15, "2h"},   {5, "+5"},    {8, "+3"}, {6, std::nullopt},
     };
     SkillRig rig;
     for (const Case& c : cases) {
@@ -133,6 +133,14 @@ TEST(SkillService, InstantSkillsActOnceAndLeaveNoEntity) {
 
     EXPECT_EQ(rig.Service->Apply(5, 1), nullptr);
     EXPECT_EQ(rig.Balance(ECurrencyType::Hard), 5);
+
+    // A time warp on an empty board pays the span in seconds times the highest unit level.
+    testing::RecordingSignalLog log(*rig.Bus);
+    log.Record<SignalOfflineEarningClaimed>("claimed",
+                                            [](const SignalOfflineEarningClaimed& s) { return s.Amount.get_str(); });
+    rig.Profile->MaxUnitLevel = 3;
+    EXPECT_EQ(rig.Service->Apply(15, 1), nullptr);
+    EXPECT_EQ(log.Lines, std::vector<std::string>{"claimed(21600)"});
 
     EXPECT_EQ(rig.Service->Apply(8, 1), nullptr);
     EXPECT_EQ(rig.Lootboxes->Added, std::vector<std::string>{"4x3"});
