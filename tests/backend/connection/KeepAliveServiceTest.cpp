@@ -18,7 +18,11 @@ namespace {
 
 class RecordingLoadLevelService final : public ILoadLevelService {
 public:
-    void LoadMenu() override { ++MenuLoads; }
+    bool LoadGame(bool) override { return false; }
+    bool LoadMenu() override {
+        ++MenuLoads;
+        return true;
+    }
     int MenuLoads = 0;
 };
 

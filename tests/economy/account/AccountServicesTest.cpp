@@ -62,7 +62,11 @@ TEST(RestoreSavesService, TheCheckSettlesTheQuestionOrTurnsBackupsOff) {
 
 class CountingLoadLevel final : public ILoadLevelService {
 public:
-    void LoadMenu() override { ++MenuLoads; }
+    bool LoadGame(bool) override { return false; }
+    bool LoadMenu() override {
+        ++MenuLoads;
+        return true;
+    }
     int MenuLoads = 0;
 };
 

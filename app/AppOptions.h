@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tindrel::app {
+
+// What the command line asks of one run of the game.
+struct AppOptions {
+    // Frames without a window; the only mode this build has.
+    bool Headless = false;
+    // The backend's domain ("http://127.0.0.1:PORT/"); the settings asset's when absent.
+    std::string Backend;
+    // Where the stored preferences live; the user's data directory when empty.
+    std::filesystem::path DataFolder;
+    // The content tables and settings assets.
+    std::filesystem::path Content;
+    // The run ends after this many frames; none: when the application quits.
+    std::optional<int64_t> FrameLimit;
+    // Headless runs have no player to press the consent button; this presses it.
+    bool AcceptPrivacyPolicy = false;
+    bool Help = false;
+};
+
+inline constexpr std::string_view AppUsage =
+    "usage: tindrel --headless [--backend URL] [--data DIR] [--content DIR] [--frames N] "
+    "[--accept-privacy-policy]";
+
+// Throws core::ArgumentException naming the offending argument.
+AppOptions ParseAppArguments(const std::vector<std::string>& arguments, std::filesystem::path defaultContent);
+
+}  // namespace tindrel::app

@@ -1,0 +1,116 @@
+#include "app/GameRunner.h"
+
+#include <cmath>
+#include <exception>
+#include <utility>
+
+#include "app/FramePacer.h"
+#include "foundation/signals/SignalError.h"
+#include "foundation/signals/SignalServerSaveProgressResult.h"
+#include "foundation/storage/IDataService.h"
+#include "foundation/storage/StoredKeys.h"
+#include "webapi/ValtorApiErrorCode.h"
+#include "platform/core/Log.h"
+#include "platform/di/Container.h"
+#include "platform/di/SignalBus.h"
+#include "platform/engine/Application.h"
+#include "platform/rx/Disposable.h"
+
+namespace tindrel::app {
+
+namespace {
+
+constexpr const char* kTag = "tindrel";
+
+std::string Describe(const LoadingStep& step) {
+    std::string line = "Loading step " + step.ClassName;
+    if (!step.ProcessName.empty()) line += " (" + step.ProcessName + ")";
+    return line + ", progress " + std::to_string(std::lround(step.Progress * 100.0f)) + "%";
+}
+
+}  // namespace
+
+GameRunner::GameRunner(IGameComposition& composition, AppOptions options, IFramePacer& pacer)
+    : _composition(composition), _options(std::move(options)), _pacer(pacer) {}
+
+int GameRunner::Fail(const std::string& message) {
+    core::Log::Error(kTag, message);
+    return 1;
+}
+
+int GameRunner::Run() {
+    if (!_options.Headless) return Fail("This build has no window; run it with --headless");
+
+    engine::Application application;
+    std::optional<SignalError> notice;
+    std::optional<ValtorApiErrorCode> saveResult;
+    rx::CompositeDisposable subscriptions;
+    try {
+        _composition.Compose(application, _options);
+        application.Project().Run();
+        di::Container& project = application.Project().Container();
+        subscriptions += project.Bus().Subscribe<SignalError>([&](const SignalError& signal) { notice = signal; });
+        subscriptions += project.Bus().Subscribe<SignalServerSaveProgressResult>(
+            [&](const SignalServerSaveProgressResult& signal) { saveResult = signal.ErrorCode; });
+        if (_options.AcceptPrivacyPolicy) {
+            auto data = project.Resolve<IDataService>();
+            data->SetBool(StoredKeys::PrivacyPolicy, true);
+            data->Save();
+        }
+        application.Scenes().LoadSceneAsync(_composition.FirstScene(), engine::LoadSceneMode::Single);
+    } catch (const std::exception& error) {
+        return Fail(std::string("The start failed: ") + error.what());
+    }
+
+    std::optional<LoadingStep> lastStep;
+    bool playable = false;
+    int64_t frame = 0;
+    int64_t saveDeadline = -1;
+    while (application.IsRunning()) {
+        application.Step(_pacer.NextFrame());
+        ++frame;
+
+        if (!playable) {
+            if (auto step = _composition.CurrentStep(); step && step != lastStep) {
+                core::Log::Info(kTag, Describe(*step));
+                lastStep = step;
+            }
+            if (notice) {
+                return Fail("The start-up stopped on a notice: " + notice->Error);
+            }
+            if (_composition.IsPlayable()) {
+                playable = true;
+                core::Log::Info(kTag, "The game scene is playable after " + std::to_string(frame) + " frames");
+            }
+        } else if (notice) {
+            // In the game a notice is the player's to read; the run goes on.
+            core::Log::Warning(kTag, "Notice: " + notice->Error);
+            notice.reset();
+        }
+
+        if (saveDeadline < 0 && _options.FrameLimit && frame >= *_options.FrameLimit) {
+            if (!playable) {
+                return Fail("The game scene was not reached within " + std::to_string(*_options.FrameLimit) +
+                            " frames");
+            }
+            core::Log::Info(kTag, "Frame limit reached; saving");
+            _composition.SaveGame();
+            saveDeadline = frame + SaveFrames;
+        }
+        if (saveDeadline >= 0) {
+            if (saveResult) {
+                if (!saveResult->IsSuccess()) {
+                    return Fail("The backend refused the backup with code " + saveResult->ToString());
+                }
+                core::Log::Info(kTag, "Saved; the run ends");
+                application.Quit();
+            } else if (frame >= saveDeadline) {
+                return Fail("The backend did not answer the backup within " + std::to_string(SaveFrames) + " frames");
+            }
+        }
+    }
+    if (!playable) return Fail("The application quit before the game scene was reached");
+    return 0;
+}
+
+}  // namespace tindrel::app
