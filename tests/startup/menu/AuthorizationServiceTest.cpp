@@ -9,7 +9,6 @@
 
 #include "backend/account/NetRequestService.h"
 #include "economy/account/RestoreSavesService.h"
-#include "economy/quests/ILocalizationProvider.h"
 #include "foundation/content/settings/UrlSettings.h"
 #include "foundation/content/settings/VersionSetting.h"
 #include "foundation/persistence/RemoteBackupState.h"
@@ -22,18 +21,13 @@
 #include "startup/menu/AuthorizationService.h"
 #include "tests/support/backend/BackendRig.h"
 #include "tests/support/di/RecordingSignalLog.h"
+#include "tests/startup/menu/KeyTexts.h"
 #include "tests/support/foundation/RecordingLoadLevelService.h"
 
 namespace tindrel::testing {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// Every text is its key, so a notice shows which keys it was made of.
-class KeyTexts final : public ILocalizationProvider {
-public:
-    std::string Find(std::string_view key) override { return std::string(key); }
-};
 
 constexpr std::string_view StatusAddress = "https://status.invalid/status?json=";
 constexpr int32_t ClientVersion = 3;
