@@ -384,7 +384,7 @@ void ValtorApiManager::OnAuthorization(const AuthorizationReply& reply, ValtorAp
     _signalBus->Fire(SignalAuthorize(errorCode, reply.IsNewProfile, reply.UnlinkPrice, reply.ValtorBalance, reply.Email,
                                      reply.Nickname));
     _signalBus->Fire(SignalGetReferralCode(reply.ReferralLink, reply.ReferralCode));
-    if (reply.FirstAuthorization) _analyticsWrapper->Event(FirstStartAuth, {});
+    if (reply.FirstAuthorization) _analyticsWrapper->Event(EventKey::FirstStartAuth);
 }
 
 void ValtorApiManager::OnTokenValidation(const TokenValidationReply& reply, ValtorApiErrorCode errorCode) {

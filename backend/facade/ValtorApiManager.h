@@ -43,8 +43,6 @@ public:
     using Deps = di::Inject<di::SignalBus, IAnalyticsWrapper, IHolder<MembershipId>, ValtorApi, engine::IDeviceInfo,
                             rx::Scheduler>;
 
-    static inline const EventKey FirstStartAuth{"first.start.auth"};
-
     ValtorApiManager(std::shared_ptr<di::SignalBus> signalBus, std::shared_ptr<IAnalyticsWrapper> analyticsWrapper,
                      std::shared_ptr<IHolder<MembershipId>> membershipIdHolder, std::shared_ptr<ValtorApi> api,
                      std::shared_ptr<engine::IDeviceInfo> deviceInfo, std::shared_ptr<rx::Scheduler> scheduler);

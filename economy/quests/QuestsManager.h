@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "economy/counters/GameEventManager.h"
-#include "economy/quests/ILocalizationProvider.h"
+#include "foundation/services/ILocalizationProvider.h"
 #include "economy/quests/QuestModel.h"
 #include "foundation/services/IValtorApiManager.h"
 #include "platform/core/DateTime.h"

@@ -28,7 +28,7 @@ void AchievementRewardService::Initialize() {
 void AchievementRewardService::OnAchievementReward(const std::string& key) {
     for (const AchievementModel& achievement : _achievementManager->GetAchievements()) {
         if (achievement.Key != key) continue;
-        _analyticsWrapper->Event(EventKey("achivements.gain"), {{"key", key}});
+        _analyticsWrapper->Event(EventKey::AchievementGain, {{"key", key}});
         OnTaskReward(achievement.RewardType, achievement.Reward);
         return;
     }

@@ -42,7 +42,7 @@ void SpinRewardService::Initialize() {
 
 void SpinRewardService::OnSpinRewardWin(const SignalSpinRewardWin& signal) {
     if (!signal.ErrorCode.IsSuccess()) return;
-    _analyticsWrapper->Event(EventKey("game.spin"), {{"rewards", signal.Reply.Key}});
+    _analyticsWrapper->Event(EventKey::SpinReward, {{"rewards", signal.Reply.Key}});
     const SpinRewardVo reward = _spinRewardsDatabase->GetReward(signal.Reply.Key);
     const uint64_t id = _nextTimer++;
     _observableSpinRewardTimers.emplace(id, _scheduler->Timer(RewardDelaySeconds, [this, id, reward] {

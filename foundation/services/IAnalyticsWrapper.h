@@ -3,33 +3,23 @@
 #include <any>
 #include <map>
 #include <string>
-#include <utility>
+
+#include "foundation/services/EventKey.h"
 
 namespace tindrel {
 
-// An analytics event name. The keys the economy sends are the shared values below.
-class EventKey {
-public:
-    std::string Key;
-
-    static const EventKey HardCountClick;
-    static const EventKey ShopBuy;
-    static const EventKey ClickButton;
-
-    EventKey() = default;
-    explicit EventKey(std::string key) : Key(std::move(key)) {}
-    bool operator==(const EventKey& other) const { return Key == other.Key; }
-};
-
-inline const EventKey EventKey::HardCountClick{"hard.count.click"};
-inline const EventKey EventKey::ShopBuy{"shop.buy"};
-inline const EventKey EventKey::ClickButton{"Click.button"};
+// Event parameters by name. Values are int32_t, int64_t, float, double or
+// std::string; the back ends send any other value as a fixed text.
+using AnalyticsParameters = std::map<std::string, std::any>;
 
 // Hands events to every analytics back end.
 class IAnalyticsWrapper {
 public:
     virtual ~IAnalyticsWrapper() = default;
-    virtual void Event(const EventKey& key, const std::map<std::string, std::any>& parameters) = 0;
+    virtual void Event(const EventKey& key) = 0;
+    virtual void Event(const EventKey& key, float parameter) = 0;
+    virtual void Event(const EventKey& key, const AnalyticsParameters& parameters) = 0;
+    virtual void Error(const std::string& condition, const std::string& stackTrace) = 0;
 };
 
 }  // namespace tindrel

@@ -1,18 +1,21 @@
 #pragma once
 
-#include <any>
-#include <typeindex>
+#include <string>
 #include <utility>
+
+#include "foundation/utils/DeferredSignal.h"
 
 namespace tindrel {
 
-// A queued pop-up: the window class to open and what to hand it (none when empty).
+// A queued pop-up: the window type to open (empty for none) and the signal to
+// fire just before it opens (empty for none).
 struct PopUpQueueElementVo {
-    std::type_index Window;
-    std::any Data;
+    std::string Window;
+    DeferredSignal Data;
 
-    explicit PopUpQueueElementVo(std::type_index window) : Window(window) {}
-    PopUpQueueElementVo(std::type_index window, std::any data) : Window(window), Data(std::move(data)) {}
+    PopUpQueueElementVo() = default;
+    explicit PopUpQueueElementVo(std::string window) : Window(std::move(window)) {}
+    PopUpQueueElementVo(std::string window, DeferredSignal data) : Window(std::move(window)), Data(std::move(data)) {}
 };
 
 }  // namespace tindrel

@@ -7,7 +7,11 @@
 #include "foundation/signals/SignalAchievementReward.h"
 #include "foundation/signals/SignalAchievementsListReply.h"
 #include "foundation/signals/SignalActualVersion.h"
+#include "foundation/signals/SignalAdClick.h"
+#include "foundation/signals/SignalAdImpression.h"
+#include "foundation/signals/SignalAdInterstitial.h"
 #include "foundation/signals/SignalAdVideo.h"
+#include "foundation/signals/SignalAdVideoComplete.h"
 #include "foundation/signals/SignalAddExperience.h"
 #include "foundation/signals/SignalAdventureMapLevelUp.h"
 #include "foundation/signals/SignalAdventureMapStatsResponse.h"
@@ -77,6 +81,7 @@
 #include "foundation/signals/SignalJackpotPool.h"
 #include "foundation/signals/SignalJackpotWinners.h"
 #include "foundation/signals/SignalKeepAlive.h"
+#include "foundation/signals/SignalLanguageChanged.h"
 #include "foundation/signals/SignalLastTournamentStats.h"
 #include "foundation/signals/SignalLeaderboardList.h"
 #include "foundation/signals/SignalLevelUp.h"
@@ -143,6 +148,7 @@
 #include "foundation/signals/SignalTrackIsFull.h"
 #include "foundation/signals/SignalTrackUnit.h"
 #include "foundation/signals/SignalTrashBinUse.h"
+#include "foundation/signals/SignalTutorialComplete.h"
 #include "foundation/signals/SignalTutorialDrag.h"
 #include "foundation/signals/SignalTutorialSelect.h"
 #include "foundation/signals/SignalUnclockAutoMergeSwitcher.h"
@@ -152,6 +158,11 @@
 #include "foundation/signals/SignalUseSkill.h"
 #include "foundation/signals/SignalValtorApiError.h"
 #include "foundation/signals/SignalWaitingWindowClosed.h"
+#include "foundation/signals/SignalWindowActive.h"
+#include "foundation/signals/SignalWindowBack.h"
+#include "foundation/signals/SignalWindowClose.h"
+#include "foundation/signals/SignalWindowFocus.h"
+#include "foundation/signals/SignalWindowOpen.h"
 #include "foundation/signals/SignalWithdrawalClick.h"
 #include "foundation/signals/SignalWithdrawalConfirmationResult.h"
 #include "foundation/signals/SignalsLootboxBought.h"
@@ -254,6 +265,11 @@ void DeclareProjectSignals(di::Container& container) {
     container.DeclareSignal<SignalQuestReward>();
     container.DeclareSignal<SignalQuestComplete>();
     container.DeclareSignal<SignalAdVideo>();
+    container.DeclareSignal<SignalAdVideoComplete>();
+    container.DeclareSignal<SignalAdInterstitial>();
+    container.DeclareSignal<SignalAdImpression>();
+    container.DeclareSignal<SignalAdClick>();
+    container.DeclareSignal<SignalLanguageChanged>();
     container.DeclareSignal<SignalBuyProductFailed>();
     container.DeclareSignal<SignalExchangeCompleted>();
     container.DeclareSignal<SignalExchangeStore>();
@@ -319,6 +335,15 @@ void DeclareGameSignals(di::Container& container) {
     container.DeclareSignal<SignalRewardClaim>();
     container.DeclareSignal<SignalTrashBinUse>();
     container.DeclareSignal<SignalUnclockAutoMergeSwitcher>();
+    container.DeclareSignal<SignalTutorialComplete>();
+}
+
+void DeclareWindowSignals(di::Container& container) {
+    container.DeclareSignal<SignalWindowOpen>();
+    container.DeclareSignal<SignalWindowBack>();
+    container.DeclareSignal<SignalWindowClose>();
+    container.DeclareSignal<SignalWindowActive>();
+    container.DeclareSignal<SignalWindowFocus>();
 }
 
 }  // namespace tindrel

@@ -11,4 +11,8 @@ void DeclareProjectSignals(di::Container& container);
 // scene's container, whose bus reaches the project's for everything else.
 void DeclareGameSignals(di::Container& container);
 
+// The window framework's signals; every scene with windows (the menu, the game
+// scene) declares its own, so each scene's window stack hears only its own.
+void DeclareWindowSignals(di::Container& container);
+
 }  // namespace tindrel

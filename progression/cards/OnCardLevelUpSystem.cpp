@@ -10,7 +10,7 @@
 #include "ecs/generated/ContextsExtensions.h"
 #include "foundation/signals/SignalSetCardLevelUp.h"
 #include "foundation/signals/SignalWindowOpen.h"
-#include "progression/cards/CardEventKeys.h"
+#include "foundation/services/EventKey.h"
 #include "progression/cards/CardQueries.h"
 #include "progression/windows/ProgressionWindowTypes.h"
 #include "platform/core/Log.h"
@@ -64,7 +64,7 @@ void OnCardLevelUpSystem::LevelUp(CardEntity& card) {
         card.RemoveLevelUpPrice();
     }
 
-    _analyticsWrapper->Event(CardEventKeys::CardLevelUp,
+    _analyticsWrapper->Event(EventKey::CardLevelUp,
                              {{"typeId" + std::to_string(cardId), std::string("level") + std::to_string(level)}});
     _signalBus->Fire(SignalSetCardLevelUp(cardId));
     _signalBus->Fire(SignalWindowOpen(std::string(ProgressionWindowTypes::CardLevelUpWindow)));

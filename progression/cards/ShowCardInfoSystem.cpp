@@ -8,7 +8,7 @@
 #include "ecs/generated/Contexts.h"
 #include "ecs/generated/ContextsExtensions.h"
 #include "foundation/signals/SignalWindowOpen.h"
-#include "progression/cards/CardEventKeys.h"
+#include "foundation/services/EventKey.h"
 #include "progression/windows/ProgressionWindowTypes.h"
 #include "platform/core/Log.h"
 
@@ -35,7 +35,7 @@ void ShowCardInfoSystem::Execute(const std::vector<CommandEntity*>& entities) {
         }
         _cardInfoController->LinkView(*card);
         _signalBus->Fire(SignalWindowOpen(std::string(ProgressionWindowTypes::CardInfoWindow)));
-        _analyticsWrapper->Event(CardEventKeys::CardInfoOpen, {{"typeId", cardId}});
+        _analyticsWrapper->Event(EventKey::CardInfoOpen, {{"typeId", cardId}});
     }
 }
 

@@ -8,7 +8,7 @@
 #include "ecs/generated/Contexts.h"
 #include "ecs/generated/ContextsExtensions.h"
 #include "foundation/signals/SignalCoachActivated.h"
-#include "progression/cards/CardEventKeys.h"
+#include "foundation/services/EventKey.h"
 #include "progression/cards/CardQueries.h"
 #include "platform/core/Log.h"
 
@@ -34,7 +34,7 @@ void CoachActivationSystem::Execute(const std::vector<CommandEntity*>& entities)
         }
         card->isActive(true);
         _signalBus->Fire(SignalCoachActivated(cardId));
-        _analyticsWrapper->Event(CardEventKeys::CardActivate, {{"typeId", cardId}});
+        _analyticsWrapper->Event(EventKey::CardActivate, {{"typeId", cardId}});
     }
 }
 

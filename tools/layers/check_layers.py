@@ -63,6 +63,7 @@ SUPPORT_LAYERS = {
     "foundation": "foundation",
     "economy": "economy",
     "progression": "progression",
+    "ui": "ui/framework",
 }
 
 # Folders that stand above every layer and that nothing may include.

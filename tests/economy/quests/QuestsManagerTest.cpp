@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/foundation/EchoLocalization.h"
 #include "economy/counters/GameEventManager.h"
 #include "economy/counters/GameEventsCollector.h"
 #include "economy/quests/QuestsManager.h"
@@ -25,11 +26,6 @@
 
 namespace tindrel::testing {
 namespace {
-
-class FixedTexts final : public ILocalizationProvider {
-public:
-    std::string Find(std::string_view key) override { return "text of " + std::string(key); }
-};
 
 Task MakeTask(std::string key, std::vector<GameEvent> events, int32_t reward = 10) {
     Task task(std::move(key), reward);
@@ -56,7 +52,7 @@ struct QuestsRig {
     QuestsRig() {
         Collector = std::make_shared<GameEventsCollector>(Bus, Events, Store, Clock);
         Collector->Initialize();
-        Quests = std::make_shared<QuestsManager>(Bus, Api, Events, std::make_shared<FixedTexts>(), Clock);
+        Quests = std::make_shared<QuestsManager>(Bus, Api, Events, std::make_shared<EchoLocalization>("text of "), Clock);
         Quests->Initialize();
         Facade.Add(Bus->Subscribe<SignalQuestComplete>([this](const SignalQuestComplete& s) { Api->TaskComplete(s); }));
         Log.Record<SignalQuestClaim>("Claim", [](const SignalQuestClaim& s) { return s.Key; })

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/foundation/EchoLocalization.h"
 #include "economy/locations/CurrentLocationHolder.h"
 #include "ecs/generated/Command/CommandContext.h"
 #include "ecs/generated/Command/CommandEntity.h"
@@ -79,11 +80,6 @@ public:
     std::vector<std::string> Calls;
 };
 
-class NoTexts final : public ILocalizationProvider {
-public:
-    std::string Find(std::string_view key) override { return std::string(key); }
-};
-
 // Level 1 earns 10 a lap, level 2 earns 2.5.
 constexpr const char* kItems =
     R"({"_array":[{"Name":"Cat1","Id":1,"Level":1,"Parameters":{"Speed":{"amount":{"bigInt":"5","decimalCount":0}},"Profit":{"amount":{"bigInt":"10","decimalCount":0}}},"UpgradeLevel":2},)"
@@ -145,7 +141,7 @@ struct RewardsRig {
         auto store = std::make_shared<DataService>(std::make_shared<prefs::MemoryPlayerPrefs>());
         Quests = std::make_shared<QuestsManager>(Bus, std::make_shared<RecordingValtorApiManager>(),
                                                  std::make_shared<GameEventManager>(store),
-                                                 std::make_shared<NoTexts>(), std::make_shared<ManualClock>());
+                                                 std::make_shared<EchoLocalization>(), std::make_shared<ManualClock>());
         Quests->Initialize();
         QuestRewards = std::make_shared<QuestRewardService>(Profile, Profiles, Currencies, Items, Location, Bus,
                                                             Quests, Status);

@@ -36,7 +36,17 @@
 #include "foundation/signals/SignalQuestReward.h"
 #include "foundation/signals/SignalQuestsReply.h"
 #include "foundation/signals/SignalTimeUpdated.h"
+#include "foundation/signals/SignalWindowActive.h"
 #include "foundation/signals/SignalWindowBack.h"
+#include "foundation/signals/SignalWindowClose.h"
+#include "foundation/signals/SignalWindowFocus.h"
+#include "foundation/signals/SignalWindowOpen.h"
+#include "foundation/signals/SignalAdClick.h"
+#include "foundation/signals/SignalAdImpression.h"
+#include "foundation/signals/SignalAdInterstitial.h"
+#include "foundation/signals/SignalAdVideoComplete.h"
+#include "foundation/signals/SignalLanguageChanged.h"
+#include "foundation/signals/SignalTutorialComplete.h"
 #include "foundation/signals/SignalCardLevelUp.h"
 #include "foundation/signals/SignalCardsListReceive.h"
 #include "foundation/signals/SignalChestOpened.h"
@@ -171,7 +181,8 @@
 namespace tindrel {
 namespace {
 
-enum class Owner { Project, Game, Nowhere };
+// Scene: declared by every scene with windows (the menu and the game scene).
+enum class Owner { Project, Game, Scene, Nowhere };
 
 template <class TSignal, Owner TOwner>
 struct Case {
@@ -256,7 +267,11 @@ using Cases = std::tuple<
     Case<SignalTrashBinUse, Owner::Game>, Case<SignalUnclockAutoMergeSwitcher, Owner::Game>,
     Case<SignalBuyProductFailed, Owner::Project>, Case<SignalExchangeCompleted, Owner::Project>,
     Case<SignalExchangeStore, Owner::Project>, Case<SignalNetworkTime, Owner::Project>,
-    Case<SignalWindowBack, Owner::Nowhere>>;
+    Case<SignalAdVideoComplete, Owner::Project>, Case<SignalAdInterstitial, Owner::Project>,
+    Case<SignalAdImpression, Owner::Project>, Case<SignalAdClick, Owner::Project>,
+    Case<SignalLanguageChanged, Owner::Project>, Case<SignalTutorialComplete, Owner::Game>,
+    Case<SignalWindowOpen, Owner::Scene>, Case<SignalWindowBack, Owner::Scene>, Case<SignalWindowClose, Owner::Scene>,
+    Case<SignalWindowActive, Owner::Scene>, Case<SignalWindowFocus, Owner::Scene>>;
 
 template <class T>
 T Sample() {
@@ -270,9 +285,11 @@ SignalSetMembershipDetailsData Sample<SignalSetMembershipDetailsData>() {
 
 class SignalDeclarationsTest : public ::testing::Test {
 protected:
-    SignalDeclarationsTest() : game(project.CreateChild()) {
+    SignalDeclarationsTest() : game(project.CreateChild()), menu(project.CreateChild()) {
         DeclareProjectSignals(project);
         DeclareGameSignals(game);
+        DeclareWindowSignals(game);
+        DeclareWindowSignals(menu);
     }
 
     // What went wrong for one signal, or empty.
@@ -310,6 +327,12 @@ protected:
             case Owner::Game:
                 if (!projectFireFailed || onProject) return "fires in the project container";
                 if (gameFireFailed || heardOnGame != 1) return "should be declared in the game scene";
+                if (menu.Bus().IsDeclared<T>()) return "should not be declared in the menu scene";
+                break;
+            case Owner::Scene:
+                if (!projectFireFailed || onProject) return "fires in the project container";
+                if (gameFireFailed || heardOnGame != 1 || !menu.Bus().IsDeclared<T>())
+                    return "should be declared in each scene with windows";
                 break;
             case Owner::Nowhere:
                 if (!projectFireFailed || !gameFireFailed) return "should be declared nowhere";
@@ -320,6 +343,7 @@ protected:
 
     di::Container project;
     di::Container& game;
+    di::Container& menu;
 };
 
 TEST_F(SignalDeclarationsTest, EachSignalIsDeclaredInExactlyTheContainerThatOwnsIt) {

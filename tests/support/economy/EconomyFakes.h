@@ -41,7 +41,12 @@ public:
 
 class RecordingAnalytics final : public IAnalyticsWrapper {
 public:
-    void Event(const EventKey& key, const std::map<std::string, std::any>& parameters) override {
+    void Event(const EventKey& key) override { Events.push_back(key.Key); }
+    void Event(const EventKey& key, float parameter) override {
+        Events.push_back(key.Key + " value=" + std::to_string(parameter));
+    }
+    void Error(const std::string& condition, const std::string&) override { Events.push_back("error " + condition); }
+    void Event(const EventKey& key, const AnalyticsParameters& parameters) override {
         std::string line = key.Key;
         for (const auto& [name, value] : parameters) {
             // Whole numbers are marked, so a test tells an integer from its text.
@@ -54,8 +59,24 @@ public:
     std::vector<std::string> Events;
 };
 
+// Records the rewarded-video requests; only those are used below the monetisation layer.
 class RecordingAdWrapper final : public IAdWrapper {
 public:
+    bool IsBannerActive() const override { return false; }
+    void ShowBanner(const AdPlace&) override {}
+    void HideBanner() override {}
+    bool IsInterstitialLoaded() const override { return false; }
+    void PreloadInterstitial() override {}
+    void ShowInterstitial(const AdPlace&) override {}
+    void PreloadAndShowInterstitial(const AdPlace&) override {}
+    bool IsVideoLoaded() const override { return true; }
+    void PreloadVideo() override {}
+    bool ShowVideo(const AdPlace& place) override { return ShowVideo(place, {}); }
+    bool ShowVideo(const AdPlace& place, std::any userState) override {
+        PreloadAndShowVideo(place, std::move(userState));
+        return true;
+    }
+    void PreloadAndShowVideo(const AdPlace& place) override { PreloadAndShowVideo(place, {}); }
     void PreloadAndShowVideo(const AdPlace& place, std::any userState) override {
         Places.push_back(place.Key);
         States.push_back(std::move(userState));

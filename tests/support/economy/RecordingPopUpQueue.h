@@ -1,8 +1,8 @@
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/services/IPopUpQueueService.h"
@@ -12,14 +12,15 @@ namespace tindrel::testing {
 // Records the queued windows; a test opens them by firing SignalWindowOpen itself.
 class RecordingPopUpQueue final : public IPopUpQueueService {
 public:
-    void AddPopUp(const std::string& windowType, std::any argument = {}) override {
+    void AddPopUp(const std::string& windowType, DeferredSignal data = {}) override {
         Queued.push_back(windowType);
-        Arguments.push_back(std::move(argument));
+        Data.push_back(std::move(data));
     }
+    void AddPopUp(DeferredSignal data) override { AddPopUp(std::string(), std::move(data)); }
     // Set by the test: how many pop-ups still wait to open.
     int32_t Count() const override { return Waiting; }
     std::vector<std::string> Queued;
-    std::vector<std::any> Arguments;
+    std::vector<DeferredSignal> Data;
     int32_t Waiting = 0;
 };
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "monetisation/ads/AdsSettings.h"
+#include "monetisation/analytics/DevToDevAnalyticSettingDatabase.h"
+#include "platform/di/Container.h"
+
+namespace tindrel {
+
+// The project container: the analytics SDK stand-ins, the three back ends in
+// order (AppMetrica, DevToDev, Firebase) and the fan-out as IAnalyticsWrapper.
+// The DevToDev back end starts its SDK in an initialize hook, so it is a
+// single instance; the other two are made anew where injected.
+void InstallAnalytics(di::Container& project, std::shared_ptr<DevToDevAnalyticSettingDatabase> devToDevSettings =
+                                                   std::make_shared<DevToDevAnalyticSettingDatabase>());
+
+// A scene container: the ad settings and the no-ads wrapper behind every ad
+// interface. The ad signals are declared with the project's signals.
+void InstallAds(di::Container& scene, std::shared_ptr<AdsSettings> settings = std::make_shared<AdsSettings>());
+
+}  // namespace tindrel

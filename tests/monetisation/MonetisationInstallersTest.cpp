@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/services/IAdWrapper.h"
+#include "foundation/services/IAnalyticsWrapper.h"
+#include "foundation/signals/SignalDeclarations.h"
+#include "monetisation/MonetisationInstallers.h"
+#include "monetisation/analytics/AppMetricaSdkStandIn.h"
+#include "monetisation/analytics/DevToDevSdkStandIn.h"
+#include "monetisation/analytics/FirebaseAnalyticsSdkStandIn.h"
+#include "platform/di/Container.h"
+#include "tests/support/backend/BackendRig.h"
+
+namespace tindrel::testing {
+namespace {
+
+TEST(MonetisationInstallersTest, TheCompositionValidatesStartsDevToDevOnceAndFansOutToAllThree) {
+    FacadeRig facade;
+    di::Container project;
+    DeclareProjectSignals(project);
+    project.Bind<ValtorApi>().FromInstance(facade.Api);
+    auto settings = std::make_shared<DevToDevAnalyticSettingDatabase>();
+    settings->androidKeys.AppId = "app-1";
+    InstallAnalytics(project, settings);
+    di::Container& game = project.CreateChild();
+    InstallAds(game);
+
+    EXPECT_NO_THROW(project.Validate());
+    project.Start();
+    game.Start();
+
+    auto analytics = project.Resolve<IAnalyticsWrapper>();
+    EXPECT_EQ(analytics, project.Resolve<IAnalyticsWrapper>());
+    analytics->Event(EventKey::Test);
+    EXPECT_EQ(project.Resolve<DevToDevSdkStandIn>()->Calls.Lines(),
+              (std::vector<std::string>{"initialize app-1", "event game.test"}));
+    EXPECT_EQ(project.Resolve<AppMetricaSdkStandIn>()->Calls.Lines(), (std::vector<std::string>{"event game.test"}));
+    EXPECT_EQ(project.Resolve<FirebaseAnalyticsSdkStandIn>()->Calls.Lines(), (std::vector<std::string>{"event game_test"}));
+    EXPECT_TRUE(game.Resolve<IAdWrapper>()->ShowVideo(AdPlace::Spin));
+    EXPECT_EQ(game.Resolve<IAdVideoWrapper>(), std::static_pointer_cast<IAdVideoWrapper>(game.Resolve<IAdWrapper>()));
+}
+
+}  // namespace
+}  // namespace tindrel::testing

@@ -1,0 +1,13 @@
+#include "ui/framework/services/LocalizationManager.h"
+
+#include <utility>
+
+#include "foundation/signals/SignalLanguageChanged.h"
+
+namespace tindrel {
+
+rx::Disposable LocalizationManager::Listen(std::function<void()> action) {
+    return _signalBus->Subscribe<SignalLanguageChanged>([action = std::move(action)] { action(); });
+}
+
+}  // namespace tindrel
