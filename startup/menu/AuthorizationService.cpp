@@ -5,7 +5,7 @@
 
 #include "backend/account/NetRequestService.h"
 #include "economy/account/IRestoreSavesService.h"
-#include "economy/quests/ILocalizationProvider.h"
+#include "foundation/services/ILocalizationProvider.h"
 #include "foundation/content/settings/UrlSettings.h"
 #include "foundation/content/settings/VersionSetting.h"
 #include "foundation/profile/RemoteProfile.h"

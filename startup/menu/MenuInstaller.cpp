@@ -2,7 +2,7 @@
 
 #include "backend/account/NetRequestService.h"
 #include "economy/account/IRestoreSavesService.h"
-#include "economy/quests/ILocalizationProvider.h"
+#include "foundation/services/ILocalizationProvider.h"
 #include "foundation/content/ContentLoader.h"
 #include "foundation/content/ContentTablesInstaller.h"
 #include "foundation/content/settings/UrlSettings.h"

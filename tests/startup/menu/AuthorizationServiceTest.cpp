@@ -21,7 +21,7 @@
 #include "startup/menu/AuthorizationService.h"
 #include "tests/support/backend/BackendRig.h"
 #include "tests/support/di/RecordingSignalLog.h"
-#include "tests/startup/menu/KeyTexts.h"
+#include "tests/support/foundation/EchoLocalization.h"
 #include "tests/support/foundation/RecordingLoadLevelService.h"
 
 namespace tindrel::testing {
@@ -116,7 +116,7 @@ public:
     std::shared_ptr<UrlSettings> Urls = std::make_shared<UrlSettings>();
     std::shared_ptr<RestoreSavesService> Restore = std::make_shared<RestoreSavesService>(
         Rig.Bus, Data, Rig.Facade, std::make_shared<RemoteBackupState>());
-    std::shared_ptr<KeyTexts> Texts = std::make_shared<KeyTexts>();
+    std::shared_ptr<EchoLocalization> Texts = std::make_shared<EchoLocalization>();
     std::shared_ptr<RemoteProfile> Remote = std::make_shared<RemoteProfile>();
     std::shared_ptr<engine::HeadlessReachability> Reachability = std::make_shared<engine::HeadlessReachability>();
     RecordingSignalLog Log{*Rig.Bus};

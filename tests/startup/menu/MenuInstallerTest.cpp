@@ -20,7 +20,7 @@
 #include "platform/web/FakeWebRequestService.h"
 #include "startup/menu/AuthorizationService.h"
 #include "startup/menu/MenuInstaller.h"
-#include "tests/startup/menu/KeyTexts.h"
+#include "tests/support/foundation/EchoLocalization.h"
 #include "tests/support/di/RecordingSignalLog.h"
 #include "tests/support/foundation/RecordingLoadLevelService.h"
 #include "tests/support/foundation/RecordingValtorApiManager.h"
@@ -42,7 +42,7 @@ void BindProjectServices(di::Container& project, const std::shared_ptr<Recording
     project.Bind<IRestoreSavesService>().FromInstance(std::make_shared<RestoreSavesService>(
         std::shared_ptr<di::SignalBus>(std::shared_ptr<void>(), &project.Bus()), data, facade,
         std::make_shared<RemoteBackupState>()));
-    project.Bind<ILocalizationProvider>().FromInstance(std::make_shared<KeyTexts>());
+    project.Bind<ILocalizationProvider>().FromInstance(std::make_shared<EchoLocalization>());
     project.Bind<RemoteProfile>().FromInstance(std::make_shared<RemoteProfile>());
     project.Bind<engine::IReachability>().FromInstance(std::make_shared<engine::HeadlessReachability>());
 }
