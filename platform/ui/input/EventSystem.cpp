@@ -1,0 +1,259 @@
+#include "platform/ui/input/EventSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Throw.h"
+#include "platform/ui/events/PointerHandlers.h"
+#include "platform/ui/input/ExecuteEvents.h"
+#include "platform/ui/scene/Node.h"
+
+namespace tindrel::ui {
+
+namespace {
+
+constexpr std::size_t ExpectedPointers = 10;
+constexpr std::size_t ExpectedHits = 64;
+
+Node* Live(const std::weak_ptr<Node>& weak) {
+    auto node = weak.lock();
+    // The event system's own records keep nothing alive: a node the tree let go is gone.
+    return node && !node->IsDestroyed() ? node.get() : nullptr;
+}
+
+std::shared_ptr<Node> LiveShared(const std::weak_ptr<Node>& weak) {
+    auto node = weak.lock();
+    return node && !node->IsDestroyed() ? node : nullptr;
+}
+
+}  // namespace
+
+EventSystem::EventSystem() {
+    _pointers.reserve(ExpectedPointers);
+    _hits.reserve(ExpectedHits);
+    _hoverChain.reserve(ExpectedHits);
+}
+
+void EventSystem::AddRaycaster(std::shared_ptr<IRaycaster> raycaster) {
+    if (!raycaster) core::ThrowArgumentNullException("raycaster");
+    for (const Entry& entry : _raycasters) {
+        if (entry.Raycaster.lock() == raycaster) return;
+    }
+    _raycasters.push_back(Entry{raycaster, _added++});
+    _ordered.reserve(_raycasters.size());
+}
+
+void EventSystem::RemoveRaycaster(const IRaycaster& raycaster) {
+    std::erase_if(_raycasters, [&](const Entry& entry) {
+        auto held = entry.Raycaster.lock();
+        return !held || held.get() == &raycaster;
+    });
+}
+
+void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
+    results.clear();
+    _ordered.clear();
+    for (const Entry& entry : _raycasters) {
+        auto raycaster = entry.Raycaster.lock();
+        if (raycaster && raycaster->IsActive()) _ordered.push_back(entry);
+    }
+    // Insertion sort: few raycasters, stable, and no scratch memory.
+    for (std::size_t i = 1; i < _ordered.size(); ++i) {
+        for (std::size_t j = i; j > 0; --j) {
+            const int before = _ordered[j - 1].Raycaster.lock()->SortingOrder();
+            const int after = _ordered[j].Raycaster.lock()->SortingOrder();
+            if (before >= after) break;
+            std::swap(_ordered[j - 1], _ordered[j]);
+        }
+    }
+    for (const Entry& entry : _ordered) {
+        if (auto raycaster = entry.Raycaster.lock()) {
+            const std::size_t first = results.size();
+            engine::Guarded(ExecuteEvents::Tag, [&] { raycaster->Raycast(eventData, results); });
+            for (std::size_t i = first; i < results.size(); ++i) results[i].Index = i;
+        }
+    }
+    std::erase_if(results, [](const RaycastResult& hit) { return !hit.IsValid(); });
+    std::sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.SortingOrder != b.SortingOrder) return a.SortingOrder > b.SortingOrder;
+        if (a.Depth != b.Depth) return a.Depth > b.Depth;
+        return a.Index < b.Index;
+    });
+}
+
+PointerEventData& EventSystem::PointerState(int pointerId) {
+    for (auto& pointer : _pointers) {
+        if (pointer->PointerId == pointerId) return *pointer;
+    }
+    PointerEventData& pointer = *_pointers.emplace_back(std::make_unique<PointerEventData>());
+    pointer.PointerId = pointerId;
+    return pointer;
+}
+
+const PointerEventData* EventSystem::Pointer(int pointerId) const {
+    for (const auto& pointer : _pointers) {
+        if (pointer->PointerId == pointerId) return pointer.get();
+    }
+    return nullptr;
+}
+
+void EventSystem::Cast(PointerEventData& pointer, Vector2 position) {
+    pointer.Delta = position - pointer.Position;
+    pointer.Position = position;
+    RaycastAll(pointer, _hits);
+    pointer.PointerCurrentRaycast = _hits.empty() ? RaycastResult{} : _hits.front();
+    // The hit list holds the nodes; let go of them between events.
+    _hits.clear();
+}
+
+void EventSystem::UpdateHover(PointerEventData& pointer) {
+    Node* target = pointer.CurrentTarget();
+    Node* entered = Live(pointer.PointerEnter);
+    if (target == entered) return;
+    // Exit from the old node up to (not including) the first ancestor shared with the new one.
+    if (entered != nullptr) {
+        _hoverChain.clear();
+        for (Node* node = entered; node != nullptr; node = node->Parent()) {
+            if (target != nullptr && (target == node || target->IsChildOf(*node))) break;
+            _hoverChain.push_back(node->shared_from_this());
+        }
+        for (const auto& node : _hoverChain) {
+            ExecuteEvents::Execute<IPointerExitHandler>(node, [&](IPointerExitHandler& h) { h.OnPointerExit(pointer); });
+        }
+    }
+    pointer.PointerEnter.reset();
+    target = pointer.CurrentTarget();
+    if (target == nullptr || target->IsDestroyed()) return;
+    _hoverChain.clear();
+    for (Node* node = target; node != nullptr; node = node->Parent()) {
+        if (entered != nullptr && (entered == node || entered->IsChildOf(*node))) break;
+        _hoverChain.push_back(node->shared_from_this());
+    }
+    pointer.PointerEnter = pointer.PointerCurrentRaycast.Target;
+    for (const auto& node : _hoverChain) {
+        ExecuteEvents::Execute<IPointerEnterHandler>(node, [&](IPointerEnterHandler& h) { h.OnPointerEnter(pointer); });
+    }
+    _hoverChain.clear();
+}
+
+void EventSystem::ExitAll(PointerEventData& pointer) {
+    Node* entered = Live(pointer.PointerEnter);
+    pointer.PointerEnter.reset();
+    if (entered == nullptr) return;
+    _hoverChain.clear();
+    for (Node* node = entered; node != nullptr; node = node->Parent()) _hoverChain.push_back(node->shared_from_this());
+    for (const auto& node : _hoverChain) {
+        ExecuteEvents::Execute<IPointerExitHandler>(node, [&](IPointerExitHandler& h) { h.OnPointerExit(pointer); });
+    }
+    _hoverChain.clear();
+}
+
+void EventSystem::PointerDown(int pointerId, Vector2 position, PointerButton button) {
+    PointerEventData& pointer = PointerState(pointerId);
+    if (pointer.IsPressed) PointerUp(pointerId, pointer.Position);
+    pointer.Button = button;
+    Cast(pointer, position);
+    pointer.Delta = {};
+    UpdateHover(pointer);
+
+    pointer.IsPressed = true;
+    pointer.PressPosition = position;
+    pointer.PointerPressRaycast = pointer.PointerCurrentRaycast;
+    pointer.EligibleForClick = true;
+    pointer.Dragging = false;
+    pointer.UseDragThreshold = true;
+    Node* current = pointer.CurrentTarget();
+    pointer.RawPointerPress = pointer.PointerCurrentRaycast.Target;
+
+    auto press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        current, [&](IPointerDownHandler& h) { h.OnPointerDown(pointer); });
+    if (!press) press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
+    pointer.PointerPress = press;
+    // Looked up after the press: a press handler may have removed the node.
+    pointer.PointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(current);
+    pointer.PointerCurrentRaycast = RaycastResult{};
+}
+
+void EventSystem::PointerMove(int pointerId, Vector2 position) {
+    PointerEventData& pointer = PointerState(pointerId);
+    Cast(pointer, position);
+    UpdateHover(pointer);
+    if (pointer.IsPressed) ProcessDrag(pointer);
+    // Held only for the handlers of this event.
+    pointer.PointerCurrentRaycast = RaycastResult{};
+}
+
+void EventSystem::ProcessDrag(PointerEventData& pointer) {
+    auto drag = LiveShared(pointer.PointerDrag);
+    if (!drag) return;
+    if (!pointer.Dragging) {
+        const Vector2 moved = pointer.Position - pointer.PressPosition;
+        const bool beyond = std::hypot(moved.x, moved.y) >= DragThreshold;
+        if (pointer.UseDragThreshold && !beyond) return;
+        pointer.Dragging = true;
+        ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(pointer); });
+    }
+    // A drag takes the pointer from the pressed node: it will get no click.
+    if (auto press = LiveShared(pointer.PointerPress); press && press != drag) {
+        ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer); });
+    }
+    if (LiveShared(pointer.PointerPress) != drag) pointer.PointerPress.reset();
+    pointer.EligibleForClick = false;
+    if (auto live = LiveShared(pointer.PointerDrag)) {
+        ExecuteEvents::Execute<IDragHandler>(live, [&](IDragHandler& h) { h.OnDrag(pointer); });
+    }
+}
+
+void EventSystem::EndDrag(PointerEventData& pointer) {
+    auto drag = LiveShared(pointer.PointerDrag);
+    const bool wasDragging = pointer.Dragging;
+    pointer.Dragging = false;
+    pointer.PointerDrag.reset();
+    if (drag && wasDragging) {
+        ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(pointer); });
+    }
+}
+
+void EventSystem::PointerUp(int pointerId, Vector2 position) {
+    PointerEventData& pointer = PointerState(pointerId);
+    if (!pointer.IsPressed) {
+        PointerMove(pointerId, position);
+        return;
+    }
+    Cast(pointer, position);
+    Node* current = pointer.CurrentTarget();
+
+    auto press = LiveShared(pointer.PointerPress);
+    if (press) ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer); });
+    auto clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
+    press = LiveShared(pointer.PointerPress);
+    if (press && press == clickHandler && pointer.EligibleForClick) {
+        ++pointer.ClickCount;
+        ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(pointer); });
+    }
+    EndDrag(pointer);
+
+    pointer.IsPressed = false;
+    pointer.EligibleForClick = false;
+    pointer.PointerPress.reset();
+    pointer.RawPointerPress.reset();
+    pointer.PointerPressRaycast = RaycastResult{};
+    UpdateHover(pointer);
+    // Held only for the handlers of this event.
+    pointer.PointerCurrentRaycast = RaycastResult{};
+}
+
+void EventSystem::PointerCancel(int pointerId) {
+    auto it = std::find_if(_pointers.begin(), _pointers.end(), [&](const auto& p) { return p->PointerId == pointerId; });
+    if (it == _pointers.end()) return;
+    PointerEventData& pointer = **it;
+    if (auto press = LiveShared(pointer.PointerPress); press && pointer.IsPressed) {
+        ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer); });
+    }
+    EndDrag(pointer);
+    ExitAll(pointer);
+    // Handlers may have added pointers: find it again before erasing.
+    std::erase_if(_pointers, [&](const auto& p) { return p->PointerId == pointerId; });
+}
+
+}  // namespace tindrel::ui

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/ui/events/IRaycaster.h"
+#include "platform/ui/events/PointerEventData.h"
+#include "platform/ui/scene/Vector2.h"
+
+namespace tindrel::ui {
+
+class Node;
+
+// Turns pointer input (screen pixels, y upwards) into events on the nodes
+// under the pointer. A press goes to the nearest pointer-down handler from
+// the top hit upwards (or, without one, the nearest click handler); moving
+// the pressed pointer past DragThreshold begins a drag on the nearest drag
+// handler, which then gets every move and the end; a release goes up to the
+// pressed node, and counts as a click when it lands on the same click handler
+// without a drag in between. Hover enter and exit follow the top hit.
+// Every handler runs at an engine boundary (guarded), and one that destroys or
+// deactivates a node mid-delivery leaves the rest of the sequence safe.
+class EventSystem {
+public:
+    EventSystem();
+
+    float DragThreshold = 10.0f;
+
+    // Raycasters are held weakly; equal sorting orders keep the order added.
+    void AddRaycaster(std::shared_ptr<IRaycaster> raycaster);
+    void RemoveRaycaster(const IRaycaster& raycaster);
+
+    // Asks every active raycaster, highest sorting order first, then sorts the
+    // hits: sorting order, then depth, higher first. Fills `results`.
+    void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results);
+
+    void PointerDown(int pointerId, Vector2 position, PointerButton button = PointerButton::Left);
+    void PointerMove(int pointerId, Vector2 position);
+    void PointerUp(int pointerId, Vector2 position);
+    // The pointer went away (a finger lifted off the screen's edge, the mouse
+    // left the window): a drag ends, hover exits, the pointer is forgotten.
+    void PointerCancel(int pointerId);
+
+    // The pointer's state; none for a pointer never seen or forgotten.
+    const PointerEventData* Pointer(int pointerId) const;
+
+private:
+    struct Entry {
+        std::weak_ptr<IRaycaster> Raycaster;
+        std::size_t Added = 0;
+    };
+
+    PointerEventData& PointerState(int pointerId);
+    void Cast(PointerEventData& pointer, Vector2 position);
+    void UpdateHover(PointerEventData& pointer);
+    void ExitAll(PointerEventData& pointer);
+    void ProcessDrag(PointerEventData& pointer);
+    void EndDrag(PointerEventData& pointer);
+
+    std::vector<Entry> _raycasters;
+    std::size_t _added = 0;
+    std::vector<Entry> _ordered;
+    std::vector<RaycastResult> _hits;
+    // Boxed so that a handler adding a pointer never moves one being delivered.
+    std::vector<std::unique_ptr<PointerEventData>> _pointers;
+    std::vector<std::shared_ptr<Node>> _hoverChain;
+};
+
+}  // namespace tindrel::ui
