@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/ui/events/RaycastResult.h"
 #include "platform/ui/scene/Vector2.h"
@@ -26,6 +27,8 @@ public:
     RaycastResult PointerPressRaycast;
 
     std::weak_ptr<Node> PointerEnter;
+    // The nodes the pointer is over: the top hit and its ancestors, deepest first.
+    std::vector<std::weak_ptr<Node>> Hovered;
     std::weak_ptr<Node> PointerPress;
     std::weak_ptr<Node> RawPointerPress;
     std::weak_ptr<Node> PointerDrag;

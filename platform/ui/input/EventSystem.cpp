@@ -15,12 +15,7 @@ namespace {
 constexpr std::size_t ExpectedPointers = 10;
 constexpr std::size_t ExpectedHits = 64;
 
-Node* Live(const std::weak_ptr<Node>& weak) {
-    auto node = weak.lock();
-    // The event system's own records keep nothing alive: a node the tree let go is gone.
-    return node && !node->IsDestroyed() ? node.get() : nullptr;
-}
-
+// The event system's own records keep nothing alive: a node the tree let go is gone.
 std::shared_ptr<Node> LiveShared(const std::weak_ptr<Node>& weak) {
     auto node = weak.lock();
     return node && !node->IsDestroyed() ? node : nullptr;
@@ -106,46 +101,49 @@ void EventSystem::Cast(PointerEventData& pointer, Vector2 position) {
     _hits.clear();
 }
 
+bool EventSystem::InChain(const Node* node) const {
+    for (const auto& held : _hoverChain) {
+        if (held.get() == node) return true;
+    }
+    return false;
+}
+
 void EventSystem::UpdateHover(PointerEventData& pointer) {
-    Node* target = pointer.CurrentTarget();
-    Node* entered = Live(pointer.PointerEnter);
-    if (target == entered) return;
-    // Exit from the old node up to (not including) the first ancestor shared with the new one.
-    if (entered != nullptr) {
-        _hoverChain.clear();
-        for (Node* node = entered; node != nullptr; node = node->Parent()) {
-            if (target != nullptr && (target == node || target->IsChildOf(*node))) break;
-            _hoverChain.push_back(node->shared_from_this());
-        }
-        for (const auto& node : _hoverChain) {
+    // The new chain: the top hit and its ancestors, deepest first.
+    _hoverChain.clear();
+    for (Node* node = pointer.CurrentTarget(); node != nullptr && !node->IsDestroyed(); node = node->Parent()) {
+        _hoverChain.push_back(node->shared_from_this());
+    }
+    // Exits first, deepest first, for live nodes the pointer left.
+    for (std::size_t i = 0; i < pointer.Hovered.size(); ++i) {
+        auto node = LiveShared(pointer.Hovered[i]);
+        if (node && !InChain(node.get())) {
             ExecuteEvents::Execute<IPointerExitHandler>(node, [&](IPointerExitHandler& h) { h.OnPointerExit(pointer); });
         }
     }
-    pointer.PointerEnter.reset();
-    target = pointer.CurrentTarget();
-    if (target == nullptr || target->IsDestroyed()) return;
-    _hoverChain.clear();
-    for (Node* node = target; node != nullptr; node = node->Parent()) {
-        if (entered != nullptr && (entered == node || entered->IsChildOf(*node))) break;
-        _hoverChain.push_back(node->shared_from_this());
+    // Indexed with a fresh bound each step: a handler that feeds the event system input may change the list.
+    for (std::size_t i = 0; i < _hoverChain.size(); ++i) {
+        const std::shared_ptr<Node> node = _hoverChain[i];
+        const bool wasHovered = std::any_of(pointer.Hovered.begin(), pointer.Hovered.end(),
+                                            [&](const std::weak_ptr<Node>& held) { return held.lock() == node; });
+        if (!wasHovered) {
+            ExecuteEvents::Execute<IPointerEnterHandler>(node, [&](IPointerEnterHandler& h) { h.OnPointerEnter(pointer); });
+        }
     }
-    pointer.PointerEnter = pointer.PointerCurrentRaycast.Target;
-    for (const auto& node : _hoverChain) {
-        ExecuteEvents::Execute<IPointerEnterHandler>(node, [&](IPointerEnterHandler& h) { h.OnPointerEnter(pointer); });
-    }
+    pointer.Hovered.resize(_hoverChain.size());
+    for (std::size_t i = 0; i < _hoverChain.size(); ++i) pointer.Hovered[i] = _hoverChain[i];
+    pointer.PointerEnter = _hoverChain.empty() ? std::weak_ptr<Node>() : std::weak_ptr<Node>(_hoverChain.front());
     _hoverChain.clear();
 }
 
 void EventSystem::ExitAll(PointerEventData& pointer) {
-    Node* entered = Live(pointer.PointerEnter);
-    pointer.PointerEnter.reset();
-    if (entered == nullptr) return;
-    _hoverChain.clear();
-    for (Node* node = entered; node != nullptr; node = node->Parent()) _hoverChain.push_back(node->shared_from_this());
-    for (const auto& node : _hoverChain) {
-        ExecuteEvents::Execute<IPointerExitHandler>(node, [&](IPointerExitHandler& h) { h.OnPointerExit(pointer); });
+    for (std::size_t i = 0; i < pointer.Hovered.size(); ++i) {
+        if (auto node = LiveShared(pointer.Hovered[i])) {
+            ExecuteEvents::Execute<IPointerExitHandler>(node, [&](IPointerExitHandler& h) { h.OnPointerExit(pointer); });
+        }
     }
-    _hoverChain.clear();
+    pointer.Hovered.clear();
+    pointer.PointerEnter.reset();
 }
 
 void EventSystem::PointerDown(int pointerId, Vector2 position, PointerButton button) {

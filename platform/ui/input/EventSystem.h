@@ -53,6 +53,7 @@ private:
     PointerEventData& PointerState(int pointerId);
     void Cast(PointerEventData& pointer, Vector2 position);
     void UpdateHover(PointerEventData& pointer);
+    bool InChain(const Node* node) const;
     void ExitAll(PointerEventData& pointer);
     void ProcessDrag(PointerEventData& pointer);
     void EndDrag(PointerEventData& pointer);

@@ -153,8 +153,9 @@ Node* Node::Find(std::string_view path) const {
     while (!path.empty()) {
         const std::size_t slash = path.find('/');
         const std::string_view step = path.substr(0, slash);
-        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-        if (step.empty()) return nullptr;
+        const bool more = slash != std::string_view::npos;
+        path = more ? path.substr(slash + 1) : std::string_view();
+        if (step.empty() || (more && path.empty())) return nullptr;
         const Node* next = nullptr;
         for (const auto& child : node->_children) {
             if (child->_name == step) {
