@@ -7,7 +7,7 @@ foreach(src IN LISTS bench_sources)
   add_executable(tindrel_bench_${stem} ${src})
   target_link_libraries(tindrel_bench_${stem} PRIVATE
     tindrel_platform_core tindrel_platform_json tindrel_platform_prefs tindrel_platform_rx
-    tindrel_platform_di tindrel_platform_ecs tindrel_platform_web tindrel_platform_engine
+    tindrel_platform_di tindrel_platform_ecs tindrel_platform_web tindrel_platform_engine tindrel_platform_ui
     tindrel_webapi tindrel_foundation tindrel_ecs tindrel_economy tindrel_progression tindrel_local_backend
     benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(tindrel_bench_${stem} PRIVATE TINDREL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
