@@ -43,24 +43,14 @@ void AssetReader::ExpectObject(const json::Json& node, std::initializer_list<std
     }
 }
 
-const json::Json& AssetReader::Array(const json::Json& object, std::string_view name) {
-    static const json::Json Empty = json::Json::array();
+const json::Json& AssetReader::Container(const json::Json& object, std::string_view name, bool array) {
+    static const json::Json EmptyArray = json::Json::array();
+    static const json::Json EmptyObject = json::Json::object();
     const auto it = object.find(name);
-    if (it == object.end()) return Empty;
-    if (!it->is_array()) {
+    if (it == object.end()) return array ? EmptyArray : EmptyObject;
+    if (array ? !it->is_array() : !it->is_object()) {
         auto scope = _context.EnterMember(name);
-        Fail("expected an array, found " + std::string(json::KindName(*it)));
-    }
-    return *it;
-}
-
-const json::Json& AssetReader::Object(const json::Json& object, std::string_view name) {
-    static const json::Json Empty = json::Json::object();
-    const auto it = object.find(name);
-    if (it == object.end()) return Empty;
-    if (!it->is_object()) {
-        auto scope = _context.EnterMember(name);
-        Fail("expected an object, found " + std::string(json::KindName(*it)));
+        Fail(std::string(array ? "expected an array, found " : "expected an object, found ") + std::string(json::KindName(*it)));
     }
     return *it;
 }

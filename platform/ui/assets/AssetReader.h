@@ -35,8 +35,9 @@ public:
 
     // The node is an object whose members are all among `allowed`.
     void ExpectObject(const json::Json& node, std::initializer_list<std::string_view> allowed);
-    const json::Json& Array(const json::Json& object, std::string_view name);
-    const json::Json& Object(const json::Json& object, std::string_view name);
+    // An optional member: empty when absent.
+    const json::Json& Array(const json::Json& object, std::string_view name) { return Container(object, name, true); }
+    const json::Json& Object(const json::Json& object, std::string_view name) { return Container(object, name, false); }
 
     // Each reads an optional member: `fallback` when it is absent.
     std::string String(const json::Json& object, std::string_view name, std::string fallback = {});
@@ -60,6 +61,7 @@ public:
     decltype(auto) Guard(F&& read);
 
 private:
+    const json::Json& Container(const json::Json& object, std::string_view name, bool array);
     float Number(const json::Json& node) const;
 
     std::string _file;

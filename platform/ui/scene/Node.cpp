@@ -82,10 +82,7 @@ void Node::DetachFromParent() {
 
 void Node::SetParent(Node* parent, bool worldPositionStays) {
     RefuseIfDestroyed("reparent");
-    if (parent == _parent) {
-        if (parent != nullptr) SetAsLastSibling();
-        return;
-    }
+    if (parent == _parent) return;
     if (parent != nullptr) {
         parent->RefuseIfDestroyed("add a child to");
         if (parent == this || parent->IsChildOf(*this)) {

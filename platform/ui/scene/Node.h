@@ -53,7 +53,8 @@ public:
     const std::vector<std::shared_ptr<Node>>& Children() const { return _children; }
     std::size_t ChildCount() const { return _children.size(); }
     Node& Child(std::size_t index) const { return *_children.at(index); }
-    // Makes `parent` (none: no parent) the parent, as its last child. With
+    // Makes `parent` (none: no parent) the parent, as its last child (the
+    // current parent: nothing changes, its sibling index included). With
     // worldPositionStays the node keeps its world position, otherwise its local
     // transform. A parent inside the node's own subtree, or a destroyed one,
     // is refused with an InvalidOperationException.

@@ -68,31 +68,30 @@ void LayoutGroup::Apply() {
     }
 }
 
-Vector2 HorizontalLayoutGroup::Arrange(Item* items, int count, Vector2, Vector2* offsets) const {
-    float x = 0.0f;
-    float height = 0.0f;
-    for (int i = 0; i < count; ++i) {
-        offsets[i] = {x, 0.0f};
-        x += items[i].Size.x + (i + 1 < count ? Spacing : 0.0f);
-        height = std::max(height, items[i].Size.y);
-    }
-    // Cross-axis alignment per child: centred or lowered rows of mixed heights.
-    const float fraction = AlignmentFractions(ChildAlignment).y;
-    for (int i = 0; i < count; ++i) offsets[i].y = (height - items[i].Size.y) * fraction;
-    return {x, height};
-}
+namespace {
 
-Vector2 VerticalLayoutGroup::Arrange(Item* items, int count, Vector2, Vector2* offsets) const {
-    float y = 0.0f;
-    float width = 0.0f;
+float& Along(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float Along(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+
+}  // namespace
+
+Vector2 LinearLayoutGroup::Arrange(Item* items, int count, Vector2, Vector2* offsets) const {
+    const int cross = 1 - _axis;
+    float cursor = 0.0f;
+    float thickness = 0.0f;
     for (int i = 0; i < count; ++i) {
-        offsets[i] = {0.0f, y};
-        y += items[i].Size.y + (i + 1 < count ? Spacing : 0.0f);
-        width = std::max(width, items[i].Size.x);
+        offsets[i] = {};
+        Along(offsets[i], _axis) = cursor;
+        cursor += Along(items[i].Size, _axis) + (i + 1 < count ? Spacing : 0.0f);
+        thickness = std::max(thickness, Along(items[i].Size, cross));
     }
-    const float fraction = AlignmentFractions(ChildAlignment).x;
-    for (int i = 0; i < count; ++i) offsets[i].x = (width - items[i].Size.x) * fraction;
-    return {width, y};
+    // Across the line each child is aligned on its own: centred or lowered rows of mixed heights.
+    const float fraction = Along(AlignmentFractions(ChildAlignment), cross);
+    for (int i = 0; i < count; ++i) Along(offsets[i], cross) = (thickness - Along(items[i].Size, cross)) * fraction;
+    Vector2 extent;
+    Along(extent, _axis) = cursor;
+    Along(extent, cross) = thickness;
+    return extent;
 }
 
 int GridLayoutGroup::Columns(int count, float width) const {

@@ -50,22 +50,30 @@ private:
     std::vector<Vector2> _offsets;
 };
 
-class HorizontalLayoutGroup final : public LayoutGroup {
+// Children in one line with Spacing between them: along x or along y.
+class LinearLayoutGroup : public LayoutGroup {
 public:
     float Spacing = 0.0f;
 
 protected:
+    explicit LinearLayoutGroup(int axis) : _axis(axis) {}
     Vector2 Arrange(Item* items, int count, Vector2 available, Vector2* offsets) const override;
-    int GrowingAxis() const override { return 0; }
+    int GrowingAxis() const override { return _axis; }
+
+private:
+    int _axis;
 };
 
-class VerticalLayoutGroup final : public LayoutGroup {
+// Left to right.
+class HorizontalLayoutGroup final : public LinearLayoutGroup {
 public:
-    float Spacing = 0.0f;
+    HorizontalLayoutGroup() : LinearLayoutGroup(0) {}
+};
 
-protected:
-    Vector2 Arrange(Item* items, int count, Vector2 available, Vector2* offsets) const override;
-    int GrowingAxis() const override { return 1; }
+// Top to bottom.
+class VerticalLayoutGroup final : public LinearLayoutGroup {
+public:
+    VerticalLayoutGroup() : LinearLayoutGroup(1) {}
 };
 
 enum class GridConstraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };

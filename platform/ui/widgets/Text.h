@@ -15,7 +15,10 @@ enum class TextLocalization { None = 0, Static = 1, Dynamic = 2 };
 // A line or block of text in the node's rect, wrapped to its width when drawn.
 class Text final : public Graphic {
 public:
-    Text() { RaycastTarget = false; }
+    Text() {
+        TintColor = Color::Black();
+        RaycastTarget = false;
+    }
 
     std::string Value;
     // A name in the font catalogue.
