@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "platform/ui/tween/Tween.h"
+
+namespace tindrel::ui {
+
+// A tween of one value of type T between a start and an end, through a setter.
+// T needs T + T, T - T and T * float (floats, vectors, colours). Without an
+// explicit start, the getter gives it when the tween starts.
+template <class T>
+class ValueTween final : public Tween {
+public:
+    using Getter = std::function<T()>;
+    using Setter = std::function<void(const T&)>;
+
+    ValueTween(Getter getter, Setter setter, T end, float duration)
+        : Tween(duration, DefaultTweenEase), _getter(std::move(getter)), _setter(std::move(setter)),
+          _end(std::move(end)) {}
+    ValueTween(T start, T end, float duration, Setter setter)
+        : Tween(duration, DefaultTweenEase), _setter(std::move(setter)), _start(std::move(start)),
+          _end(std::move(end)) {}
+
+    const T& End() const { return _end; }
+
+protected:
+    void Startup() override {
+        if (!_start && _getter) _start = _getter();
+    }
+
+    void Render(int loop, double passTime) override {
+        if (!_setter || !_start) return;
+        float eased = Evaluate(GetEase(), static_cast<float>(PassProgress(loop, passTime)));
+        // Each incremental pass starts where the last one ended.
+        if (GetLoopType() == LoopType::Incremental) eased += static_cast<float>(loop);
+        _setter(*_start + (_end - *_start) * eased);
+    }
+
+    void ReleaseTargets() override {
+        _getter = nullptr;
+        _setter = nullptr;
+    }
+
+private:
+    Getter _getter;
+    Setter _setter;
+    std::optional<T> _start;
+    T _end;
+};
+
+}  // namespace tindrel::ui
