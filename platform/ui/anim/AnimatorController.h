@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tindrel::ui {
+
+// The data of an animation state machine, as a screen asset describes it: the
+// clips with their lengths, the states that play them, the parameters, and the
+// transitions between states. Animator runs one.
+
+struct AnimationClip {
+    std::string Name;
+    float Length = 0.0f;  // seconds
+    bool Loop = false;
+};
+
+struct AnimatorState {
+    std::string Name;
+    std::string Clip;  // a clip of the controller; none: a state of no length
+    float Speed = 1.0f;
+};
+
+enum class AnimatorParameterType { Float, Int, Bool, Trigger };
+
+struct AnimatorParameter {
+    std::string Name;
+    AnimatorParameterType Type = AnimatorParameterType::Bool;
+    float Default = 0.0f;  // bools and ints too (non-zero is true)
+};
+
+enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
+
+struct AnimatorCondition {
+    std::string Parameter;
+    AnimatorConditionMode Mode = AnimatorConditionMode::If;  // If for bools and triggers
+    float Threshold = 0.0f;
+};
+
+struct AnimatorTransition {
+    std::string From;  // empty: from any state (such transitions are tried first)
+    std::string To;
+    std::vector<AnimatorCondition> Conditions;
+    // With an exit time, the transition waits until the state has played that
+    // fraction of its clip (1: to its end).
+    bool HasExitTime = false;
+    float ExitTime = 1.0f;
+};
+
+struct AnimatorController {
+    std::vector<AnimationClip> Clips;
+    std::vector<AnimatorState> States;
+    std::vector<AnimatorParameter> Parameters;
+    std::vector<AnimatorTransition> Transitions;
+    std::string DefaultState;  // empty: the first state
+};
+
+}  // namespace tindrel::ui
