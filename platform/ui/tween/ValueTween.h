@@ -8,9 +8,16 @@
 
 namespace tindrel::ui {
 
+// How a tween blends two values of T at eased progress t (outside 0..1 for
+// overshooting eases and incremental loops). The default needs T + T, T - T and
+// T * float; a value type without them gets a specialisation beside it.
+template <class T>
+struct TweenTraits {
+    static T Lerp(const T& from, const T& to, float t) { return from + (to - from) * t; }
+};
+
 // A tween of one value of type T between a start and an end, through a setter.
-// T needs T + T, T - T and T * float (floats, vectors, colours). Without an
-// explicit start, the getter gives it when the tween starts.
+// Without an explicit start, the getter gives it when the tween starts.
 template <class T>
 class ValueTween final : public Tween {
 public:
@@ -36,7 +43,7 @@ protected:
         float eased = Evaluate(GetEase(), static_cast<float>(PassProgress(loop, passTime)));
         // Each incremental pass starts where the last one ended.
         if (GetLoopType() == LoopType::Incremental) eased += static_cast<float>(loop);
-        _setter(*_start + (_end - *_start) * eased);
+        _setter(TweenTraits<T>::Lerp(*_start, _end, eased));
     }
 
     void ReleaseTargets() override {
