@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Throw.h"
+#include "platform/ui/common/NameHash.h"
 
 namespace tindrel::ui {
 namespace {
@@ -41,15 +42,7 @@ struct Animator::Listeners {
     }
 };
 
-int Animator::StringToHash(std::string_view name) {
-    // FNV-1a: stable across runs and platforms.
-    uint32_t hash = 2166136261u;
-    for (const unsigned char c : name) {
-        hash ^= c;
-        hash *= 16777619u;
-    }
-    return static_cast<int>(hash);
-}
+int Animator::StringToHash(std::string_view name) { return static_cast<int>(StableNameHash(name)); }
 
 Animator::Animator(std::shared_ptr<const AnimatorController> controller)
     : _controller(std::move(controller)), _listeners(std::make_shared<Listeners>()) {

@@ -6,6 +6,8 @@
 #include <numbers>
 #include <utility>
 
+#include "platform/ui/common/NameHash.h"
+
 namespace tindrel::ui {
 namespace {
 
@@ -31,11 +33,7 @@ int ValidRate(int sampleRate) { return sampleRate >= 8000 && sampleRate <= 19200
 }  // namespace
 
 float ToneFrequencyOf(const std::string& name) {
-    uint32_t hash = 2166136261u;
-    for (const unsigned char c : name) {
-        hash ^= c;
-        hash *= 16777619u;
-    }
+    const uint32_t hash = StableNameHash(name);
     return 220.0f * std::pow(2.0f, static_cast<float>(hash % 24u) / 12.0f);
 }
 

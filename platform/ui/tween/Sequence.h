@@ -16,12 +16,14 @@ namespace tindrel::ui {
 // have neither started nor been nested elsewhere may go in (else an invalid
 // operation error): the sequence drives them from then on.
 //
-// Nested tweens run their own ease and loops, start when the playhead reaches
-// them and complete (with their completion callback) when it passes their end,
-// also inside one long frame. A restarting sequence plays its items again from
-// their start values; a yoyo sequence plays them backwards on every second pass.
-// Within one frame at most the pass being left and the pass being entered play;
-// passes skipped over entirely by a very long frame are not replayed.
+// Nested tweens run their own ease and loops (an endless one plays one pass) on
+// the sequence's clock, start when the playhead reaches them and complete (with
+// their completion callback) when it passes their end, in timeline order also
+// inside one long frame. A restarting sequence plays its items again from their
+// start values (an incremental one too: only single tweens increment); a yoyo
+// sequence plays them backwards on every second pass, completing none. Within
+// one frame at most the pass being left and the pass being entered play; passes
+// skipped over entirely by a very long frame are not replayed.
 class Sequence final : public Tween {
 public:
     Sequence();
