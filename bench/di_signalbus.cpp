@@ -1,7 +1,10 @@
-// SignalBus::Fire cost by subscriber count; items are handler calls.
+// SignalBus::Fire cost by subscriber count (items are handler calls), and the
+// cost of ending subscriptions by their number.
 #include <benchmark/benchmark.h>
 
 #include <vector>
+
+#include "bench/support/Paired.h"
 
 #include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
@@ -31,5 +34,30 @@ void BM_SignalBusFire(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * subscribers);
 }
 BENCHMARK(BM_SignalBusFire)->Arg(1)->Arg(10)->Arg(150);
+
+// Subscribes `count` handlers and ends them again in subscription order, as a
+// scene's teardown does.
+void SubscribeAndEnd(tindrel::di::SignalBus& bus, std::vector<tindrel::rx::Disposable>& subscriptions, int count) {
+    for (int i = 0; i < count; ++i) subscriptions.push_back(bus.Subscribe<SignalItemProfit>([] {}));
+    for (auto& subscription : subscriptions) subscription.Dispose();
+    subscriptions.clear();
+}
+
+// Tearing down 10,000 subscriptions against tearing down 100 of them 100 times:
+// the time per subscription must not grow with their number (goal: at most 1.5x).
+void BM_SignalBusTeardown(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    tindrel::di::SignalBus bus;
+    bus.DeclareSignal<SignalItemProfit>();
+    std::vector<tindrel::rx::Disposable> subscriptions;
+    subscriptions.reserve(static_cast<size_t>(count));
+    tindrel::bench::RunPaired(
+        state, [&] { SubscribeAndEnd(bus, subscriptions, count); },
+        [&] {
+            for (int round = 0; round < count / 100; ++round) SubscribeAndEnd(bus, subscriptions, 100);
+        },
+        1.5, 1);
+}
+BENCHMARK(BM_SignalBusTeardown)->Arg(10'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,12 +1,12 @@
-// Track frame and unit price costs. Heap allocations are counted by replacing the
-// global allocation functions in this binary.
+// Track frame and unit price costs; heap allocations are counted at the
+// allocator (bench/support).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
+
+#include "bench/support/AllocationCounter.h"
+#include "bench/support/Paired.h"
 
 #include "economy/levels/ILevelsManager.h"
 #include "economy/shop/PriceCompounding.h"
@@ -20,27 +20,6 @@
 #include "foundation/signals/SignalTrackIsFull.h"
 #include "foundation/signals/SignalTrackUnit.h"
 #include "platform/core/SeededRandom.h"
-
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-}  // namespace
-
-// The counted operators pair malloc with free on purpose.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace tindrel {
 namespace {
@@ -96,29 +75,66 @@ struct Track {
 
 void BM_TrackFrameFullOf300DigitProfits(benchmark::State& state) {
     Track track;
-    // Warm up: every unit laps a few times, so the kept buffers are grown.
-    for (int i = 0; i < 600; ++i) track.manager->Tick(track.profile, 1.0f / 60.0f);
-    const long long before = g_allocations.load();
-    long long frames = 0;
-    for (auto _ : state) {
-        track.manager->Tick(track.profile, 1.0f / 60.0f);
-        ++frames;
-    }
-    const long long allocations = g_allocations.load() - before;
+    // Every unit laps a few times in the warm-up, so the kept buffers are grown.
+    bench::RunSteadyFrames(state, [&] { track.manager->Tick(track.profile, 1.0f / 60.0f); });
     state.counters["places"] = static_cast<double>(track.profile.WorkingUnits.Count());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     benchmark::DoNotOptimize(track.paid);
 }
 BENCHMARK(BM_TrackFrameFullOf300DigitProfits);
 
-void BM_PriceOfPurchase(benchmark::State& state) {
+// The price after `count` purchases asked of a fresh shop (the first query of a
+// session), beside the plain walk over every step from the base price; the
+// counter chain_bytes is what the shop keeps for that base price afterwards.
+void BM_PriceFirstQuery(benchmark::State& state) {
+    const mpz_class base = 1000;
+    const auto count = static_cast<int32_t>(state.range(0));
+    const int64_t before = bench::Allocations().LiveBytes;
+    int64_t kept = 0;
+    {
+        PriceCompounding compounding;
+        compounding.Compound(base, count);
+        kept = bench::Allocations().LiveBytes - before;
+    }
+    bench::RunPaired(
+        state,
+        [&] {
+            PriceCompounding compounding;
+            benchmark::DoNotOptimize(compounding.Compound(base, count));
+        },
+        [&] { benchmark::DoNotOptimize(PriceCompounding::CompoundByLoop(base, count)); }, 0.0, 1);
+    state.counters["chain_bytes"] = static_cast<double>(kept);
+    state.counters["chain_bytes_goal"] = 64.0 * 1024.0;
+}
+BENCHMARK(BM_PriceFirstQuery)->Arg(10)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same query asked again: the shop's screens ask every frame.
+void BM_PriceRepeatedQuery(benchmark::State& state) {
     PriceCompounding compounding;
     const mpz_class base = 1000;
     const auto count = static_cast<int32_t>(state.range(0));
-    compounding.Compound(base, count);  // steps kept from the first query on
+    compounding.Compound(base, count);
     for (auto _ : state) benchmark::DoNotOptimize(compounding.Compound(base, count));
 }
-BENCHMARK(BM_PriceOfPurchase)->Arg(10)->Arg(10000);
+BENCHMARK(BM_PriceRepeatedQuery)->Arg(10)->Arg(10000);
+
+// The query after each purchase (count + 1), beside one compounding step on a
+// price of that size: the goal is the one step.
+void BM_PriceAfterPurchase(benchmark::State& state) {
+    PriceCompounding compounding;
+    const mpz_class base = 1000;
+    auto count = static_cast<int32_t>(state.range(0));
+    compounding.Compound(base, count);
+    // The anchor steps its own price in step with ours, so both stay the same size.
+    mpz_class price = PriceCompounding::CompoundByLoop(base, count);
+    bench::RunPaired(
+        state, [&] { benchmark::DoNotOptimize(compounding.Compound(base, ++count)); },
+        [&] {
+            PriceCompounding::Step(price);
+            benchmark::DoNotOptimize(price);
+        },
+        2.0, 1);
+}
+BENCHMARK(BM_PriceAfterPurchase)->Arg(10)->Arg(10000)->Iterations(20000)->UseManualTime();
 
 }  // namespace
 }  // namespace tindrel

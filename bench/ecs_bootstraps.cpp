@@ -1,16 +1,17 @@
 // Both bootstraps idling with a realistic world, and one server-clock second with
-// fifty running timers, measured in time and heap allocations per frame.
+// a hundred running timers, measured in time and heap allocations per frame
+// (counted at the allocator, bench/support; a steady frame that allocates fails
+// the benchmark). The coach timers run on the progression rules' own systems;
+// skill and lootbox timers on stand-ins of the same kind until theirs exist.
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "ecs/bootstrap/MainBootstrap.h"
 #include "ecs/factories/CardExtensions.h"
 #include "ecs/factories/ItemExtensions.h"
@@ -36,39 +37,13 @@
 #include "ecs/systems/DestroyedCleaner.h"
 #include "ecs/timers/ATimerReplacedSystem.h"
 #include "ecs/timers/ATimerSystem.h"
-#include "ecs/timers/access/CardTimerComponentAccess.h"
-#include "ecs/timers/access/CardTimerTimeLeftComponentAccess.h"
 #include "ecs/timers/access/LootboxTimerComponentAccess.h"
 #include "ecs/timers/access/LootboxTimerTimeLeftComponentAccess.h"
 #include "ecs/timers/access/SkillTimerComponentAccess.h"
 #include "ecs/timers/access/SkillTimerTimeLeftComponentAccess.h"
 #include "platform/rx/ReactiveProperty.h"
-
-// --- allocation counting -------------------------------------------------------
-
-namespace {
-std::atomic<int64_t> gAllocations{0};
-std::atomic<int64_t> gAllocatedBytes{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    gAllocatedBytes.fetch_add(static_cast<int64_t>(size), std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    gAllocatedBytes.fetch_add(static_cast<int64_t>(size), std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-// Kept out of line: inlined into callers, the compiler would pair each new-expression with free().
-__attribute__((noinline)) void operator delete(void* memory) noexcept { std::free(memory); }
-__attribute__((noinline)) void operator delete[](void* memory) noexcept { std::free(memory); }
-__attribute__((noinline)) void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-__attribute__((noinline)) void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+#include "progression/coaches/CoachTimerReplacedSystem.h"
+#include "progression/coaches/CoachTimerSystem.h"
 
 namespace tindrel {
 namespace {
@@ -89,7 +64,7 @@ private:
     rx::ReactiveProperty<int64_t> _s{1'000'000};
 };
 
-// The six installed timer systems, as the progression rules will write them.
+// Stand-ins for the skill and lootbox timer systems, built as the coach ones are.
 template <class TEntity, class TTimerAccess>
 class TimerDriver final : public ATimerSystem<TEntity> {
 public:
@@ -128,101 +103,105 @@ std::shared_ptr<ecs::ISystem> Cleaner(TContext& context, const ecs::Matcher& des
     return std::make_shared<DestroyedCleaner<TContext, TEntity>>(context, destroyed);
 }
 
+// Timers end this far past the clock's start: no timer ends within any run, so
+// every frame of a run does the same work.
+constexpr int64_t TimerEndsAfter = 1'000'000'000;
+
 struct World {
     explicit World(bool withTimers) {
+        const int64_t timerEnd = 1'000'000 + TimerEndsAfter;
         for (int id = 1; id <= 50; ++id) {
             CardSettingsVo row;
             row.Id = id;
             row.Name = "Card";
             row.MaxLevel = 10;
-            CardEntity* card = CardExtensions::CreateCard(contexts.card(), row);
+            CardEntity* card = CardExtensions::CreateCard(contexts->card(), row);
             CardExtensions::UpdateState(*card, ECardState::Available);
-            if (withTimers && id <= 20) {
-                card->AddTimer(1'000'000 + 100'000 + id);
+            if (withTimers && id <= 40) {
+                card->AddTimer(timerEnd + id);
                 card->AddCardTimerTimeLeftListener(&listener);
             }
         }
-        for (int id = 1; id <= 20; ++id) {
-            SkillEntity* skill = SkillExtension::CreateSkill(contexts.skill(), id, 1, ESkillStrategy::DefaultLimited);
+        for (int id = 1; id <= 40; ++id) {
+            SkillEntity* skill = SkillExtension::CreateSkill(contexts->skill(), id, 1, ESkillStrategy::DefaultLimited);
             skill->isApply(true);
             if (withTimers) {
-                skill->AddTimer(1'000'000 + 100'000 + id);
+                skill->AddTimer(timerEnd + id);
                 skill->AddSkillTimerTimeLeftListener(&listener);
             }
         }
-        for (int id = 1; id <= 10; ++id) {
+        for (int id = 1; id <= 20; ++id) {
             LootboxSettingsVo row;
             row.Id = id;
             row.MaxAvailable = 5;
             row.Cooldown = id == 1 ? 3'600'000 : 0;
-            LootboxEntity* lootbox = LootboxExtensions::CreateLootbox(contexts.lootbox(), row);
+            LootboxEntity* lootbox = LootboxExtensions::CreateLootbox(contexts->lootbox(), row);
             if (withTimers) {
-                lootbox->AddTimer(1'000'000 + 100'000 + id);
+                lootbox->AddTimer(timerEnd + id);
                 lootbox->AddLootboxTimerTimeLeftListener(&listener);
             }
         }
         for (int type = 0; type <= 7; ++type) {
-            ParameterExtensions::CreateParameter(contexts.parameter(), static_cast<EParameterType>(type), 0, 1);
+            ParameterExtensions::CreateParameter(contexts->parameter(), static_cast<EParameterType>(type), 0, 1);
         }
         for (ECurrencyType type : {ECurrencyType::Soft, ECurrencyType::Hard, ECurrencyType::Science}) {
-            ItemExtensions::CreateCurrency(contexts.item(), type, mpz_class(1000))->AddCurrencyAmountListener(&listener);
+            ItemExtensions::CreateCurrency(contexts->item(), type, mpz_class(1000))->AddCurrencyAmountListener(&listener);
         }
-        contexts.game().isActive(true);
-        contexts.jackpot().SetJackpotPool(0);
-        contexts.jackpot().SetJackpotActualPool(0);
-        contexts.jackpot().SetJackpotPoolIntervalPart(0);
-        contexts.jackpot().SetJackpotLastWinTimeS(0);
+        contexts->game().isActive(true);
+        contexts->jackpot().SetJackpotPool(0);
+        contexts->jackpot().SetJackpotActualPool(0);
+        contexts->jackpot().SetJackpotPoolIntervalPart(0);
+        contexts->jackpot().SetJackpotLastWinTimeS(0);
 
         project = std::make_unique<MainBootstrap>(
             "ProjectContext",
-            std::vector<std::shared_ptr<ecs::IContext>>{Unowned<ecs::IContext>(contexts.item()),
-                                                        Unowned<ecs::IContext>(contexts.command()),
-                                                        Unowned<ecs::IContext>(contexts.action()),
-                                                        Unowned<ecs::IContext>(contexts.card()),
-                                                        Unowned<ecs::IContext>(contexts.skill()),
-                                                        Unowned<ecs::IContext>(contexts.parameter()),
-                                                        Unowned<ecs::IContext>(contexts.lootbox())},
+            std::vector<std::shared_ptr<ecs::IContext>>{Unowned<ecs::IContext>(contexts->item()),
+                                                        Unowned<ecs::IContext>(contexts->command()),
+                                                        Unowned<ecs::IContext>(contexts->action()),
+                                                        Unowned<ecs::IContext>(contexts->card()),
+                                                        Unowned<ecs::IContext>(contexts->skill()),
+                                                        Unowned<ecs::IContext>(contexts->parameter()),
+                                                        Unowned<ecs::IContext>(contexts->lootbox())},
             std::vector<std::shared_ptr<ecs::ISystem>>{
-                Cleaner<CommandContext, CommandEntity>(contexts.command(), CommandMatcher::Destroyed()),
-                Cleaner<ActionContext, ActionEntity>(contexts.action(), ActionMatcher::Destroyed()),
-                Cleaner<ItemContext, ItemEntity>(contexts.item(), ItemMatcher::Destroyed()),
-                Cleaner<CardContext, CardEntity>(contexts.card(), CardMatcher::Destroyed()),
-                Cleaner<SkillContext, SkillEntity>(contexts.skill(), SkillMatcher::Destroyed()),
-                Cleaner<LootboxContext, LootboxEntity>(contexts.lootbox(), LootboxMatcher::Destroyed())},
+                Cleaner<CommandContext, CommandEntity>(contexts->command(), CommandMatcher::Destroyed()),
+                Cleaner<ActionContext, ActionEntity>(contexts->action(), ActionMatcher::Destroyed()),
+                Cleaner<ItemContext, ItemEntity>(contexts->item(), ItemMatcher::Destroyed()),
+                Cleaner<CardContext, CardEntity>(contexts->card(), CardMatcher::Destroyed()),
+                Cleaner<SkillContext, SkillEntity>(contexts->skill(), SkillMatcher::Destroyed()),
+                Cleaner<LootboxContext, LootboxEntity>(contexts->lootbox(), LootboxMatcher::Destroyed())},
             std::vector<std::shared_ptr<IStartable>>{}, std::vector<std::shared_ptr<IResetable>>{});
 
         std::vector<std::shared_ptr<ecs::ISystem>> gameSystems;
         if (withTimers) {
-            auto skillDriver = std::make_shared<TimerDriver<SkillEntity, SkillTimerComponentAccess>>(contexts.skill(), clock);
-            auto coachDriver = std::make_shared<TimerDriver<CardEntity, CardTimerComponentAccess>>(contexts.card(), clock);
+            auto skillDriver = std::make_shared<TimerDriver<SkillEntity, SkillTimerComponentAccess>>(contexts->skill(), clock);
+            auto coachDriver = std::make_shared<CoachTimerSystem>(contexts, clock);
             auto lootboxDriver =
-                std::make_shared<TimerDriver<LootboxEntity, LootboxTimerComponentAccess>>(contexts.lootbox(), clock);
+                std::make_shared<TimerDriver<LootboxEntity, LootboxTimerComponentAccess>>(contexts->lootbox(), clock);
             drivers = {skillDriver, coachDriver, lootboxDriver};
             // The install order: skill driver (100), coach pair (300, time left first), lootbox pair, then the
             // skill time left in the low list.
             gameSystems.push_back(skillDriver);
-            gameSystems.push_back(std::make_shared<TimeLeftSystem<CardEntity, CardTimerComponentAccess,
-                                                                  CardTimerTimeLeftComponentAccess>>(contexts.card(), clock));
+            gameSystems.push_back(std::make_shared<CoachTimerReplacedSystem>(contexts, clock));
             gameSystems.push_back(coachDriver);
             gameSystems.push_back(lootboxDriver);
             gameSystems.push_back(std::make_shared<TimeLeftSystem<LootboxEntity, LootboxTimerComponentAccess,
-                                                                  LootboxTimerTimeLeftComponentAccess>>(contexts.lootbox(), clock));
+                                                                  LootboxTimerTimeLeftComponentAccess>>(contexts->lootbox(), clock));
             gameSystems.push_back(std::make_shared<TimeLeftSystem<SkillEntity, SkillTimerComponentAccess,
-                                                                  SkillTimerTimeLeftComponentAccess>>(contexts.skill(), clock));
+                                                                  SkillTimerTimeLeftComponentAccess>>(contexts->skill(), clock));
         }
-        gameSystems.push_back(std::make_shared<ItemEventSystems>(contexts.item()));
-        gameSystems.push_back(std::make_shared<CardEventSystems>(contexts.card()));
-        gameSystems.push_back(std::make_shared<SkillEventSystems>(contexts.skill()));
-        gameSystems.push_back(std::make_shared<ParameterEventSystems>(contexts.parameter()));
-        gameSystems.push_back(std::make_shared<LootboxEventSystems>(contexts.lootbox()));
-        gameSystems.push_back(std::make_shared<JackpotEventSystems>(contexts.jackpot()));
-        gameSystems.push_back(Cleaner<GameContext, GameEntity>(contexts.game(), GameMatcher::Destroyed()));
-        gameSystems.push_back(Cleaner<JackpotContext, JackpotEntity>(contexts.jackpot(), JackpotMatcher::Destroyed()));
+        gameSystems.push_back(std::make_shared<ItemEventSystems>(contexts->item()));
+        gameSystems.push_back(std::make_shared<CardEventSystems>(contexts->card()));
+        gameSystems.push_back(std::make_shared<SkillEventSystems>(contexts->skill()));
+        gameSystems.push_back(std::make_shared<ParameterEventSystems>(contexts->parameter()));
+        gameSystems.push_back(std::make_shared<LootboxEventSystems>(contexts->lootbox()));
+        gameSystems.push_back(std::make_shared<JackpotEventSystems>(contexts->jackpot()));
+        gameSystems.push_back(Cleaner<GameContext, GameEntity>(contexts->game(), GameMatcher::Destroyed()));
+        gameSystems.push_back(Cleaner<JackpotContext, JackpotEntity>(contexts->jackpot(), JackpotMatcher::Destroyed()));
         game = std::make_unique<MainBootstrap>(
             "GameContext",
-            std::vector<std::shared_ptr<ecs::IContext>>{Unowned<ecs::IContext>(contexts.game()),
-                                                        Unowned<ecs::IContext>(contexts.action()),
-                                                        Unowned<ecs::IContext>(contexts.jackpot())},
+            std::vector<std::shared_ptr<ecs::IContext>>{Unowned<ecs::IContext>(contexts->game()),
+                                                        Unowned<ecs::IContext>(contexts->action()),
+                                                        Unowned<ecs::IContext>(contexts->jackpot())},
             std::move(gameSystems), std::vector<std::shared_ptr<IStartable>>{}, std::vector<std::shared_ptr<IResetable>>{});
 
         for (const auto& driver : drivers) driver->Initialize();
@@ -248,7 +227,7 @@ struct World {
         game->LateTick();
     }
 
-    Contexts contexts;
+    std::shared_ptr<Contexts> contexts = std::make_shared<Contexts>();
     CountingListener listener;
     std::shared_ptr<BenchClock> clock = std::make_shared<BenchClock>();
     std::vector<std::shared_ptr<ServerTimeEverySecondExecuteSystem>> drivers;
@@ -256,34 +235,25 @@ struct World {
     std::unique_ptr<MainBootstrap> game;
 };
 
-void ReportAllocations(benchmark::State& state, int64_t allocations, int64_t bytes) {
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    state.counters["bytes_per_frame"] = benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
-}
-
 void BM_BootstrapsIdleFrame(benchmark::State& state) {
     World world(false);
-    const int64_t allocationsBefore = gAllocations.load();
-    const int64_t bytesBefore = gAllocatedBytes.load();
-    for (auto _ : state) world.Frame();
-    ReportAllocations(state, gAllocations.load() - allocationsBefore, gAllocatedBytes.load() - bytesBefore);
+    bench::RunSteadyFrames(state, [&] { world.Frame(); });
 }
 BENCHMARK(BM_BootstrapsIdleFrame);
 
-// One frame in which the server clock moved: 50 timers re-announced and recomputed,
-// 50 time-left events delivered.
+// One frame in which the server clock moved: 100 timers re-announced and
+// recomputed, 100 time-left events delivered.
 void BM_TimerSecondFrame(benchmark::State& state) {
     World world(true);
     const int64_t callsBefore = world.listener.Calls;
-    const int64_t allocationsBefore = gAllocations.load();
-    const int64_t bytesBefore = gAllocatedBytes.load();
-    for (auto _ : state) {
+    int64_t frames = 0;
+    bench::RunSteadyFrames(state, [&] {
         world.clock->AdvanceSecond();
         world.Frame();
-    }
-    ReportAllocations(state, gAllocations.load() - allocationsBefore, gAllocatedBytes.load() - bytesBefore);
+        ++frames;
+    });
     state.counters["events_per_frame"] =
-        benchmark::Counter(static_cast<double>(world.listener.Calls - callsBefore), benchmark::Counter::kAvgIterations);
+        static_cast<double>(world.listener.Calls - callsBefore) / static_cast<double>(frames);
 }
 BENCHMARK(BM_TimerSecondFrame);
 

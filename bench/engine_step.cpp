@@ -1,51 +1,24 @@
 // An idle frame of the engine loop: 100 tick hooks in the project container and
 // 100 repeating timers on the scheduler, stepped at 60 frames a second. Reports
-// the time per frame and the heap allocations per frame (counted by replacing
-// the global allocation functions below). The goal is no allocation per frame
-// once the loop has settled. The scheduler alone, with the same timers, is the
-// reference measured in the same run.
+// the time per frame and the heap allocations per frame (bench/support); a
+// steady frame that allocates fails the benchmark. The scheduler alone, with
+// the same timers, is the reference measured in the same run; and a scheduler
+// holding 10,000 idle timers is measured against one holding 100.
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstddef>
-#include <cstdlib>
 #include <memory>
-#include <new>
+#include <vector>
 
+#include "bench/support/AllocationCounter.h"
+#include "bench/support/Paired.h"
 #include "platform/di/Container.h"
 #include "platform/di/Hooks.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Guard.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Scheduler.h"
-
-namespace {
-
-std::atomic<std::size_t> g_allocations{0};
-
-void* Allocate(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -78,13 +51,6 @@ std::vector<tindrel::rx::Disposable> AddTimers(tindrel::rx::Scheduler& scheduler
     return timers;
 }
 
-void ReportAllocations(benchmark::State& state, std::size_t before) {
-    const std::size_t allocations = g_allocations.load(std::memory_order_relaxed) - before;
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    state.counters["allocs_total"] = static_cast<double>(allocations);
-}
-
 void AddTickers(Application& app) {
     app.Project().Container().Bind<Ticker>().FromMethod([] { return std::make_shared<Ticker>(); });
     for (int i = 1; i < HookCount; ++i) {
@@ -98,11 +64,7 @@ void BM_IdleApplicationStep(benchmark::State& state) {
     AddTickers(app);
     auto timers = AddTimers(app.Scheduler());
     auto pump = app.AddPump("Pump", [] {});
-    for (int i = 0; i < SettleFrames; ++i) app.Step(FrameSeconds);
-
-    const std::size_t before = g_allocations.load(std::memory_order_relaxed);
-    for (auto _ : state) app.Step(FrameSeconds);
-    ReportAllocations(state, before);
+    tindrel::bench::RunSteadyFrames(state, [&] { app.Step(FrameSeconds); }, SettleFrames);
 }
 BENCHMARK(BM_IdleApplicationStep);
 
@@ -111,11 +73,7 @@ void BM_IdleApplicationStepWithoutTimers(benchmark::State& state) {
     Application app;
     AddTickers(app);
     auto pump = app.AddPump("Pump", [] {});
-    for (int i = 0; i < SettleFrames; ++i) app.Step(FrameSeconds);
-
-    const std::size_t before = g_allocations.load(std::memory_order_relaxed);
-    for (auto _ : state) app.Step(FrameSeconds);
-    ReportAllocations(state, before);
+    tindrel::bench::RunSteadyFrames(state, [&] { app.Step(FrameSeconds); }, SettleFrames);
 }
 BENCHMARK(BM_IdleApplicationStepWithoutTimers);
 
@@ -123,12 +81,40 @@ BENCHMARK(BM_IdleApplicationStepWithoutTimers);
 void BM_SchedulerUpdateOnly(benchmark::State& state) {
     tindrel::rx::Scheduler scheduler;
     auto timers = AddTimers(scheduler);
-    for (int i = 0; i < SettleFrames; ++i) scheduler.Update(FrameSeconds, FrameSeconds);
-
-    const std::size_t before = g_allocations.load(std::memory_order_relaxed);
-    for (auto _ : state) scheduler.Update(FrameSeconds, FrameSeconds);
-    ReportAllocations(state, before);
+    tindrel::bench::RunSteadyFrames(state, [&] { scheduler.Update(FrameSeconds, FrameSeconds); }, SettleFrames);
 }
 BENCHMARK(BM_SchedulerUpdateOnly);
+
+// Timers far from due (a day-long cooldown, an hourly reward): `count` of them
+// beside the 100 busy timers of the frames above.
+std::vector<tindrel::rx::Disposable> AddIdleTimers(tindrel::rx::Scheduler& scheduler, int count) {
+    std::vector<tindrel::rx::Disposable> timers;
+    timers.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const float period = 86'400.0f + static_cast<float>(i);
+        auto fire = [] { benchmark::DoNotOptimize(++g_timerFires); };
+        timers.push_back(i % 2 == 0 ? scheduler.Interval(period, fire) : scheduler.RealTimeTimer(period, fire));
+    }
+    return timers;
+}
+
+// A frame of a scheduler holding 10,000 idle timers (and the 100 busy ones),
+// against the same frame with 100 idle timers: a frame should touch only what
+// is due (goal: at most 1.5x).
+void BM_SchedulerIdleTimers(benchmark::State& state) {
+    tindrel::rx::Scheduler many;
+    tindrel::rx::Scheduler few;
+    auto manyBusy = AddTimers(many);
+    auto fewBusy = AddTimers(few);
+    auto manyIdle = AddIdleTimers(many, static_cast<int>(state.range(0)));
+    auto fewIdle = AddIdleTimers(few, 100);
+    for (int i = 0; i < SettleFrames; ++i) {
+        many.Update(FrameSeconds, FrameSeconds);
+        few.Update(FrameSeconds, FrameSeconds);
+    }
+    tindrel::bench::RunPaired(
+        state, [&] { many.Update(FrameSeconds, FrameSeconds); }, [&] { few.Update(FrameSeconds, FrameSeconds); }, 1.5);
+}
+BENCHMARK(BM_SchedulerIdleTimers)->Arg(10'000)->UseManualTime();
 
 }  // namespace

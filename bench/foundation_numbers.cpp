@@ -1,28 +1,20 @@
 // BigDecimal arithmetic and SIUtils against their references, measured in the
-// same run.
-//
-// Google Benchmark has no notion of one benchmark relative to another, so each
-// benchmark here times its operation and its reference itself, in alternating
-// batches of 64 inside one loop (so frequency changes and cache state hit both
-// alike; a batch keeps the clock's own cost out of short operations). The
-// benchmark time is that of one batch of the operation (manual time); the
-// counters give per-operation figures:
-//   ours_ns  time per operation
-//   ref_ns   time per reference operation
-//   ratio    ours_ns / ref_ns
-//   goal     the ratio aimed for
+// same run (paired batches, bench/support/Paired.h).
 // References: for +, * and / the raw GMP operation on the same mantissas,
 // each into a fresh integer as BigDecimal's results are; for / the dividend is
-// pre-scaled by the quotient's decimals, so the reference is the one GMP
-// division any decimal quotient of that scale needs. For SIUtils the reference
-// is the same call on a 30-digit amount.
+// scaled by the quotient's decimals inside the timed operation (a cached power
+// of ten times the mantissa), as the number type must, then divided once: the
+// one GMP division any decimal quotient of that scale needs. For SIUtils the
+// reference is the same call on an ordinary amount (a 30-digit one, or one of
+// the same size), or GMP's own text of the same amount.
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "bench/support/Paired.h"
 #include "foundation/numbers/BigDecimal.h"
 #include "foundation/numbers/SIUtils.h"
 
@@ -30,7 +22,6 @@ namespace {
 
 using tindrel::BigDecimal;
 using tindrel::SIUtils;
-using Clock = std::chrono::steady_clock;
 
 mpz_class RandomDigits(size_t digits, uint64_t seed) {
     std::mt19937_64 random(seed);
@@ -42,40 +33,7 @@ mpz_class RandomDigits(size_t digits, uint64_t seed) {
     return mpz_class(text);
 }
 
-template <typename Ours, typename Reference>
-void RunPaired(benchmark::State& state, Ours&& ours, Reference&& reference, double goal) {
-    constexpr int Batch = 64;
-    double oursSeconds = 0;
-    double referenceSeconds = 0;
-    int64_t operations = 0;
-    bool oursFirst = true;
-    for (auto _ : state) {
-        double oursBatch = 0;
-        for (int pass = 0; pass < 2; ++pass) {
-            const bool runOurs = (pass == 0) == oursFirst;
-            const auto start = Clock::now();
-            if (runOurs) {
-                for (int i = 0; i < Batch; ++i) ours();
-            } else {
-                for (int i = 0; i < Batch; ++i) reference();
-            }
-            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-            if (runOurs) {
-                oursBatch = seconds;
-                oursSeconds += seconds;
-            } else {
-                referenceSeconds += seconds;
-            }
-        }
-        oursFirst = !oursFirst;
-        operations += Batch;
-        state.SetIterationTime(oursBatch);
-    }
-    state.counters["ours_ns"] = oursSeconds * 1e9 / static_cast<double>(operations);
-    state.counters["ref_ns"] = referenceSeconds * 1e9 / static_cast<double>(operations);
-    state.counters["ratio"] = referenceSeconds > 0 ? oursSeconds / referenceSeconds : 0;
-    state.counters["goal"] = goal;
-}
+using tindrel::bench::RunPaired;
 
 struct Operands {
     BigDecimal A;
@@ -118,12 +76,12 @@ void BM_Multiply(benchmark::State& state) {
 void BM_DivideTruncated(benchmark::State& state) {
     const Operands o = MakeOperands(static_cast<size_t>(state.range(0)));
     const BigDecimal quotient = o.A / o.B;
-    mpz_class scaled;
-    mpz_ui_pow_ui(scaled.get_mpz_t(), 10, static_cast<unsigned long>(quotient.DecimalCount()));
-    scaled *= o.N;
+    mpz_class scale;
+    mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(quotient.DecimalCount()));
     RunPaired(
         state, [&] { benchmark::DoNotOptimize(o.A / o.B); },
         [&] {
+            mpz_class scaled = o.N * scale;
             mpz_class q;
             mpz_tdiv_q(q.get_mpz_t(), scaled.get_mpz_t(), o.M.get_mpz_t());
             benchmark::DoNotOptimize(q);
@@ -142,13 +100,13 @@ void BM_DivideExact(benchmark::State& state) {
     // The reference divides the same integers scaled to the quotient's decimals.
     mpz_class scale;
     mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(quotient.DecimalCount()));
-    const mpz_class scaled = n * scale;
     mpz_class divisor;
     mpz_ui_pow_ui(divisor.get_mpz_t(), 10, static_cast<unsigned long>(a.DecimalCount() - b.DecimalCount()));
     divisor *= m;
     RunPaired(
         state, [&] { benchmark::DoNotOptimize(a / b); },
         [&] {
+            mpz_class scaled = n * scale;
             mpz_class q;
             mpz_tdiv_q(q.get_mpz_t(), scaled.get_mpz_t(), divisor.get_mpz_t());
             benchmark::DoNotOptimize(q);
@@ -156,12 +114,67 @@ void BM_DivideExact(benchmark::State& state) {
         3.0);
 }
 
+// Any long amount against a 30-digit one (goal: at most 3x at 3,000 digits).
+// The long amounts cycle through random digits, round amounts (10^(n-1),
+// 10^n - 1) and amounts whose leading digits sit at a cut (n-1 digits of 9 then
+// 8, a power of ten plus one), so no single easy case sets the figure.
+std::vector<mpz_class> AmountsOfSize(size_t digits, uint64_t seed) {
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(digits - 1));
+    mpz_class all9 = power * 10 - 1;
+    std::vector<mpz_class> amounts = {RandomDigits(digits, seed), power, all9, mpz_class(all9 - 1), mpz_class(power + 1),
+                                      RandomDigits(digits, seed + 1)};
+    return amounts;
+}
+
 void BM_SIUtilsLongAgainstShort(benchmark::State& state) {
-    const mpz_class longAmount = RandomDigits(static_cast<size_t>(state.range(0)), 3000);
+    const std::vector<mpz_class> longAmounts = AmountsOfSize(static_cast<size_t>(state.range(0)), 3000);
     const mpz_class shortAmount = RandomDigits(30, 30);
+    size_t next = 0;
     RunPaired(
-        state, [&] { benchmark::DoNotOptimize(SIUtils::GetValueWithSuffix(longAmount)); },
-        [&] { benchmark::DoNotOptimize(SIUtils::GetValueWithSuffix(shortAmount)); }, 2.0);
+        state,
+        [&] {
+            benchmark::DoNotOptimize(SIUtils::GetValueWithSuffix(longAmounts[next]));
+            next = next + 1 == longAmounts.size() ? 0 : next + 1;
+        },
+        [&] { benchmark::DoNotOptimize(SIUtils::GetValueWithSuffix(shortAmount)); }, 3.0);
+}
+
+// Round amounts (10^(n-1) and 10^n - 1, alternately) against an ordinary
+// amount of the same size (goal: at most 2x).
+void BM_SIUtilsRoundAgainstOrdinary(benchmark::State& state) {
+    const auto digits = static_cast<size_t>(state.range(0));
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(digits - 1));
+    const mpz_class round[] = {power, mpz_class(power * 10 - 1)};
+    const mpz_class ordinary = RandomDigits(digits, digits + 11);
+    int next = 0;
+    RunPaired(
+        state,
+        [&] {
+            benchmark::DoNotOptimize(SIUtils::GetValueWithSuffix(round[next]));
+            next ^= 1;
+        },
+        [&] { benchmark::DoNotOptimize(SIUtils::GetValueWithSuffix(ordinary)); }, 2.0);
+}
+
+// A quotient's many decimals (100, as a division leaves them) on a 30-digit
+// whole part, against the 30-digit integer amount.
+void BM_SIUtilsManyDecimals(benchmark::State& state) {
+    const BigDecimal amount(RandomDigits(130, 130), 100);
+    const mpz_class whole = RandomDigits(30, 30);
+    RunPaired(
+        state, [&] { benchmark::DoNotOptimize(SIUtils::GetValueWithSuffix(amount)); },
+        [&] { benchmark::DoNotOptimize(SIUtils::GetValueWithSuffix(whole)); }, 0.0);
+}
+
+// The 30-digit amount against GMP's own decimal text of it: the absolute cost
+// of the common case, comparable across runs.
+void BM_SIUtilsShortAgainstText(benchmark::State& state) {
+    const mpz_class amount = RandomDigits(30, 30);
+    RunPaired(
+        state, [&] { benchmark::DoNotOptimize(SIUtils::GetValueWithSuffix(amount)); },
+        [&] { benchmark::DoNotOptimize(amount.get_str()); }, 0.0);
 }
 
 }  // namespace
@@ -170,4 +183,7 @@ BENCHMARK(BM_Add)->Arg(10)->Arg(100)->Arg(1000)->UseManualTime();
 BENCHMARK(BM_Multiply)->Arg(10)->Arg(100)->Arg(1000)->UseManualTime();
 BENCHMARK(BM_DivideTruncated)->Arg(10)->Arg(100)->Arg(1000)->UseManualTime();
 BENCHMARK(BM_DivideExact)->Arg(10)->Arg(100)->Arg(1000)->UseManualTime();
-BENCHMARK(BM_SIUtilsLongAgainstShort)->Arg(3000)->UseManualTime();
+BENCHMARK(BM_SIUtilsLongAgainstShort)->Arg(3000)->Arg(30000)->UseManualTime();
+BENCHMARK(BM_SIUtilsRoundAgainstOrdinary)->Arg(30)->Arg(3000)->Arg(30000)->UseManualTime();
+BENCHMARK(BM_SIUtilsManyDecimals)->UseManualTime();
+BENCHMARK(BM_SIUtilsShortAgainstText)->UseManualTime();

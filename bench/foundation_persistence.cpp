@@ -1,9 +1,15 @@
 // Writing and reading a late-game save: a full board, every card and many
-// running skills. Reports the document size beside the time.
+// running skills. Reports the document size beside the time, and the ratio to
+// an anchor measured in the same run: a plain parse and dump of the same text
+// by the tree library (its sorted tree, no records).
 #include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
+
+#include "bench/support/Paired.h"
 
 #include "foundation/serialization/player/PlayerProfileSerialization.h"
 #include "platform/json/JsonRecord.h"
@@ -82,28 +88,38 @@ struct LateGame {
     }
 };
 
+void PlainParseAndDump(const std::string& text) {
+    std::string again = nlohmann::json::parse(text).dump();
+    benchmark::DoNotOptimize(again);
+}
+
 void BM_SerializeLateGameProfile(benchmark::State& state) {
     LateGame game;
-    size_t size = 0;
-    for (auto _ : state) {
-        std::string text = json::ToText(game.Serialization->SerializeProfile(game.Profile));
-        size = text.size();
-        benchmark::DoNotOptimize(text);
-    }
-    state.counters["document_bytes"] = static_cast<double>(size);
+    const std::string text = json::ToText(game.Serialization->SerializeProfile(game.Profile));
+    bench::RunPaired(
+        state,
+        [&] {
+            std::string written = json::ToText(game.Serialization->SerializeProfile(game.Profile));
+            benchmark::DoNotOptimize(written);
+        },
+        [&] { PlainParseAndDump(text); }, 0.0, 4);
+    state.counters["document_bytes"] = static_cast<double>(text.size());
 }
-BENCHMARK(BM_SerializeLateGameProfile);
+BENCHMARK(BM_SerializeLateGameProfile)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ParseLateGameDocument(benchmark::State& state) {
     LateGame game;
     const std::string text = json::ToText(game.Serialization->SerializeProfile(game.Profile));
-    for (auto _ : state) {
-        PlayerMigratable document;
-        game.Serialization->DeseializeProfile(document, text);
-        benchmark::DoNotOptimize(document);
-    }
+    bench::RunPaired(
+        state,
+        [&] {
+            PlayerMigratable document;
+            game.Serialization->DeseializeProfile(document, text);
+            benchmark::DoNotOptimize(document);
+        },
+        [&] { PlainParseAndDump(text); }, 0.0, 4);
     state.counters["document_bytes"] = static_cast<double>(text.size());
 }
-BENCHMARK(BM_ParseLateGameDocument);
+BENCHMARK(BM_ParseLateGameDocument)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,14 @@
+// Reply encoding and decoding, each beside an anchor measured in the same run:
+// a plain parse and dump of the same text by the tree library (its sorted
+// tree, no records); and the unprocessed-request queue.
 #include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
 
 #include <string>
 
+#include "bench/support/Paired.h"
+#include "platform/core/Log.h"
 #include "webapi/records/ApplicationSettingsReply.h"
 #include "webapi/state/WebUnprocessedRequest.h"
 #include "platform/json/JsonRecord.h"
@@ -22,25 +29,36 @@ ApplicationSettingsReply SettingsWith22Configs() {
     return reply;
 }
 
+void PlainParseAndDump(const std::string& text) {
+    std::string again = nlohmann::json::parse(text).dump();
+    benchmark::DoNotOptimize(again);
+}
+
 void BM_EncodeSettingsReply(benchmark::State& state) {
     ApplicationSettingsReply reply = SettingsWith22Configs();
-    for (auto _ : state) benchmark::DoNotOptimize(json::ToText(reply));
+    const std::string text = json::ToText(reply);
+    bench::RunPaired(
+        state, [&] { benchmark::DoNotOptimize(json::ToText(reply)); }, [&] { PlainParseAndDump(text); }, 0.0, 4);
 }
-BENCHMARK(BM_EncodeSettingsReply);
+BENCHMARK(BM_EncodeSettingsReply)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_DecodeSettingsReply(benchmark::State& state) {
-    std::string text = json::ToText(SettingsWith22Configs());
-    for (auto _ : state) {
-        ApplicationSettingsReply reply;
-        json::FromText(text, reply);
-        benchmark::DoNotOptimize(reply);
-    }
+    const std::string text = json::ToText(SettingsWith22Configs());
+    bench::RunPaired(
+        state,
+        [&] {
+            ApplicationSettingsReply reply;
+            json::FromText(text, reply);
+            benchmark::DoNotOptimize(reply);
+        },
+        [&] { PlainParseAndDump(text); }, 0.0, 4);
 }
-BENCHMARK(BM_DecodeSettingsReply);
+BENCHMARK(BM_DecodeSettingsReply)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // One enqueue into a queue already holding 1,000 entries (the whole queue is
 // stored on each change).
 void BM_EnqueueInto1000(benchmark::State& state) {
+    core::Log::SetMinimumLevel(core::LogLevel::Error);  // one notice per enqueue otherwise
     prefs::MemoryPlayerPrefs prefs;
     WebUnprocessedRequest queue(prefs, 2000);
     for (int i = 0; i < 1000; ++i) queue.UnprocessedRequest(RequestType::TaskComplete, R"({"Token":"","Key":"merge10"})");
