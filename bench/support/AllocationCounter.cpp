@@ -16,7 +16,7 @@ std::atomic<int64_t> gCalls{0};
 std::atomic<int64_t> gBytes{0};
 std::atomic<int64_t> gLiveBytes{0};
 
-void Count(std::size_t bytes) {
+[[maybe_unused]] void Count(std::size_t bytes) {
     gCalls.fetch_add(1, std::memory_order_relaxed);
     gBytes.fetch_add(static_cast<int64_t>(bytes), std::memory_order_relaxed);
 }

@@ -40,6 +40,7 @@ void RunSteadyFrames(benchmark::State& state, Frame&& frame, int64_t minWarmupFr
         ++warmup;
         quiet = Allocations().Calls == before ? quiet + 1 : 0;
     }
+    if (!AllocationsCounted()) state.SetLabel("allocations not counted (sanitizer build)");
     const AllocationTotals before = Allocations();
     for (auto _ : state) frame();
     const AllocationTotals after = Allocations();

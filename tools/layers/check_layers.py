@@ -66,7 +66,8 @@ SUPPORT_LAYERS = {
     "ui": "ui/framework",
 }
 
-# Folders that stand above every layer and that nothing may include.
+# Folders that stand above every layer and that nothing outside them may
+# include (the benchmarks share their own support files).
 TOP_FOLDERS = ("bench", "fuzz", "tools")
 
 SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".cc")
@@ -191,7 +192,7 @@ def check(root, libraries=None):
             there = layer_of(target)
             if there is None:
                 continue
-            if there.rank == TOP_RANK:
+            if there.rank == TOP_RANK and there.folder != here.folder:
                 faults.append(f"{rel}:{number}: includes {target} from {there.folder}/, which nothing may include")
                 continue
             if there.folder == here.folder or there.library == here.library:

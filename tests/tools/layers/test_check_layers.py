@@ -44,7 +44,8 @@ CLEAN = {
     "economy/board/Board.cpp": inc("foundation/items/Item.h", "<vector>"),
     "tests/support/core/Fake.h": inc("platform/core/Log.h"),
     "tests/economy/board/BoardTest.cpp": inc("economy/board/Board.cpp", "tests/support/core/Fake.h"),
-    "bench/board.cpp": inc("economy/board/Board.cpp"),
+    "bench/board.cpp": inc("economy/board/Board.cpp", "bench/support/Timing.h"),
+    "bench/support/Timing.h": "#pragma once\n",
 }
 
 LIBRARIES = [
@@ -93,6 +94,9 @@ class CheckLayersTest(unittest.TestCase):
             ("code including a benchmark",
              {"economy/board/Board.cpp": inc("foundation/items/Item.h", "bench/board.cpp")},
              "economy/board/Board.cpp:2: includes bench/board.cpp from bench/, which nothing may include"),
+            ("another top folder including a benchmark's support",
+             {"fuzz/fuzz_board.cpp": inc("bench/support/Timing.h")},
+             "fuzz/fuzz_board.cpp:1: includes bench/support/Timing.h from bench/, which nothing may include"),
             ("topic folders in a circle",
              {"foundation/numbers/Money.h": inc("platform/core/Log.h", "platform/json/Json.h",
                                                 "foundation/items/Item.h")},
