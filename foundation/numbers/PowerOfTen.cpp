@@ -42,6 +42,44 @@ const mpz_class& PowerOfTen(uint32_t n, mpz_class& scratch) {
     return scratch;
 }
 
+const mpz_class& CachedPowerOfTen(uint32_t n) {
+    if (n < CachedPowers) return Table()[n];
+    struct Kept {
+        uint32_t Exponent = 0;  // 0: empty (small exponents never come here)
+        mpz_class Power;
+    };
+    // 10^19 is the largest power of ten in one limb: the reach of one step.
+    constexpr uint32_t Near = 19;
+    constexpr size_t Slots = 8;
+    thread_local std::array<Kept, Slots> kept;
+    thread_local size_t next = 0;
+
+    size_t nearest = Slots;
+    for (size_t i = 0; i < Slots; ++i) {
+        if (kept[i].Exponent == n) return kept[i].Power;
+        if (kept[i].Exponent != 0 && (kept[i].Exponent > n ? kept[i].Exponent - n : n - kept[i].Exponent) <= Near &&
+            nearest == Slots) {
+            nearest = i;
+        }
+    }
+    if (next == nearest) next = (next + 1) % Slots;
+    Kept& slot = kept[next];
+    next = (next + 1) % Slots;
+    if (nearest != Slots) {
+        const Kept& from = kept[nearest];
+        const unsigned long step = mpz_get_ui(Table()[from.Exponent > n ? from.Exponent - n : n - from.Exponent].get_mpz_t());
+        if (from.Exponent < n) {
+            mpz_mul_ui(slot.Power.get_mpz_t(), from.Power.get_mpz_t(), step);
+        } else {
+            mpz_divexact_ui(slot.Power.get_mpz_t(), from.Power.get_mpz_t(), step);
+        }
+    } else {
+        mpz_ui_pow_ui(slot.Power.get_mpz_t(), 10, n);
+    }
+    slot.Exponent = n;
+    return slot.Power;
+}
+
 void MultiplyByPowerOfTen(mpz_class& result, const mpz_class& value, uint32_t n) {
     if (n == 0) {
         if (&result != &value) result = value;

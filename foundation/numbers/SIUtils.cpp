@@ -1,7 +1,7 @@
 #include "foundation/numbers/SIUtils.h"
 
+#include <array>
 #include <bit>
-#include <cmath>
 #include <limits>
 
 #include "foundation/numbers/PowerOfTen.h"
@@ -11,7 +11,7 @@ namespace tindrel {
 
 namespace {
 
-static_assert(GMP_NUMB_BITS == 64, "the leading-bits read assumes 64-bit limbs");
+static_assert(GMP_NUMB_BITS == 64, "the leading-limb reads assume 64-bit limbs");
 
 constexpr const char* GroupSeparator = ",";  // the invariant culture's
 
@@ -83,60 +83,57 @@ std::string Suffix(int64_t groups) {
     return letters;
 }
 
-// The digit count of a magnitude and its first digits, found from its leading
-// 64 bits and its bit length, so a huge amount costs what a short one does.
-// Gives up (false) when the estimate lies too close to a digit boundary for its
-// error bound; the caller then works exactly.
+// 128-bit integers: 64x64-bit products and quotients, native on the 64-bit targets.
+__extension__ typedef unsigned __int128 Wide;
 
-bool EstimateDigitCount(const mpz_class& magnitude, long double& log10Value, long double& error,
-                        uint64_t& digitCount) {
-    const size_t limbs = mpz_size(magnitude.get_mpz_t());
-    if (limbs < 2) return false;
-    const mp_limb_t hi = mpz_getlimbn(magnitude.get_mpz_t(), static_cast<mp_size_t>(limbs - 1));
-    const mp_limb_t lo = mpz_getlimbn(magnitude.get_mpz_t(), static_cast<mp_size_t>(limbs - 2));
+// 10^0 to 10^38: every power below 2^128.
+constexpr auto WidePowersOfTen = [] {
+    std::array<Wide, 39> powers{};
+    powers[0] = 1;
+    for (size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+// The top 64 bits of a magnitude of at least two limbs, and how far below its
+// lowest bit the rest of the magnitude goes: |x| = top * 2^shift + rest, with
+// 0 <= rest < 2^shift.
+uint64_t TopBits(const mpz_class& x, size_t& shift) {
+    const size_t limbs = mpz_size(x.get_mpz_t());
+    const mp_limb_t hi = mpz_getlimbn(x.get_mpz_t(), static_cast<mp_size_t>(limbs - 1));
+    const mp_limb_t lo = mpz_getlimbn(x.get_mpz_t(), static_cast<mp_size_t>(limbs - 2));
     const int zeros = std::countl_zero(hi);
-    const uint64_t top = zeros == 0 ? hi : (hi << zeros) | (lo >> (64 - zeros));
-    const auto shift = static_cast<long double>((limbs - 1) * 64 - static_cast<size_t>(zeros));
-
-    constexpr long double Log10Of2 = 0.301029995663981195213738894724493026768L;
-    constexpr long double Epsilon = std::numeric_limits<long double>::epsilon();
-    // Truncating to the top 64 bits costs under one epsilon; each of log10l, the
-    // product and the sum under one rounding of the result's size. 16x margin.
-    log10Value = std::log10(static_cast<long double>(top)) + shift * Log10Of2;
-    error = 16 * Epsilon * (std::fabs(log10Value) + 32);
-    if (error > 1e-6L) return false;
-
-    const long double whole = std::floor(log10Value);
-    const long double fraction = log10Value - whole;
-    if (fraction < error || fraction > 1 - error) return false;
-    digitCount = static_cast<uint64_t>(whole) + 1;
-    return true;
+    shift = (limbs - 1) * 64 - static_cast<size_t>(zeros);
+    return zeros == 0 ? hi : (hi << zeros) | (lo >> (64 - zeros));
 }
 
-bool EstimateLeading(long double log10Value, long double error, uint64_t digitCount, uint64_t keep,
-                     uint64_t& leading) {
-    constexpr long double Epsilon = std::numeric_limits<long double>::epsilon();
-    const long double exponent = log10Value - static_cast<long double>(digitCount - keep);
-    const long double y = std::pow(10.0L, exponent);
-    const long double margin = y * (3 * error + 16 * Epsilon);
-    const long double whole = std::floor(y);
-    const long double fraction = y - whole;
-    if (fraction < margin || fraction > 1 - margin) return false;
-    leading = static_cast<uint64_t>(whole);
-    return leading >= PowersOfTen64[keep - 1] && leading < PowersOfTen64[keep];
+// Amounts below 2^128 are worked exactly in 128-bit integers.
+uint64_t WideDigitCount(Wide magnitude, uint64_t estimate) {
+    if (estimate - 1 >= WidePowersOfTen.size()) return estimate - 1;
+    return estimate > 1 && magnitude < WidePowersOfTen[estimate - 1] ? estimate - 1 : estimate;
 }
 
-uint64_t ExactDigitCount(const mpz_class& magnitude) {
-    auto digits = static_cast<uint64_t>(mpz_sizeinbase(magnitude.get_mpz_t(), 10));  // exact or one more
-    mpz_class scratch;
-    if (cmp(magnitude, PowerOfTen(static_cast<uint32_t>(digits - 1), scratch)) < 0) --digits;
-    return digits;
-}
-
-uint64_t ExactLeading(const mpz_class& magnitude, uint64_t digitCount, uint64_t keep) {
-    mpz_class leading;
-    DivideByPowerOfTen(leading, magnitude, static_cast<uint32_t>(digitCount - keep));
-    return mpz_get_ui(leading.get_mpz_t());
+// floor(|amount| / 10^e) for a quotient known to have `keep` digits (the digit
+// count being exact), from the leading 64 bits of both: the quotient lies in an
+// interval narrower than 2^-40, so it is decided there unless it sits at a
+// whole number, as round amounts and their neighbours do. At the two ends of
+// the `keep`-digit range the digit count decides; elsewhere one exact
+// comparison of the amount with that whole number times 10^e settles it.
+uint64_t LeadingDigits(const mpz_class& amount, uint32_t exponent, uint64_t keep) {
+    const mpz_class& power = CachedPowerOfTen(exponent);
+    size_t amountShift = 0;
+    size_t powerShift = 0;
+    const uint64_t amountTop = TopBits(amount, amountShift);
+    const uint64_t powerTop = TopBits(power, powerShift);
+    // |amount| / 10^e lies in [amountTop / (powerTop + 1), (amountTop + 1) / powerTop) * 2^d.
+    const auto d = static_cast<unsigned>(amountShift - powerShift);
+    const auto low = static_cast<uint64_t>((static_cast<Wide>(amountTop) << d) / (static_cast<Wide>(powerTop) + 1));
+    const auto high = static_cast<uint64_t>(((static_cast<Wide>(amountTop) + 1) << d) / powerTop);
+    if (low == high) return low;
+    if (high == PowersOfTen64[keep]) return high - 1;   // 10^n - 1 and its like: below 10^digits
+    if (high == PowersOfTen64[keep - 1]) return high;   // 10^n and its like: at least 10^(digits - 1)
+    thread_local mpz_class candidate;
+    mpz_mul_ui(candidate.get_mpz_t(), power.get_mpz_t(), static_cast<unsigned long>(high));
+    return mpz_cmpabs(amount.get_mpz_t(), candidate.get_mpz_t()) >= 0 ? high : high - 1;
 }
 
 // The digits kept of an amount of `digitCount` digits: the first L - 3k characters
@@ -183,18 +180,23 @@ std::string SIUtils::GetValueWithSuffix(const mpz_class& amount) {
         return WithSuffix(magnitude / PowersOfTen64[digits - keep], negative, groups);
     }
 
-    const mpz_class magnitude = abs(amount);
-    long double log10Value = 0;
-    long double error = 0;
-    uint64_t digits = 0;
-    const bool estimated = EstimateDigitCount(magnitude, log10Value, error, digits);
-    if (!estimated) digits = ExactDigitCount(magnitude);
+    // The digit count is GMP's estimate (exact or one more) checked against the
+    // power of ten below it; the kept digits come from the leading limbs.
+    const auto estimate = static_cast<uint64_t>(mpz_sizeinbase(amount.get_mpz_t(), 10));
     int64_t groups = 0;
-    const uint64_t keep = KeptDigits(digits, negative, groups);
-    uint64_t leading = 0;
-    if (!estimated || !EstimateLeading(log10Value, error, digits, keep, leading)) {
-        leading = ExactLeading(magnitude, digits, keep);
+    if (mpz_size(amount.get_mpz_t()) == 2) {
+        const Wide magnitude = (static_cast<Wide>(mpz_getlimbn(amount.get_mpz_t(), 1)) << 64) |
+                               mpz_getlimbn(amount.get_mpz_t(), 0);
+        const uint64_t digits = WideDigitCount(magnitude, estimate);
+        const uint64_t keep = KeptDigits(digits, negative, groups);
+        return WithSuffix(static_cast<uint64_t>(magnitude / WidePowersOfTen[digits - keep]), negative, groups);
     }
+    const int below = mpz_cmpabs(amount.get_mpz_t(), CachedPowerOfTen(static_cast<uint32_t>(estimate - 1)).get_mpz_t());
+    const uint64_t digits = below < 0 ? estimate - 1 : estimate;
+    const uint64_t keep = KeptDigits(digits, negative, groups);
+    // A power of ten itself needs no further look.
+    const uint64_t leading = below == 0 ? PowersOfTen64[keep - 1]
+                                        : LeadingDigits(amount, static_cast<uint32_t>(digits - keep), keep);
     return WithSuffix(leading, negative, groups);
 }
 

@@ -124,5 +124,36 @@ TEST(SIUtilsTest, LeadingDigitsOfLongAmountsMatchTheFullText) {
     }
 }
 
+TEST(SIUtilsTest, AmountsAtLimbAndCutBoundariesMatchTheFullText) {
+    // Around the sizes where the work changes hands (one limb, two limbs, more),
+    // whole numbers of kept digits times a power of ten and their neighbours
+    // (where the leading limbs alone cannot decide), and a few very long ones.
+    std::vector<mpz_class> amounts;
+    for (unsigned long bits : {63ul, 64ul, 65ul, 127ul, 128ul, 129ul, 191ul, 192ul, 193ul, 640ul}) {
+        mpz_class p;
+        mpz_setbit(p.get_mpz_t(), bits);
+        for (const mpz_class& a : {mpz_class(p - 1), p, mpz_class(p + 1)}) amounts.push_back(a);
+    }
+    for (unsigned long exponent : {13ul, 20ul, 33ul, 34ul, 35ul, 36ul, 60ul, 300ul, 511ul, 512ul, 513ul, 2000ul}) {
+        const mpz_class p = Pow10(exponent);
+        for (unsigned long whole : {1000ul, 1001ul, 1234ul, 9999ul, 10000ul, 54321ul, 99999ul, 100000ul, 999999ul}) {
+            const mpz_class a = p * whole;
+            for (const mpz_class& b : {mpz_class(a - 1), a, mpz_class(a + 1)}) amounts.push_back(b);
+        }
+    }
+    for (unsigned long digits : {29999ul, 30000ul, 30001ul}) {
+        const mpz_class p = Pow10(digits);
+        for (const mpz_class& a : {mpz_class(p - 1), p, mpz_class(p + 1), mpz_class(p * 777777 - 1)}) {
+            amounts.push_back(a);
+        }
+    }
+    for (const mpz_class& amount : amounts) {
+        for (const mpz_class& signed_amount : {amount, mpz_class(-amount)}) {
+            ASSERT_EQ(SIUtils::GetValueWithSuffix(signed_amount), ByFullText(signed_amount))
+                << signed_amount.get_str().substr(0, 30) << "... (" << signed_amount.get_str().size() << " chars)";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tindrel
