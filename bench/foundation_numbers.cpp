@@ -89,6 +89,27 @@ void BM_DivideTruncated(benchmark::State& state) {
         3.0);
 }
 
+// A quotient that needs all 100 decimals by a divisor with many factors 2 (a
+// tiny multiplier's mantissa), whose exactness is settled only at the 100th
+// decimal itself.
+void BM_DivideTruncatedManyTwos(benchmark::State& state) {
+    const Operands o = MakeOperands(static_cast<size_t>(state.range(0)));
+    const BigDecimal divisor(mpz_class(o.M << 120), 2);
+    const BigDecimal quotient = o.A / divisor;
+    mpz_class scale;
+    mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(quotient.DecimalCount()));
+    const mpz_class m = divisor.Mantissa();
+    RunPaired(
+        state, [&] { benchmark::DoNotOptimize(o.A / divisor); },
+        [&] {
+            mpz_class scaled = o.N * scale;
+            mpz_class q;
+            mpz_tdiv_q(q.get_mpz_t(), scaled.get_mpz_t(), m.get_mpz_t());
+            benchmark::DoNotOptimize(q);
+        },
+        3.0);
+}
+
 // A quotient that is exact with a few decimals: (b * c) / b with c = x.yz.
 void BM_DivideExact(benchmark::State& state) {
     const size_t digits = static_cast<size_t>(state.range(0));
@@ -182,6 +203,7 @@ void BM_SIUtilsShortAgainstText(benchmark::State& state) {
 BENCHMARK(BM_Add)->Arg(10)->Arg(100)->Arg(1000)->UseManualTime();
 BENCHMARK(BM_Multiply)->Arg(10)->Arg(100)->Arg(1000)->UseManualTime();
 BENCHMARK(BM_DivideTruncated)->Arg(10)->Arg(100)->Arg(1000)->UseManualTime();
+BENCHMARK(BM_DivideTruncatedManyTwos)->Arg(10)->Arg(100)->Arg(1000)->UseManualTime();
 BENCHMARK(BM_DivideExact)->Arg(10)->Arg(100)->Arg(1000)->UseManualTime();
 BENCHMARK(BM_SIUtilsLongAgainstShort)->Arg(3000)->Arg(30000)->UseManualTime();
 BENCHMARK(BM_SIUtilsRoundAgainstOrdinary)->Arg(30)->Arg(3000)->Arg(30000)->UseManualTime();

@@ -390,8 +390,21 @@ BigDecimal BigDecimal::Divide(const BigDecimal& a, const BigDecimal& b) {
 
     atDecimals(bound);
     mpz_class quotient;
-    // A non-zero dividend smaller than the divisor is never a multiple of it; the
-    // comparison spares a divisibility pass over long operands.
+    if (bound == static_cast<uint32_t>(MaxDivisionDecimals)) {
+        // Exactness is settled at the final scale itself: one division with
+        // remainder gives the quotient and decides whether it is exact.
+        mpz_class remainder;
+        mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), dividend->get_mpz_t(), divisor->get_mpz_t());
+        if (sgn(remainder) != 0) return BigDecimal(std::move(quotient), MaxDivisionDecimals);
+        int32_t count = 0;
+        mpz_class storage;
+        const mpz_class& exact = Trimmed(quotient, MaxDivisionDecimals, storage, count);
+        return BigDecimal(&exact == &quotient ? std::move(quotient) : std::move(storage), count);
+    }
+    // Below it the divisibility test runs on the shorter dividend of that scale
+    // (and a Hensel remainder is cheaper than a division); a non-zero dividend
+    // smaller than the divisor is never a multiple of it, and the comparison
+    // spares that pass over long operands.
     const bool divisible = (sgn(*dividend) == 0 || mpz_cmpabs(dividend->get_mpz_t(), divisor->get_mpz_t()) >= 0) &&
                            mpz_divisible_p(dividend->get_mpz_t(), divisor->get_mpz_t());
     if (divisible) {
