@@ -235,3 +235,42 @@ TEST(Scheduler, EveryValueChangedHandsOnTheFirstValueThenChangesOncePerFrame) {
     EXPECT_EQ(shown, (std::vector<int>{1, 3, 4}));
     EXPECT_EQ(scheduler.PendingCount(), 0u);
 }
+
+// Many timers, most of them disposed (some outside a frame, some from inside a
+// callback), the rest re-arming at different periods: what is left fires in
+// due order, ties in creation order, and the count of pending work follows.
+TEST(Scheduler, DueOrderSurvivesMassDisposalAndReArming) {
+    Scheduler scheduler;
+    std::vector<int> fired;
+    std::vector<Disposable> timers;
+    for (int i = 0; i < 300; ++i) {
+        // Periods 1, 2 or 3 s: ids with the same period tie on every firing.
+        timers.push_back(scheduler.Interval(static_cast<float>(1 + i % 3), [&fired, i] { fired.push_back(i); }));
+    }
+    for (int i = 0; i < 300; ++i) {
+        if (i % 10 >= 3) timers[static_cast<size_t>(i)].Dispose();  // 210 of them, before any frame
+    }
+    EXPECT_EQ(scheduler.PendingCount(), 90u);
+    // From inside a callback: the first one due ends every other survivor with period 3.
+    Disposable ender = scheduler.Timer(0.5f, [&] {
+        for (int i = 0; i < 300; ++i) {
+            if (i % 10 < 3 && i % 3 == 2) timers[static_cast<size_t>(i)].Dispose();
+        }
+    });
+
+    std::vector<int> expected;
+    for (int second = 1; second <= 6; ++second) {
+        fired.clear();
+        scheduler.Update(1.0f, 1.0f);
+        if (second == 1) continue;  // the ender's frame: checked by what follows
+        expected.clear();
+        for (int i = 0; i < 300; ++i) {
+            const int period = 1 + i % 3;
+            if (i % 10 < 3 && period != 3 && second % period == 0) expected.push_back(i);
+        }
+        EXPECT_EQ(fired, expected) << "second " << second;
+    }
+    size_t alive = 0;
+    for (int i = 0; i < 300; ++i) alive += i % 10 < 3 && i % 3 != 2 ? 1 : 0;
+    EXPECT_EQ(scheduler.PendingCount(), alive);
+}
