@@ -6,6 +6,7 @@
 #include "platform/core/Throw.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/GroupEvent.h"
+#include "platform/ecs/PointerSet.h"
 
 namespace tindrel::ecs {
 
@@ -67,7 +68,8 @@ public:
     // collects and clears without touching the heap.
     void ClearCollectedEntities() {
         _releasing.swap(_collected);
-        for (TEntity* entity : _releasing) entity->Release(this);
+        _members.Clear();
+        for (TEntity* entity : _releasing) entity->ReleaseUnchecked();
         _releasing.clear();
     }
 
@@ -88,16 +90,16 @@ private:
         SubscriptionId removedId;
     };
 
-    // The collector holds every entity it collected, so holding is the duplicate check.
     void Collect(TEntity& entity) {
-        if (entity.IsRetainedBy(this)) return;
+        if (!_members.Insert(&entity)) return;
         _collected.push_back(&entity);
-        entity.Retain(this);
+        entity.RetainUnchecked();
     }
 
     std::vector<Trigger> _triggers;
     std::vector<TEntity*> _collected;
     std::vector<TEntity*> _releasing;
+    PointerSet _members;  // what _collected holds, for the duplicate check
     bool _isActive = false;
 };
 

@@ -31,7 +31,7 @@ void Entity::Reactivate(int creationIndex, std::uint64_t generation) {
     _creationIndex = creationIndex;
     _generation = generation;
     _isEnabled = true;
-    Retain(_owner);
+    RetainUnchecked();  // the context's own hold
 }
 
 const ContextInfo& Entity::contextInfo() const { return _contextInfo != nullptr ? *_contextInfo : EmptyInfo(); }
@@ -173,6 +173,7 @@ void Entity::Retain(const void* owner) {
                            "An owner holds an entity once; release it before retaining it again.");
     }
     _owners.push_back(owner);
+    ++_retainCount;
 }
 
 void Entity::Release(const void* owner) {
@@ -181,16 +182,24 @@ void Entity::Release(const void* owner) {
         throw EcsException("[Entity] " + ToString() + " is not retained by this owner!",
                            "An owner may release only an entity it retained.");
     }
-    if (_owners.size() == 1 && _isEnabled) {
-        throw EcsException("[Entity] Cannot release " + ToString() + ": it is not destroyed!",
-                           "Destroy the entity; its context lets go of it then.");
-    }
+    // Checked before letting go, so a refused release leaves the owner holding.
+    if (_retainCount == 1 && _isEnabled) ThrowReleasedWhileEnabled();
     _owners.erase(it);
-    if (_owners.empty()) {
+    ReleaseUnchecked();
+}
+
+void Entity::ReleaseUnchecked() {
+    if (_retainCount == 1 && _isEnabled) ThrowReleasedWhileEnabled();
+    if (--_retainCount == 0) {
         OnEntityReleased.Raise(*this);
         OnEntityReleased.Clear();
         _owner->OnEntityReleased(*this);
     }
+}
+
+void Entity::ThrowReleasedWhileEnabled() const {
+    throw EcsException("[Entity] Cannot release " + ToString() + ": it is not destroyed!",
+                       "Destroy the entity; its context lets go of it then.");
 }
 
 bool Entity::IsRetainedBy(const void* owner) const {
@@ -208,7 +217,7 @@ void Entity::Destroy() {
     OnComponentReplaced.Clear();
     OnDestroyEntity.Clear();
     // Last: with no other owner the object goes back to the context's reuse pool here.
-    Release(_owner);
+    ReleaseUnchecked();
 }
 
 std::string Entity::ToString() const {

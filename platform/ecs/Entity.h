@@ -93,11 +93,18 @@ public:
     std::uint64_t generation() const { return _generation; }
     const ContextInfo& contextInfo() const;
 
-    // An owner may hold the entity once and release only what it holds.
+    // An owner may hold the entity once and release only what it holds; both
+    // are checked (a search of the checked owners, who are few).
     void Retain(const void* owner);
     void Release(const void* owner);
     bool IsRetainedBy(const void* owner) const;
-    int retainCount() const { return static_cast<int>(_owners.size()); }
+    // A hold counted but not checked, in constant time, for holders that keep
+    // their own record of what they hold (the context, collectors, reactive
+    // systems, indices, links): IsRetainedBy does not see it.
+    void RetainUnchecked() { ++_retainCount; }
+    void ReleaseUnchecked();
+    // Every hold, checked or not.
+    int retainCount() const { return _retainCount; }
 
     // Removes every component, raises OnDestroyEntity and lets go of the context's hold;
     // the object is reused once no owner holds it any more.
@@ -124,12 +131,14 @@ private:
     void EnsureEnabled(const char* action) const;
     std::string ComponentName(int index) const;
     void ReplaceHeld(int index, std::shared_ptr<IComponent> replacement);
+    [[noreturn]] void ThrowReleasedWhileEnabled() const;
 
     detail::IEntityOwner* _owner = nullptr;
     std::vector<ComponentPool>* _componentPools = nullptr;
     const ContextInfo* _contextInfo = nullptr;
     std::vector<std::shared_ptr<IComponent>> _components;
-    std::vector<const void*> _owners;
+    std::vector<const void*> _owners;  // the checked holders
+    int _retainCount = 0;
     int _totalComponents = 0;
     int _creationIndex = 0;
     std::uint64_t _generation = 0;

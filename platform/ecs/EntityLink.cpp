@@ -7,7 +7,7 @@ namespace tindrel::ecs {
 EntityLink::EntityLink(std::string ownerName) : _ownerName(std::move(ownerName)) {}
 
 EntityLink::~EntityLink() {
-    if (_entity != nullptr) _entity->Release(this);
+    if (_entity != nullptr) _entity->ReleaseUnchecked();
 }
 
 void EntityLink::Link(Entity& entity) {
@@ -16,7 +16,7 @@ void EntityLink::Link(Entity& entity) {
                                " is already linked to " + _entity->ToString() + "!",
                            "Unlink before linking to another entity.");
     }
-    entity.Retain(this);
+    entity.RetainUnchecked();
     _entity = &entity;
 }
 
@@ -28,7 +28,7 @@ void EntityLink::Unlink() {
     }
     Entity* entity = _entity;
     _entity = nullptr;
-    entity->Release(this);
+    entity->ReleaseUnchecked();
 }
 
 }  // namespace tindrel::ecs

@@ -69,7 +69,7 @@ public:
     ~PrimaryEntityIndex() override {
         _group->OnEntityAdded.Unsubscribe(_addedId);
         _group->OnEntityRemoved.Unsubscribe(_removedId);
-        for (auto& [key, entity] : _entities) entity->Release(this);
+        for (auto& [key, entity] : _entities) entity->ReleaseUnchecked();
     }
 
     PrimaryEntityIndex(const PrimaryEntityIndex&) = delete;
@@ -96,7 +96,7 @@ private:
                                "A primary index holds one entity per key; destroy the old entity or change its key "
                                "before another one takes the key.");
         }
-        entity.Retain(this);
+        entity.RetainUnchecked();
     }
 
     void OnEntityRemoved(TEntity& entity, IComponent* component) {
@@ -105,7 +105,7 @@ private:
         // A refused duplicate was never indexed: its leaving must not drop the entity that holds the key.
         if (it == _entities.end() || it->second != &entity) return;
         _entities.erase(it);
-        entity.Release(this);
+        entity.ReleaseUnchecked();
     }
 
     std::string _name;

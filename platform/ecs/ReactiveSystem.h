@@ -56,7 +56,7 @@ protected:
         for (size_t i = 0; i < collected.size(); ++i) {
             TEntity* entity = collected[i];
             if (Filter(*entity)) {
-                entity->Retain(this);
+                entity->RetainUnchecked();
                 _buffer.push_back(entity);
             }
         }
@@ -68,7 +68,7 @@ protected:
             ~ReleaseBuffer() {
                 // Swapped, not copied, so both lists keep their capacity across runs.
                 self->_releasing.swap(self->_buffer);
-                for (TEntity* entity : self->_releasing) entity->Release(self);
+                for (TEntity* entity : self->_releasing) entity->ReleaseUnchecked();
                 self->_releasing.clear();
             }
         } release{this};

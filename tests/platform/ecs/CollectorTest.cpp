@@ -46,6 +46,36 @@ TEST(CollectorTest, CollectsOncePerEntityInCollectionOrder) {
     }
 }
 
+// Many entities, each changed several times, over several collect-and-clear
+// rounds: each is collected once per round, in first-change order, and held
+// (counted) once.
+TEST(CollectorTest, ManyEntitiesAreCollectedOncePerRound) {
+    TestContext context;
+    auto collector = context.CreateCollector(TestMatcher::Id(), GroupEvent::Added);
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < 200; ++i) {
+        entities.push_back(context.CreateEntity());
+        entities.back()->AddId(i);
+    }
+    collector->ClearCollectedEntities();
+    for (int round = 0; round < 3; ++round) {
+        for (int pass = 0; pass < 3; ++pass) {
+            for (size_t i = 0; i < entities.size(); ++i) {
+                const size_t pick = (i * 7 + static_cast<size_t>(round)) % entities.size();
+                entities[pick]->ReplaceId(static_cast<int>(pick));
+            }
+        }
+        ASSERT_EQ(collector->count(), 200) << round;
+        for (size_t i = 0; i < entities.size(); ++i) {
+            const size_t pick = (i * 7 + static_cast<size_t>(round)) % entities.size();
+            ASSERT_EQ(collector->collectedEntities()[i], entities[pick]) << round << " " << i;
+            ASSERT_EQ(entities[pick]->retainCount(), 2) << "the context and the collector";
+        }
+        collector->ClearCollectedEntities();
+        EXPECT_EQ(entities[0]->retainCount(), 1);
+    }
+}
+
 TEST(CollectorTest, HoldsWhatItCollectedUntilCleared) {
     TestContext context;
     auto collector = context.CreateCollector(TestMatcher::Id(), GroupEvent::Removed);
