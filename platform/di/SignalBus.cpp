@@ -19,30 +19,63 @@ struct Entry {
 
 }  // namespace
 
-// The subscribers of one declared signal. Entries are only marked inactive while
-// any fire of the stream runs, and dropped once none does, so a running handler
-// is never destroyed under itself and indices stay valid for every open fire.
+// The subscribers of one declared signal, in subscription order. Ending a
+// subscription marks its entry inactive and lets go of its handler, in constant
+// time; the inactive entries are dropped together once they are as many as the
+// live ones (and no fire runs), so ending n subscriptions costs O(n). While any
+// fire of the stream runs, handlers are only marked: a running handler is never
+// destroyed under itself, and indices stay valid for every open fire.
 struct SignalBus::Stream {
     std::vector<std::shared_ptr<Entry>> Entries;
     int Firing = 0;
-    bool HasInactive = false;
+    size_t Inactive = 0;
+    std::vector<std::shared_ptr<Entry>> Ended;  // during a fire: handlers to let go after it
 
-    void Remove(Entry& entry) {
-        if (!entry.Active) return;
-        entry.Active = false;
-        HasInactive = true;
-        if (Firing == 0) Compact();
+    void Remove(const std::shared_ptr<Entry>& entry) {
+        if (!entry->Active) return;
+        entry->Active = false;
+        ++Inactive;
+        if (Firing > 0) {
+            Ended.push_back(entry);
+            return;
+        }
+        // Destroyed only after the bookkeeping: its captures may end other subscriptions.
+        std::function<void(const void*)> handler = std::move(entry->Handler);
+        entry->Handler = nullptr;
+        Tidy();
     }
 
     void RemoveAll() {
-        for (auto& entry : Entries) entry->Active = false;
-        HasInactive = !Entries.empty();
-        if (Firing == 0) Compact();
+        std::vector<std::function<void(const void*)>> handlers;
+        for (const auto& entry : Entries) {
+            if (!entry->Active) continue;
+            entry->Active = false;
+            ++Inactive;
+            if (Firing > 0) {
+                Ended.push_back(entry);
+            } else {
+                handlers.push_back(std::move(entry->Handler));
+                entry->Handler = nullptr;
+            }
+        }
+        Tidy();
     }
 
-    void Compact() {
+    // After the last open fire: the ended handlers go, then maybe the entries.
+    void FireEnded() {
+        while (!Ended.empty()) {
+            std::shared_ptr<Entry> entry = std::move(Ended.back());
+            Ended.pop_back();
+            std::function<void(const void*)> handler = std::move(entry->Handler);
+            entry->Handler = nullptr;
+        }
+        Tidy();
+    }
+
+    void Tidy() {
+        if (Firing > 0 || Inactive < 16 || Inactive * 2 < Entries.size()) return;
         std::erase_if(Entries, [](const std::shared_ptr<Entry>& entry) { return !entry->Active; });
-        HasInactive = false;
+        Inactive = 0;
     }
 };
 
@@ -94,7 +127,7 @@ void SignalBus::FireRaw(std::type_index type, const void* signal) {
         Stream& stream;
         explicit FiringScope(Stream& s) : stream(s) { ++stream.Firing; }
         ~FiringScope() {
-            if (--stream.Firing == 0 && stream.HasInactive) stream.Compact();
+            if (--stream.Firing == 0) stream.FireEnded();
         }
     } scope(*stream);
 
@@ -131,7 +164,7 @@ rx::Disposable SignalBus::SubscribeRaw(std::type_index type, std::function<void(
         if (auto state = subscriber.lock()) state->Foreign.erase(foreignId);
         auto entry = weakEntry.lock();
         auto stream = weakStream.lock();
-        if (entry && stream) stream->Remove(*entry);
+        if (entry && stream) stream->Remove(entry);
     });
 }
 
@@ -143,7 +176,7 @@ void SignalBus::Dispose() {
     for (auto& [key, record] : foreign) {
         auto stream = record.first.lock();
         auto entry = record.second.lock();
-        if (stream && entry) stream->Remove(*entry);
+        if (stream && entry) stream->Remove(entry);
     }
     auto streams = std::move(_state->Streams);
     _state->Streams.clear();

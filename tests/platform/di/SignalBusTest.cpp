@@ -156,6 +156,45 @@ TEST_F(SignalBusTest, AnEndedSubscriptionIsNotCalledAgain) {
     EXPECT_EQ(calls, 1);
 }
 
+// Enough subscriptions ended, outside and inside deliveries, for the ended
+// ones to be dropped in bulk: the rest keep their order, and ended handlers are
+// never called and let go (their captures released), those ended during a
+// delivery once it is over.
+TEST_F(SignalBusTest, EndingManySubscriptionsKeepsTheRestInOrder) {
+    std::vector<int> heard;
+    std::vector<rx::Disposable> subscriptions(100);
+    auto token = std::make_shared<int>(0);
+    bool endDuringDelivery = false;
+    long heldDuringDelivery = 0;
+    subscriptions[0] = bus.Subscribe<SignalPing>([&] {
+        heard.push_back(0);
+        if (!endDuringDelivery) return;
+        for (size_t i = 3; i < 97; i += 2) subscriptions[i].Dispose();
+        heldDuringDelivery = token.use_count();
+    });
+    for (int i = 1; i < 100; ++i) {
+        subscriptions[static_cast<size_t>(i)] = bus.Subscribe<SignalPing>([&heard, i, token] { heard.push_back(i); });
+    }
+    for (size_t i = 2; i < 100; i += 2) subscriptions[i].Dispose();
+    EXPECT_EQ(token.use_count(), 1 + 50);
+
+    bus.Fire(SignalPing{});
+    std::vector<int> expected{0};
+    for (int i = 1; i < 100; i += 2) expected.push_back(i);
+    EXPECT_EQ(heard, expected);
+
+    endDuringDelivery = true;
+    for (int round = 0; round < 2; ++round) {
+        heard.clear();
+        bus.Fire(SignalPing{});
+        EXPECT_EQ(heard, (std::vector<int>{0, 1, 97, 99})) << round;
+        EXPECT_EQ(token.use_count(), 1 + 3) << round;
+        if (round == 0) {
+            EXPECT_EQ(heldDuringDelivery, 1 + 50);  // let go only once the delivery was over
+        }
+    }
+}
+
 TEST_F(SignalBusTest, UndeclaredSignalsAreRefusedWithTheirName) {
     auto expectRefused = [](auto action, const std::string& fragment) {
         try {
