@@ -31,11 +31,15 @@ std::string Describe(const std::exception& error) {
     return message;
 }
 
-// Builds the tree from the parser's events. The tree library's own builder
-// finds each new member by a linear search of the members so far, which makes
-// a wide object quadratic to read; here an object past a few members gets a
-// hash index of its keys while it is open. A repeated key keeps its first
-// place and takes the last value, as the tree's own insertion does.
+// Builds the tree from the parser's events. Members and elements of the open
+// objects and arrays wait on two stacks, and each object or array is made in
+// one piece when it closes, at its final size: the tree's member list would
+// otherwise copy (not move: its keys are const) every member, nested trees
+// included, each time it grows. The tree library's own builder also finds each
+// new member by a linear search of the members so far, which makes a wide
+// object quadratic to read; here an object past a few members gets a hash
+// index of its keys while it is open. A repeated key keeps its first place and
+// takes the last value, as the tree's own insertion does.
 class TreeBuilder {
 public:
     using string_t = Json::string_t;
@@ -47,46 +51,44 @@ public:
     Json& Root() { return _root; }
     const std::string& Problem() const { return _problem; }
 
-    bool null() { return Put(Json(nullptr)) != nullptr; }
-    bool boolean(bool value) { return Put(Json(value)) != nullptr; }
-    bool number_integer(number_integer_t value) { return Put(Json(value)) != nullptr; }
-    bool number_unsigned(number_unsigned_t value) { return Put(Json(value)) != nullptr; }
-    bool number_float(number_float_t value, const string_t&) { return Put(Json(value)) != nullptr; }
-    bool string(string_t& value) { return Put(Json(std::move(value))) != nullptr; }
-    bool binary(binary_t& value) { return Put(Json::binary(std::move(value))) != nullptr; }
+    bool null() { return Put(Json(nullptr)); }
+    bool boolean(bool value) { return Put(Json(value)); }
+    bool number_integer(number_integer_t value) { return Put(Json(value)); }
+    bool number_unsigned(number_unsigned_t value) { return Put(Json(value)); }
+    bool number_float(number_float_t value, const string_t&) { return Put(Json(value)); }
+    bool string(string_t& value) { return Put(Json(std::move(value))); }
+    bool binary(binary_t& value) { return Put(Json::binary(std::move(value))); }
 
-    bool start_object(std::size_t) { return Open(Json::object()); }
-    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool start_object(std::size_t) { return Open(true); }
+    bool start_array(std::size_t) { return Open(false); }
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
 
     bool key(string_t& name) {
         Level& level = _open.back();
-        auto& members = level.Node->get_ref<Json::object_t&>();
+        const std::size_t count = _members.size() - level.Start;
         if (level.Index) {
-            auto [found, added] = level.Index->try_emplace(name, members.size());
+            auto [found, added] = level.Index->try_emplace(name, _members.size());
             if (!added) {
-                _member = &(members.begin() + static_cast<std::ptrdiff_t>(found->second))->second;
+                _target = found->second;
                 return true;
             }
         } else {
-            for (auto& member : members) {
-                if (member.first == name) {
-                    _member = &member.second;
+            for (std::size_t i = level.Start; i < _members.size(); ++i) {
+                if (_members[i].first == name) {
+                    _target = i;
                     return true;
                 }
             }
-            if (members.size() + 1 >= IndexedFrom) {
+            if (count + 1 >= IndexedFrom) {
                 level.Index = std::make_unique<std::unordered_map<std::string, std::size_t>>();
-                level.Index->reserve(members.size() * 2 + 2);
-                std::size_t position = 0;
-                for (const auto& member : members) level.Index->emplace(member.first, position++);
-                level.Index->emplace(name, members.size());
+                level.Index->reserve(count * 2 + 2);
+                for (std::size_t i = level.Start; i < _members.size(); ++i) level.Index->emplace(_members[i].first, i);
+                level.Index->emplace(name, _members.size());
             }
         }
-        // Appended without the map's own search: the key is known to be new.
-        members.emplace_back(std::move(name), nullptr);
-        _member = &members.back().second;
+        _target = _members.size();
+        _members.emplace_back(std::move(name), nullptr);
         return true;
     }
 
@@ -100,46 +102,62 @@ private:
     static constexpr std::size_t IndexedFrom = 16;
 
     struct Level {
-        Json* Node;
+        bool IsObject;
+        std::size_t Start;   // its first member or element on the stack
+        std::size_t Target;  // in the parent object: the member this one is the value of
         std::unique_ptr<std::unordered_map<std::string, std::size_t>> Index;
     };
 
-    // Where the value goes: the root, the end of the open array, or the
-    // member whose key came last.
-    Json* Put(Json value) {
+    // Where a value goes: the root, the open array, or the member whose key came last.
+    bool Put(Json value) {
         if (_open.empty()) {
             _root = std::move(value);
-            return &_root;
+        } else if (_open.back().IsObject) {
+            _members[_target].second = std::move(value);
+        } else {
+            _elements.push_back(std::move(value));
         }
-        Json& container = *_open.back().Node;
-        if (container.is_array()) {
-            auto& elements = container.get_ref<Json::array_t&>();
-            elements.push_back(std::move(value));
-            return &elements.back();
-        }
-        *_member = std::move(value);
-        return _member;
+        return true;
     }
 
-    bool Open(Json empty) {
+    bool Open(bool isObject) {
         if (_open.size() == MaxDepth) {
             _problem = "JSON nested deeper than " + std::to_string(MaxDepth) + " levels";
             return false;
         }
-        // The parent cannot move while this is open: nothing is added to it
-        // until this closes.
-        _open.push_back(Level{Put(std::move(empty)), nullptr});
+        _open.push_back(Level{isObject, isObject ? _members.size() : _elements.size(), _target, nullptr});
         return true;
     }
 
     bool Close() {
+        Level& level = _open.back();
+        Json node;
+        if (level.IsObject) {
+            node = Json::object();
+            auto& members = node.get_ref<Json::object_t&>();
+            members.reserve(_members.size() - level.Start);
+            // Appended without the map's own search: the keys are known unique.
+            for (std::size_t i = level.Start; i < _members.size(); ++i) {
+                members.emplace_back(std::move(_members[i].first), std::move(_members[i].second));
+            }
+            _members.erase(_members.begin() + static_cast<std::ptrdiff_t>(level.Start), _members.end());
+        } else {
+            node = Json::array();
+            auto& elements = node.get_ref<Json::array_t&>();
+            elements.reserve(_elements.size() - level.Start);
+            for (std::size_t i = level.Start; i < _elements.size(); ++i) elements.push_back(std::move(_elements[i]));
+            _elements.erase(_elements.begin() + static_cast<std::ptrdiff_t>(level.Start), _elements.end());
+        }
+        _target = level.Target;
         _open.pop_back();
-        return true;
+        return Put(std::move(node));
     }
 
     Json _root;
     std::vector<Level> _open;
-    Json* _member = nullptr;
+    std::vector<std::pair<std::string, Json>> _members;
+    std::vector<Json> _elements;
+    std::size_t _target = 0;
     std::string _problem;
 };
 
