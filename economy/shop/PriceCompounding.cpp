@@ -49,6 +49,13 @@ const mpz_class& PriceCompounding::Compound(const mpz_class& basePrice, int32_t 
     }
     if (count <= 0) return chain.Base;
     ++_queries;
+    // The common case: the count a cursor already stands at (the screens ask every frame).
+    for (size_t i = 0; i < Cursors; ++i) {
+        if (chain.Cursor[i].Count == count) {
+            chain.LastUsed[i] = _queries;
+            return chain.Cursor[i].Price;
+        }
+    }
 
     // The cursor that is already there, else the one nearest below to step on.
     size_t best = Cursors;

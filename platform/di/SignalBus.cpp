@@ -127,7 +127,7 @@ void SignalBus::FireRaw(std::type_index type, const void* signal) {
         Stream& stream;
         explicit FiringScope(Stream& s) : stream(s) { ++stream.Firing; }
         ~FiringScope() {
-            if (--stream.Firing == 0) stream.FireEnded();
+            if (--stream.Firing == 0 && (!stream.Ended.empty() || stream.Inactive != 0)) stream.FireEnded();
         }
     } scope(*stream);
 
