@@ -1,19 +1,18 @@
 // The UI scene graph under load: building a screen of about 1,000 nodes, and
 // raycasting a pointer through it as every pointer event does. Reports the
-// heap allocations per raycast and per pointer frame (counted by replacing the
-// global allocation functions below); the goal is none once warm. A screen of
+// heap allocations per raycast and per pointer frame, counted at the allocator;
+// the goal is none once warm. A screen of
 // 10 nodes, raycast in the same run, is the reference for the ratio.
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstddef>
-#include <cstdlib>
+#include <cstdint>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "platform/ui/input/EventSystem.h"
 #include "platform/ui/input/GraphicRaycaster.h"
 #include "platform/ui/scene/Canvas.h"
@@ -24,33 +23,6 @@
 #include "platform/ui/widgets/Mask.h"
 #include "platform/ui/widgets/ScrollRect.h"
 #include "platform/ui/widgets/Text.h"
-
-namespace {
-
-std::atomic<std::size_t> g_allocations{0};
-
-void* Allocate(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -133,9 +105,10 @@ std::size_t CountNodes(const Node& node) {
     return count;
 }
 
-void ReportAllocations(benchmark::State& state, std::size_t before, const char* name = "allocs_per_frame") {
-    const std::size_t allocations = g_allocations.load(std::memory_order_relaxed) - before;
+void ReportAllocations(benchmark::State& state, int64_t before, const char* name) {
+    const int64_t allocations = tindrel::bench::Allocations().Calls - before;
     state.counters[name] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    if (allocations != 0) state.SkipWithError("a warm raycast allocated");
 }
 
 // 1 + 5 * (3 + 25 * 8) = 1,016 nodes.
@@ -160,7 +133,7 @@ void RaycastThrough(benchmark::State& state, int panels, int rows) {
     std::vector<RaycastResult> results;
     for (int i = 0; i < WarmFrames; ++i) screen.Events.RaycastAll(pointer, results);
 
-    const std::size_t before = g_allocations.load(std::memory_order_relaxed);
+    const int64_t before = tindrel::bench::Allocations().Calls;
     for (auto _ : state) {
         screen.Events.RaycastAll(pointer, results);
         benchmark::DoNotOptimize(results.data());
@@ -190,11 +163,7 @@ void BM_DragFrameScreen1000(benchmark::State& state) {
         RebuildLayouts(*screen.Root);
         screen.Events.PointerMove(0, {start.x, start.y + (offset < 0.0f ? -offset : offset)});
     };
-    for (int i = 0; i < WarmFrames * 4; ++i) frame();
-
-    const std::size_t before = g_allocations.load(std::memory_order_relaxed);
-    for (auto _ : state) frame();
-    ReportAllocations(state, before);
+    tindrel::bench::RunSteadyFrames(state, frame, WarmFrames * 4);
 }
 BENCHMARK(BM_DragFrameScreen1000);
 

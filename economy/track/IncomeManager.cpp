@@ -155,12 +155,15 @@ bool IncomeManager::IsDoubleReward() {
         _chanceMultiplier = multiplier;
         _chanceThreshold = multiplier - BigDecimal::One;
         _chanceThresholdApprox = static_cast<double>(_chanceThreshold);
+        // A draw equal to the rounded threshold is below the exact one only when
+        // rounding went down; decided once, so a frame never builds a number.
+        _tieIsBelow = BigDecimal::Compare(BigDecimal(_chanceThresholdApprox), _chanceThreshold) < 0;
         _hasChance = true;
     }
-    // A float is exact as a double; only a tie with the rounded threshold needs the exact comparison.
+    // A float is exact as a double, so only a tie with the rounded threshold needs the exact answer.
     const double value = static_cast<double>(r);
     if (value != _chanceThresholdApprox) return value < _chanceThresholdApprox;
-    return BigDecimal::Compare(BigDecimal(r), _chanceThreshold) < 0;
+    return _tieIsBelow;
 }
 
 }  // namespace tindrel

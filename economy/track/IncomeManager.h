@@ -72,6 +72,7 @@ private:
     BigDecimal _chanceMultiplier;
     BigDecimal _chanceThreshold;
     double _chanceThresholdApprox = 0.0;
+    bool _tieIsBelow = false;
     bool _hasChance = false;
     // Reused big-number buffers: a steady frame allocates nothing.
     mpz_class _work;
