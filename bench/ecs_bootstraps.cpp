@@ -1,8 +1,8 @@
 // Both bootstraps idling with a realistic world, and one server-clock second with
 // a hundred running timers, measured in time and heap allocations per frame
 // (counted at the allocator, bench/support; a steady frame that allocates fails
-// the benchmark). The coach timers run on the progression rules' own systems;
-// skill and lootbox timers on stand-ins of the same kind until theirs exist.
+// the benchmark). The skill, coach and lootbox timers run on the progression
+// rules' own timer systems.
 
 #include <benchmark/benchmark.h>
 
@@ -35,8 +35,6 @@
 #include "ecs/generated/Skill/SkillContext.h"
 #include "ecs/generated/Skill/SkillEventSystems.h"
 #include "ecs/systems/DestroyedCleaner.h"
-#include "ecs/timers/ATimerReplacedSystem.h"
-#include "ecs/timers/ATimerSystem.h"
 #include "ecs/timers/access/LootboxTimerComponentAccess.h"
 #include "ecs/timers/access/LootboxTimerTimeLeftComponentAccess.h"
 #include "ecs/timers/access/SkillTimerComponentAccess.h"
@@ -44,6 +42,10 @@
 #include "platform/rx/ReactiveProperty.h"
 #include "progression/coaches/CoachTimerReplacedSystem.h"
 #include "progression/coaches/CoachTimerSystem.h"
+#include "progression/lootboxes/systems/LootboxTimerReplacedSystem.h"
+#include "progression/lootboxes/systems/LootboxTimerSystem.h"
+#include "progression/skills/systems/SkillTimerReplacedSystem.h"
+#include "progression/skills/systems/SkillTimerSystem.h"
 
 namespace tindrel {
 namespace {
@@ -62,22 +64,6 @@ public:
 private:
     rx::ReactiveProperty<int64_t> _ms{1'000'000'000};
     rx::ReactiveProperty<int64_t> _s{1'000'000};
-};
-
-// Stand-ins for the skill and lootbox timer systems, built as the coach ones are.
-template <class TEntity, class TTimerAccess>
-class TimerDriver final : public ATimerSystem<TEntity> {
-public:
-    TimerDriver(ecs::Context<TEntity>& context, std::shared_ptr<ITimeProvider> clock)
-        : ATimerSystem<TEntity>(std::make_shared<TTimerAccess>(), context, std::move(clock)) {}
-};
-
-template <class TEntity, class TTimerAccess, class TTimeLeftAccess>
-class TimeLeftSystem final : public ATimerReplacedSystem<TEntity> {
-public:
-    TimeLeftSystem(ecs::Context<TEntity>& context, std::shared_ptr<ITimeProvider> clock)
-        : ATimerReplacedSystem<TEntity>(context, std::make_shared<TTimerAccess>(), std::make_shared<TTimeLeftAccess>(),
-                                        std::move(clock)) {}
 };
 
 // Views that follow the timers and the currencies, so the event systems deliver.
@@ -173,10 +159,11 @@ struct World {
 
         std::vector<std::shared_ptr<ecs::ISystem>> gameSystems;
         if (withTimers) {
-            auto skillDriver = std::make_shared<TimerDriver<SkillEntity, SkillTimerComponentAccess>>(contexts->skill(), clock);
+            auto skillDriver = std::make_shared<SkillTimerSystem>(std::make_shared<SkillTimerComponentAccess>(),
+                                                                  contexts, clock);
             auto coachDriver = std::make_shared<CoachTimerSystem>(contexts, clock);
-            auto lootboxDriver =
-                std::make_shared<TimerDriver<LootboxEntity, LootboxTimerComponentAccess>>(contexts->lootbox(), clock);
+            auto lootboxDriver = std::make_shared<LootboxTimerSystem>(std::make_shared<LootboxTimerComponentAccess>(),
+                                                                      contexts, clock);
             drivers = {skillDriver, coachDriver, lootboxDriver};
             // The install order: skill driver (100), coach pair (300, time left first), lootbox pair, then the
             // skill time left in the low list.
@@ -184,10 +171,12 @@ struct World {
             gameSystems.push_back(std::make_shared<CoachTimerReplacedSystem>(contexts, clock));
             gameSystems.push_back(coachDriver);
             gameSystems.push_back(lootboxDriver);
-            gameSystems.push_back(std::make_shared<TimeLeftSystem<LootboxEntity, LootboxTimerComponentAccess,
-                                                                  LootboxTimerTimeLeftComponentAccess>>(contexts->lootbox(), clock));
-            gameSystems.push_back(std::make_shared<TimeLeftSystem<SkillEntity, SkillTimerComponentAccess,
-                                                                  SkillTimerTimeLeftComponentAccess>>(contexts->skill(), clock));
+            gameSystems.push_back(std::make_shared<LootboxTimerReplacedSystem>(
+                contexts, std::make_shared<LootboxTimerComponentAccess>(),
+                std::make_shared<LootboxTimerTimeLeftComponentAccess>(), clock));
+            gameSystems.push_back(std::make_shared<SkillTimerReplacedSystem>(
+                contexts, std::make_shared<SkillTimerComponentAccess>(),
+                std::make_shared<SkillTimerTimeLeftComponentAccess>(), clock));
         }
         gameSystems.push_back(std::make_shared<ItemEventSystems>(contexts->item()));
         gameSystems.push_back(std::make_shared<CardEventSystems>(contexts->card()));
