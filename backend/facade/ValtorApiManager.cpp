@@ -16,6 +16,7 @@
 #include "foundation/signals/SignalBuyProduct.h"
 #include "foundation/signals/SignalBuyProductFailed.h"
 #include "foundation/signals/SignalCardLevelUp.h"
+#include "foundation/signals/SignalCardLevelUpFailed.h"
 #include "foundation/signals/SignalCardsListReceive.h"
 #include "foundation/signals/SignalChestOpened.h"
 #include "foundation/signals/SignalCompletedAchievementsListReply.h"
@@ -583,10 +584,12 @@ void ValtorApiManager::OnGetCards(const GetCardsReply& reply, ValtorApiErrorCode
     }
 }
 
+// The card service waits for the answer of its level-up, so a failure ends that wait too.
 void ValtorApiManager::OnUpgradeCard(const UpgradeCardReply&, ValtorApiErrorCode errorCode) {
     if (errorCode.IsSuccess()) {
         _signalBus->Fire(SignalCardLevelUp());
     } else {
+        _signalBus->Fire(SignalCardLevelUpFailed(errorCode));
         FireApiError(errorCode);
     }
 }

@@ -37,6 +37,7 @@
 #include "foundation/signals/SignalQuestsReply.h"
 #include "foundation/signals/SignalTimeUpdated.h"
 #include "foundation/signals/SignalCardLevelUp.h"
+#include "foundation/signals/SignalCardLevelUpFailed.h"
 #include "foundation/signals/SignalCardsListReceive.h"
 #include "foundation/signals/SignalChestOpened.h"
 #include "foundation/signals/SignalChestPreviewRequest.h"
@@ -240,6 +241,7 @@ void DeclareProjectSignals(di::Container& container) {
     container.DeclareSignal<SignalCompletedAchievementsListReply>();
     container.DeclareSignal<SignalQuestClaim>();
     container.DeclareSignal<SignalCardLevelUp>();
+    container.DeclareSignal<SignalCardLevelUpFailed>();
     container.DeclareSignal<SignalCardsListReceive>();
     container.DeclareSignal<SignalRemoveSkill>();
     container.DeclareSignal<SignalUseSkill>();

@@ -8,6 +8,7 @@
 #include "ecs/generated/Command/CommandContext.h"
 #include "ecs/generated/Contexts.h"
 #include "foundation/signals/SignalCardLevelUp.h"
+#include "foundation/signals/SignalCardLevelUpFailed.h"
 #include "foundation/signals/SignalNotEnoughScience.h"
 #include "platform/core/Log.h"
 
@@ -79,6 +80,8 @@ void CardService::Subscribe() {
     _disposable = rx::CompositeDisposable();
     _isSubscribed = true;
     _disposable.Add(_signalBus->Subscribe<SignalCardLevelUp>([this]() { OnCardLevelUp(); }));
+    _disposable.Add(_signalBus->Subscribe<SignalCardLevelUpFailed>(
+        [this](const SignalCardLevelUpFailed& signal) { OnCardLevelUpFailed(signal.ErrorCode); }));
     _disposable.Add(_signalBus->Subscribe<SignalNotEnoughScience>([this]() { CancelLevelUp(); }));
     _disposable.Add(_currentLocationHolder->Level().Subscribe([this](int32_t level) { OnLocationLevel(level); }));
 }
@@ -90,6 +93,12 @@ void CardService::OnCardLevelUp() {
     }
     CancelLevelUp();
     CreateCommand().AddLevelUpCard(_levelUpCardId);
+}
+
+void CardService::OnCardLevelUpFailed(ValtorApiErrorCode errorCode) {
+    if (!_isLevelUpProcessActive) return;
+    core::Log::Warning(kTag, "The level-up of card " + std::to_string(_levelUpCardId) + " failed: " + errorCode.ToString());
+    CancelLevelUp();
 }
 
 void CardService::OnLocationLevel(int32_t level) { CreateCommand().AddUpdateCardsState(level); }

@@ -12,6 +12,7 @@
 #include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Scheduler.h"
+#include "webapi/ValtorApiErrorCode.h"
 
 namespace tindrel {
 
@@ -55,6 +56,7 @@ public:
 private:
     void Subscribe();
     void OnCardLevelUp();
+    void OnCardLevelUpFailed(ValtorApiErrorCode errorCode);
     void OnLocationLevel(int32_t level);
     CommandEntity& CreateCommand();
 

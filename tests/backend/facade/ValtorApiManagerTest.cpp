@@ -18,6 +18,7 @@
 #include "foundation/signals/SignalBuyProduct.h"
 #include "foundation/signals/SignalBuyProductFailed.h"
 #include "foundation/signals/SignalCardLevelUp.h"
+#include "foundation/signals/SignalCardLevelUpFailed.h"
 #include "foundation/signals/SignalCardsListReceive.h"
 #include "foundation/signals/SignalChestOpened.h"
 #include "foundation/signals/SignalCompletedAchievementsListReply.h"
@@ -126,6 +127,8 @@ void RecordFacadeSignals(RecordingSignalLog& log) {
                                             [](const SignalUnlinkDeviceResponse& s) { return Code(s.ErrorCode); })
         .Record<SignalCardsListReceive>("CardsListReceive")
         .Record<SignalCardLevelUp>("CardLevelUp")
+        .Record<SignalCardLevelUpFailed>("CardLevelUpFailed",
+                                         [](const SignalCardLevelUpFailed& s) { return Code(s.ErrorCode); })
         .Record<SignalStockRefreshTimeReceived>("StockRefreshTimeReceived")
         .Record<SignalLootboxesListReceived>("LootboxesListReceived")
         .Record<SignalLootboxOpened>("LootboxOpened")
@@ -247,7 +250,7 @@ std::vector<CallbackCase> CallbackCases() {
         {"OnGetOffersAndBonuses", call(&ValtorApiManager::OnGetOffersAndBonuses), {"OffersAndBonuses(0)"}, {"OffersAndBonuses(" + f + ")"}},
         {"OnUnlinkDevice", call(&ValtorApiManager::OnUnlinkDevice), {"UnlinkDeviceResponse(0)"}, {"UnlinkDeviceResponse(" + f + ")"}},
         {"OnGetCards", call(&ValtorApiManager::OnGetCards), {"CardsListReceive"}, {"ValtorApiError(" + f + ")"}},
-        {"OnUpgradeCard", call(&ValtorApiManager::OnUpgradeCard), {"CardLevelUp"}, {"ValtorApiError(" + f + ")"}},
+        {"OnUpgradeCard", call(&ValtorApiManager::OnUpgradeCard), {"CardLevelUp"}, {"CardLevelUpFailed(" + f + ")", "ValtorApiError(" + f + ")"}},
         {"OnGetUsualLootboxUpdateAt", call(&ValtorApiManager::OnGetUsualLootboxUpdateAt), {"StockRefreshTimeReceived"}, {"ValtorApiError(" + f + ")"}},
         {"OnGetLootboxesInfo", call(&ValtorApiManager::OnGetLootboxesInfo), {"LootboxesListReceived"}, {"ValtorApiError(" + f + ")"}},
         {"OnOpenLootbox", call(&ValtorApiManager::OnOpenLootbox), {"LootboxOpened"}, {"ValtorApiError(" + f + ")"}},

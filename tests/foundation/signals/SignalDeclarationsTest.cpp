@@ -48,6 +48,7 @@
 #include "foundation/signals/SignalLanguageChanged.h"
 #include "foundation/signals/SignalTutorialComplete.h"
 #include "foundation/signals/SignalCardLevelUp.h"
+#include "foundation/signals/SignalCardLevelUpFailed.h"
 #include "foundation/signals/SignalCardsListReceive.h"
 #include "foundation/signals/SignalChestOpened.h"
 #include "foundation/signals/SignalChestPreviewRequest.h"
@@ -242,6 +243,7 @@ using Cases = std::tuple<
     Case<SignalAchievementComplete, Owner::Project>, Case<SignalAchievementReward, Owner::Project>,
     Case<SignalAchievementsListReply, Owner::Project>, Case<SignalCompletedAchievementsListReply, Owner::Project>,
     Case<SignalQuestClaim, Owner::Project>, Case<SignalCardLevelUp, Owner::Project>,
+    Case<SignalCardLevelUpFailed, Owner::Project>,
     Case<SignalCardsListReceive, Owner::Project>, Case<SignalCoachActivated, Owner::Game>,
     Case<SignalCoachSelected, Owner::Game>, Case<SignalSetCardLevelUp, Owner::Game>,
     Case<SignalRemoveSkill, Owner::Project>, Case<SignalUseSkill, Owner::Project>,

@@ -6,6 +6,7 @@
 #include "economy/locations/CurrentLocationHolder.h"
 #include "ecs/bootstrap/InstallTable.h"
 #include "foundation/signals/SignalCardLevelUp.h"
+#include "foundation/signals/SignalCardLevelUpFailed.h"
 #include "foundation/signals/SignalNotEnoughScience.h"
 #include "foundation/signals/SignalNotificationImage.h"
 #include "foundation/signals/SignalSetCardLevelUp.h"
@@ -202,9 +203,12 @@ TEST_F(CardsTest, AFailedOrUnansweredLevelUpEndsItsWait) {
     world.Start();
     world.cardService->LevelUpCard(kRare);
     world.Frame();
-    // The backend's failure: the facade cancels.
-    world.cardService->CancelLevelUp();
+    // The backend's failure ends the wait at once, and a reply after it is not applied.
+    world.bus->Fire(SignalCardLevelUpFailed(ValtorApiErrorCode::InvalidSpinType));
     EXPECT_FALSE(world.cardService->IsLevelUpProcessActive());
+    world.bus->Fire(SignalCardLevelUp{});
+    world.Frame();
+    EXPECT_EQ(world.Card(kRare).level()->Value, 4);
 
     world.cardService->LevelUpCard(kRare);
     world.Frame();
