@@ -1,26 +1,29 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "ecs/factories/SkillExtension.h"
 #include "ecs/generated/Contexts.h"
 #include "ecs/generated/ContextsExtensions.h"
 #include "ecs/generated/Parameter/ParameterEntity.h"
 #include "ecs/generated/Skill/SkillContext.h"
 #include "ecs/generated/Skill/SkillEntity.h"
-#include "ecs/services/ISkillService.h"
+#include "ecs/systems/DestroyedCleaner.h"
+#include "ecs/timers/access/SkillTimerComponentAccess.h"
+#include "ecs/timers/access/SkillTimerTimeLeftComponentAccess.h"
 #include "economy/board/DragResolver.h"
 #include "economy/currencies/CurrenciesService.h"
 #include "economy/offline/OfflineEarningManager.h"
 #include "economy/offline/OfflineEarningService.h"
 #include "economy/parameters/BonusCatService.h"
+#include "economy/rewards/TrivialRewardService.h"
 #include "economy/shop/PurchaseManager.h"
 #include "foundation/content/economy/IncomeSettings.h"
 #include "foundation/content/economy/ItemsDatabase.h"
 #include "foundation/content/economy/OfflineEarningDatabase.h"
+#include "foundation/content/skills/SkillsDatabase.h"
+#include "foundation/content/skills/SkillsVariablesDatabase.h"
 #include "foundation/services/WindowTypes.h"
 #include "foundation/signals/SignalAppFocus.h"
 #include "foundation/signals/SignalOfflineEarningClaimed.h"
@@ -30,17 +33,19 @@
 #include "foundation/signals/SignalTimeUpdated.h"
 #include "foundation/signals/SignalWindowOpen.h"
 #include "foundation/storage/DataService.h"
+#include "platform/ecs/Systems.h"
 #include "platform/engine/HeadlessReachability.h"
 #include "platform/prefs/MemoryPlayerPrefs.h"
 #include "progression/skills/ParameterService.h"
-#include "progression/skills/parameters/AdditionalHangarsParameterImpls.h"
-#include "progression/skills/parameters/CatShopDiscountEarningParameterImpls.h"
-#include "progression/skills/parameters/IncomeParameterImpls.h"
-#include "progression/skills/parameters/MapLocationIncomeEarningParameterImpls.h"
-#include "progression/skills/parameters/OfflineEarningParameterImpls.h"
-#include "progression/skills/parameters/SpeedParameterImpls.h"
-#include "progression/skills/parameters/TrackEarningCritAmountParameterImpls.h"
-#include "progression/skills/parameters/TrackEarningCritChanceParameterImpls.h"
+#include "progression/skills/SkillService.h"
+#include "progression/skills/strategies/DefaultLimitedSkillStrategy.h"
+#include "progression/skills/strategies/DefaultSkillStrategy.h"
+#include "progression/skills/systems/RemoveSkillSystem.h"
+#include "progression/skills/systems/SkillTimerDisableSystem.h"
+#include "progression/skills/systems/SkillTimerReplacedSystem.h"
+#include "progression/skills/systems/SkillTimerSystem.h"
+#include "tests/progression/skills/ParameterHandlers.h"
+#include "tests/support/di/RecordingSignalLog.h"
 #include "tests/support/economy/EconomyWorld.h"
 #include "tests/support/economy/RecordingPopUpQueue.h"
 #include "tests/support/foundation/ManualTimeProvider.h"
@@ -48,60 +53,56 @@
 namespace tindrel::testing {
 namespace {
 
-// The skill service's part in this session, on the real parameter service: a
-// skill adds its parameter changes while it runs and takes them back when it is
-// removed, also on SignalRemoveSkill. A skill with a duration carries a timer.
-class TableSkillService final : public ISkillService {
-public:
-    struct Row {
-        std::vector<ParameterVo> Parameters;
-        int64_t Duration = 0;  // 0: no timer
-    };
+// The skills of the session: 7 doubles profits for 600 s, 8 adds 10 to speeds
+// for 1800 s, 9 multiplies the offline amount by 1.5, 10 halves shop prices.
+constexpr const char* kSkills = R"({"skills":[
+  {"id":7,"skillName":"income boost","level":1,"skillStrategy":1,"parametersVo":[{"type":1,"operationType":1,"value":1}]},
+  {"id":8,"skillName":"speed boost","level":1,"skillStrategy":1,"parametersVo":[{"type":0,"operationType":0,"value":10}]},
+  {"id":9,"skillName":"offline","level":1,"skillStrategy":0,"parametersVo":[{"type":3,"operationType":1,"value":0.5}]},
+  {"id":10,"skillName":"discount","level":1,"skillStrategy":0,"parametersVo":[{"type":2,"operationType":1,"value":-0.5}]}
+]})";
+constexpr const char* kSkillVariables = R"({"variables":[
+  {"skillId":7,"level":1,"variables":[{"key":"Duration","value":"600"},{"key":"MaxDuration","value":"3600"}]},
+  {"skillId":8,"level":1,"variables":[{"key":"Duration","value":"1800"},{"key":"MaxDuration","value":"3600"}]}
+]})";
 
-    TableSkillService(std::shared_ptr<Contexts> contexts, std::shared_ptr<IParameterService> parameters,
-                      std::shared_ptr<ManualTimeProvider> clock, di::SignalBus& bus)
-        : _contexts(std::move(contexts)), _parameters(std::move(parameters)), _clock(std::move(clock)) {
-        _removals = bus.Subscribe<SignalRemoveSkill>([this](const SignalRemoveSkill& s) { Remove(*s.Skill); });
+// The skill service with the strategies of these skills, and the skill systems of
+// the project and game bootstraps in their lists, run once per frame.
+struct SessionSkills {
+    std::shared_ptr<SkillService> Service;
+    ecs::Systems Client;
+    ecs::Systems Game;
+    ecs::Systems Low;
+    ecs::Systems Cleanup;
+
+    SessionSkills(const std::shared_ptr<di::SignalBus>& bus, const std::shared_ptr<Contexts>& world,
+                  const std::shared_ptr<IParameterService>& parameters,
+                  const std::shared_ptr<ManualTimeProvider>& clock) {
+        const auto variables = SkillsVariablesDatabase::ReadJson(kSkillVariables);
+        Service = std::make_shared<SkillService>(
+            bus, world,
+            std::vector<std::shared_ptr<ISkillStrategy>>{
+                std::make_shared<DefaultSkillStrategy>(world, parameters),
+                std::make_shared<DefaultLimitedSkillStrategy>(world, clock, parameters, variables)},
+            SkillsDatabase::ReadJson(kSkills));
+        Service->Initialize();
+        auto timers = std::make_shared<SkillTimerSystem>(std::make_shared<SkillTimerComponentAccess>(), world, clock);
+        Client.Add(std::make_shared<RemoveSkillSystem>(world, Service));
+        Game.Add(timers).Add(std::make_shared<SkillTimerDisableSystem>(world));
+        Low.Add(std::make_shared<SkillTimerReplacedSystem>(world, std::make_shared<SkillTimerComponentAccess>(),
+                                                           std::make_shared<SkillTimerTimeLeftComponentAccess>(), clock));
+        Cleanup.Add(std::make_shared<DestroyedCleaner<SkillContext, SkillEntity>>(world->skill(),
+                                                                                  SkillMatcher::Destroyed()));
+        for (ecs::Systems* list : {&Client, &Game, &Low, &Cleanup}) list->Initialize();
+        timers->Initialize();
     }
+    ~SessionSkills() { Service->Dispose(); }
 
-    SkillEntity* Apply(int32_t id, int32_t level) override {
-        const Row& row = Rows.at(id);
-        SkillEntity* skill = SkillExtension::CreateSkill(_contexts->skill(), id, level, ESkillStrategy::DefaultLimited);
-        for (const ParameterVo& parameter : row.Parameters) _parameters->Add(parameter);
-        if (row.Duration > 0) {
-            skill->AddTimer(_clock->NetworkTimeS().Value() + row.Duration);
-            skill->AddTimerTimeLeft(row.Duration);
-        }
-        skill->isApply(true);
-        return skill;
+    void Frame() {
+        for (ecs::Systems* list : {&Client, &Game, &Low}) list->Execute();
+        for (ecs::Systems* list : {&Client, &Game, &Low, &Cleanup}) list->Cleanup();
     }
-    void Remove(SkillEntity& skill) override {
-        Removed.push_back(skill.id()->Value);
-        for (const ParameterVo& parameter : Rows.at(skill.id()->Value).Parameters) _parameters->Remove(parameter);
-        skill.isApply(false);
-        skill.isDestroyed(true);
-    }
-    std::optional<std::string> GetSkillPower(int32_t, int32_t) override { return std::nullopt; }
-
-    std::map<int32_t, Row> Rows;
-    std::vector<int32_t> Removed;
-
-private:
-    std::shared_ptr<Contexts> _contexts;
-    std::shared_ptr<IParameterService> _parameters;
-    std::shared_ptr<ManualTimeProvider> _clock;
-    rx::Disposable _removals;
 };
-
-std::shared_ptr<ParameterService> RealParameters(const std::shared_ptr<Contexts>& world) {
-    return std::make_shared<ParameterService>(std::vector<std::shared_ptr<IParameterImpl>>{
-        std::make_shared<SpeedParameterImpls>(world), std::make_shared<IncomeParameterImpls>(world),
-        std::make_shared<CatShopDiscountEarningParameterImpls>(world), std::make_shared<OfflineEarningParameterImpls>(world),
-        std::make_shared<TrackEarningCritAmountParameterImpls>(world),
-        std::make_shared<TrackEarningCritChanceParameterImpls>(world),
-        std::make_shared<MapLocationIncomeEarningParameterImpls>(world),
-        std::make_shared<AdditionalHangarsParameterImpls>(world)});
-}
 
 // Play with boosts on, leave, come back three hours later and claim. Worked by
 // hand on the test table (lap 20): a level-3 unit earns 60 / (20 / 10) = 30 a
@@ -118,16 +119,17 @@ TEST(OfflineSession, AReturnPaysTheFastForwardedAbsenceOnceAtTheBoostedRates) {
     world.bus->DeclareSignal<SignalOfflineEarningClaimed>();
     world.bus->DeclareSignal<SignalScheduleOfflineEarningsNotification>();
     auto clock = std::make_shared<ManualTimeProvider>(1'700'000'000'000);
-    auto parameters = RealParameters(world.contexts);
+    auto parameters = std::make_shared<ParameterService>(AllParameterHandlers(world.contexts));
     auto bonusCats = std::make_shared<BonusCatService>(world.bus, world.contexts, world.profile, world.income);
     bonusCats->InitializeAfterLoad();
     auto offlineService = std::make_shared<OfflineEarningService>(world.bus, world.contexts, bonusCats, world.income);
     offlineService->InitializeAfterLoad();
-    TableSkillService skills(world.contexts, parameters, clock, *world.bus);
-    skills.Rows[7] = {{ParameterVo(EParameterType::Income, EOperationType::Multiply, 1.0f)}, 600};
-    skills.Rows[8] = {{ParameterVo(EParameterType::Speed, EOperationType::Add, 10.0f)}, 1800};
-    skills.Rows[9] = {{ParameterVo(EParameterType::OfflineEarning, EOperationType::Multiply, 0.5f)}, 0};
-    skills.Rows[10] = {{ParameterVo(EParameterType::CatShopDiscount, EOperationType::Multiply, -0.5f)}, 0};
+    SessionSkills skills(world.bus, world.contexts, parameters, clock);
+    RecordingSignalLog removals{*world.bus};
+    removals.Record<SignalRemoveSkill>("remove",
+                                       [](const SignalRemoveSkill& s) { return std::to_string(s.Skill->id()->Value); });
+    TrivialRewardService rewards(world.bus, world.currencies);
+    rewards.Initialize();
 
     auto settings = std::make_shared<OfflineEarningDatabase>();
     settings->SetOfflineEarningVo(OfflineEarningVo{60, 7200, 2, 3, 50});
@@ -137,11 +139,8 @@ TEST(OfflineSession, AReturnPaysTheFastForwardedAbsenceOnceAtTheBoostedRates) {
                                   std::make_shared<FixedTutorial>(), settings, clock,
                                   std::make_shared<engine::HeadlessReachability>());
     offline.Initialize();
-    // The server clock answers a sync at once; the reward service credits the claim.
+    // The server clock answers a sync at once.
     auto serverClock = world.bus->Subscribe<SignalSyncTime>([&] { world.bus->Fire(SignalTimeUpdated{}); });
-    auto rewards = world.bus->Subscribe<SignalOfflineEarningClaimed>([&](const SignalOfflineEarningClaimed& s) {
-        world.currencies->Addition(Currency(ECurrencyType::Soft, s.Amount));
-    });
     mpz_class incomePerSecond;
     auto income = bonusCats->OnIncomePerS().Subscribe([&](const mpz_class& value) { incomePerSecond = value; });
 
@@ -150,7 +149,9 @@ TEST(OfflineSession, AReturnPaysTheFastForwardedAbsenceOnceAtTheBoostedRates) {
     world.dragResolver->Use(world.PlaceUnit(2, 1));
     bonusCats->RecalculateParameters();
     EXPECT_EQ(incomePerSecond, 42);
-    for (int32_t id : {7, 8, 9, 10}) skills.Apply(id, 1);
+    for (int32_t id : {7, 8, 9, 10}) ASSERT_NE(skills.Service->Apply(id, 1), nullptr);
+    skills.Frame();  // the timer systems count the timed skills' seconds left
+    EXPECT_EQ(ContextsExtensions::GetEntityWithId(world.contexts->skill(), 7)->timerTimeLeft()->Seconds, 600);
     bonusCats->RecalculateParameters();
     EXPECT_EQ(incomePerSecond, 120 + 50);  // speed 20: 120 / 1 and 50 / 1
     EXPECT_EQ(world.purchaseManager->CalculatePrice(*world.profile, *world.items->Get(1), ECurrencyType::Soft).Value,
@@ -167,7 +168,9 @@ TEST(OfflineSession, AReturnPaysTheFastForwardedAbsenceOnceAtTheBoostedRates) {
     EXPECT_EQ(popUps->Queued, std::vector<std::string>{"OfflineEarningsWindow"});
 
     // The timed skills ran out on the way, the shorter first; the others stay on.
-    EXPECT_EQ(skills.Removed, (std::vector<int32_t>{7, 8}));
+    EXPECT_EQ(removals.Lines, (std::vector<std::string>{"remove(7)", "remove(8)"}));
+    skills.Frame();  // their timers are past and their entities go, without a second removal
+    EXPECT_EQ(ContextsExtensions::GetEntityWithId(world.contexts->skill(), 7), nullptr);
     EXPECT_EQ(BigDecimal::Compare(world.Parameter(EParameterType::Income).multiplier()->Value, 1), 0);
     EXPECT_EQ(BigDecimal::Compare(world.Parameter(EParameterType::Speed).add()->Value, 0), 0);
     EXPECT_TRUE(ContextsExtensions::GetEntityWithId(world.contexts->skill(), 9)->isApply());
@@ -181,6 +184,7 @@ TEST(OfflineSession, AReturnPaysTheFastForwardedAbsenceOnceAtTheBoostedRates) {
     world.bus->Fire(SignalAppFocus(true));  // no new absence, nothing more
     EXPECT_EQ(popUps->Queued.size(), 1u);
 
+    rewards.Dispose();
     offline.Dispose();
     bonusCats->Dispose();
 }
