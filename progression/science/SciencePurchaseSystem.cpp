@@ -7,6 +7,7 @@
 #include "economy/currencies/HardShopService.h"
 #include "foundation/config/ScienceJsonVo.h"
 #include "foundation/signals/SignalBuyProduct.h"
+#include "foundation/signals/SignalBuyProductFailed.h"
 #include "foundation/signals/SignalConfirmPurchaseAlert.h"
 #include "foundation/signals/SignalGameplayNotification.h"
 #include "foundation/signals/SignalWindowOpen.h"
@@ -57,6 +58,8 @@ void SciencePurchaseSystem::Confirm(const Purchase& purchase) {
     _signalBus->Fire(SignalWindowOpen(std::string(ProgressionWindowTypes::WaitingWindow)));
     _replySubscription =
         _signalBus->Subscribe<SignalBuyProduct>([this](const SignalBuyProduct& signal) { OnBuyProduct(signal); });
+    _failureSubscription = _signalBus->Subscribe<SignalBuyProductFailed>(
+        [this](const SignalBuyProductFailed& signal) { OnBuyProductFailed(signal); });
     _replyTimeout = _scheduler->RealTimeTimer(ReplyTimeoutSeconds, [this]() { EndWait("got no reply in time"); });
     try {
         _valtorApiManager->BuyProduct(EProductType::Science, purchase.Parameter);
@@ -67,16 +70,20 @@ void SciencePurchaseSystem::Confirm(const Purchase& purchase) {
     }
 }
 
-// The signal answers every accepted product purchase; only the one of this pack completes it.
+// Both signals answer every product purchase; only those naming this pack end its wait.
+bool SciencePurchaseSystem::Answers(EProductType productType, const std::string& parameter) const {
+    return _pending && productType == EProductType::Science && parameter == _pending->Parameter;
+}
+
 void SciencePurchaseSystem::OnBuyProduct(const SignalBuyProduct& signal) {
-    if (!_pending || signal.ProductType != EProductType::Science || signal.Parameter != _pending->Parameter) return;
+    if (!Answers(signal.ProductType, signal.Parameter)) return;
     const Purchase done = *_pending;
     ClearPending();
     _signalBus->Fire(SignalsScienceBought(done.HardPrice, done.ScienceReward));
 }
 
-void SciencePurchaseSystem::OnBuyProductFailed(ValtorApiErrorCode errorCode) {
-    if (_pending) EndWait("failed: " + errorCode.ToString());
+void SciencePurchaseSystem::OnBuyProductFailed(const SignalBuyProductFailed& signal) {
+    if (Answers(signal.ProductType, signal.Parameter)) EndWait("failed: " + signal.ErrorCode.ToString());
 }
 
 void SciencePurchaseSystem::EndWait(const std::string& reason) {
@@ -87,6 +94,7 @@ void SciencePurchaseSystem::EndWait(const std::string& reason) {
 
 void SciencePurchaseSystem::ClearPending() {
     _replySubscription.Dispose();
+    _failureSubscription.Dispose();
     _replyTimeout.Dispose();
     _pending.reset();
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "webapi/ValtorApiErrorCode.h"
 #include "ecs/bootstrap/InstallAttribute.h"
 #include "ecs/generated/ContextsFwd.h"
 #include "ecs/systems/ARequestSystem.h"
@@ -20,14 +19,15 @@
 namespace tindrel {
 
 struct SignalBuyProduct;
+struct SignalBuyProductFailed;
 
 // Asks the player to confirm a science pack, then buys it on the backend.
 //
 // Each confirmation carries the pack it was asked for, and only one purchase
 // waits for the backend at a time: a confirmation while one waits is refused.
-// Only the backend's acceptance of that very product (type Science, the same
-// parameter text) completes it; a failure or no reply in time ends the wait
-// and tells the player.
+// Only the backend's answer for that very product (type Science, the same
+// parameter text) ends it: its acceptance completes it, its failure or refusal
+// ends the wait at once and tells the player, as no reply in time does.
 class SciencePurchaseSystem final : public ARequestSystem<ActionEntity> {
 public:
     static constexpr InstallAttribute Install{ExecutionType::Game, ExecutionPriority::Normal, 102,
@@ -41,9 +41,6 @@ public:
                           std::shared_ptr<IScienceExchangeDatabase> scienceExchangeDatabase,
                           std::shared_ptr<IValtorApiManager> valtorApiManager, std::shared_ptr<di::SignalBus> signalBus,
                           std::shared_ptr<rx::Scheduler> scheduler);
-
-    // The backend failed the purchase in flight. Nothing happens when none waits.
-    void OnBuyProductFailed(ValtorApiErrorCode errorCode);
 
     bool IsWaitingPurchase() const { return _pending.has_value(); }
 
@@ -60,6 +57,8 @@ private:
 
     void Confirm(const Purchase& purchase);
     void OnBuyProduct(const SignalBuyProduct& signal);
+    void OnBuyProductFailed(const SignalBuyProductFailed& signal);
+    bool Answers(EProductType productType, const std::string& parameter) const;
     void EndWait(const std::string& reason);
     void ClearPending();
 
@@ -69,6 +68,7 @@ private:
     std::shared_ptr<rx::Scheduler> _scheduler;
     std::optional<Purchase> _pending;
     rx::Disposable _replySubscription;
+    rx::Disposable _failureSubscription;
     rx::Disposable _replyTimeout;
 };
 

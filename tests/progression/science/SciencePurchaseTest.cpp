@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/signals/SignalBuyProduct.h"
+#include "foundation/signals/SignalBuyProductFailed.h"
 #include "foundation/signals/SignalConfirmPurchaseAlert.h"
 #include "foundation/signals/SignalGameplayNotification.h"
 #include "foundation/signals/SignalNotEnoughHard.h"
@@ -141,10 +142,18 @@ TEST_F(SciencePurchaseTest, AFailedOrUnansweredPurchaseEndsItsWait) {
             EXPECT_TRUE(system.IsWaitingPurchase()) << c.name;
             fresh.scheduler->Update(2.0f, 2.0f);
         } else {
-            system.OnBuyProductFailed(ValtorApiErrorCode(3));
+            // Failures of other purchases leave this one waiting.
+            fresh.bus->Fire(SignalBuyProductFailed(ValtorApiErrorCode(3), EProductType::Lootbox, kSmallParameter));
+            fresh.bus->Fire(SignalBuyProductFailed(ValtorApiErrorCode(3), EProductType::Science,
+                                                   R"({"type":3,"key":"big"})"));
+            EXPECT_TRUE(system.IsWaitingPurchase()) << c.name;
+            EXPECT_EQ(heard.Lines, std::vector<std::string>{"confirm"}) << c.name;
+            fresh.bus->Fire(SignalBuyProductFailed(ValtorApiErrorCode(3), EProductType::Science, kSmallParameter));
         }
         EXPECT_FALSE(system.IsWaitingPurchase()) << c.name;
-        // A late acceptance no longer completes anything.
+        // The wait has ended: no time-out comes after it, and a late acceptance completes nothing.
+        fresh.scheduler->Update(SciencePurchaseSystem::ReplyTimeoutSeconds + 1.0f,
+                                SciencePurchaseSystem::ReplyTimeoutSeconds + 1.0f);
         fresh.bus->Fire(SignalBuyProduct(BuyProductReply{}, EProductType::Science, kSmallParameter));
         EXPECT_EQ(heard.Lines, (std::vector<std::string>{"confirm", "notice(Ui.GameplayNotifications.PurchaseFailed)"}))
             << c.name;
