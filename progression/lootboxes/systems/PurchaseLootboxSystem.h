@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ecs/bootstrap/InstallAttribute.h"
@@ -18,12 +19,16 @@
 namespace tindrel {
 
 struct SignalBuyProduct;
+struct SignalBuyProductFailed;
 
-// Sends lootbox purchases to the backend and completes each one on the reply that
-// answers it: a lootbox reply naming the same kind. Replies for other products, or
-// for a kind nobody waits for, complete nothing. A purchase that gets no reply in
-// ReplyTimeoutSeconds (the backend sends none for a failed purchase) ends its wait
-// with the error signal, which closes the waiting window with a notice.
+// Sends lootbox purchases to the backend and ends each one on the answer for it: a
+// lootbox reply or failure naming the same kind, the oldest such purchase first
+// (purchases of one kind are alike, so which of them an answer ends does not matter).
+// Answers for other products, or for a kind nobody waits for, end nothing. An
+// acceptance completes the purchase. A failure ends it at once and adds no notice:
+// the facade follows every purchase failure with the error signal, which closes the
+// waiting window with a notice. A purchase with no answer in ReplyTimeoutSeconds
+// ends its wait with that same error signal.
 class PurchaseLootboxSystem final : public ARequestSystem<ActionEntity>, public di::IDisposeHook {
 public:
     static constexpr InstallAttribute Install{ExecutionType::Game, ExecutionPriority::Normal, 103,
@@ -51,7 +56,11 @@ private:
     };
 
     void OnBuyProduct(const SignalBuyProduct& signal);
+    void OnBuyProductFailed(const SignalBuyProductFailed& signal);
     void OnTimeout(int64_t number);
+    // The oldest pending purchase that the answer names, or the end.
+    std::deque<Pending>::iterator Answered(EProductType productType, const std::string& parameter);
+    void End(std::deque<Pending>::iterator purchase);
 
     std::shared_ptr<di::SignalBus> _signalBus;
     std::shared_ptr<IValtorApiManager> _valtorApiManager;
@@ -59,6 +68,7 @@ private:
     std::deque<Pending> _pending;
     int64_t _nextNumber = 0;
     rx::Disposable _replySubscription;
+    rx::Disposable _failureSubscription;
 };
 
 }  // namespace tindrel

@@ -21,6 +21,7 @@
 #include "ecs/timers/access/LootboxTimerTimeLeftComponentAccess.h"
 #include "foundation/content/cards/LootboxSettingsDatabase.h"
 #include "foundation/signals/SignalBuyProduct.h"
+#include "foundation/signals/SignalBuyProductFailed.h"
 #include "foundation/signals/SignalFreeLootboxAvailable.h"
 #include "foundation/signals/SignalGameplayNotification.h"
 #include "foundation/signals/SignalHardBalance.h"
@@ -132,6 +133,7 @@ struct LootboxRig {
         Bus->DeclareSignal<SignalHardBalance>();
         Bus->DeclareSignal<SignalScienceBalance>();
         Bus->DeclareSignal<SignalBuyProduct>();
+        Bus->DeclareSignal<SignalBuyProductFailed>();
         Bus->DeclareSignal<SignalsLootboxBought>();
         Bus->DeclareSignal<SignalLootboxOpened>();
         Bus->DeclareSignal<SignalStockRefreshTimeReceived>();

@@ -104,6 +104,33 @@ TEST(Lootboxes, APurchaseWithoutAReplyEndsItsWaitAndALateReplyCompletesNothing) 
     EXPECT_EQ(rig.Hard(), 80) << "no purchase waits for it any more";
 }
 
+// The facade follows each purchase failure with the error signal, which is the
+// notice; the purchase's own time-out gives that notice only when nothing answered.
+TEST(Lootboxes, AFailureEndsAtOnceOnlyThePurchaseItNames) {
+    Settled rig(1000);
+    rig.Service->BuyLootbox(4);
+    rig.Service->BuyLootbox(2);
+    rig.Frame();
+    ASSERT_EQ(rig.Purchases->PendingCount(), 2u);
+    rig.Log.Clear();
+
+    const ValtorApiErrorCode failure = ValtorApiErrorCode::InvalidSpinType;
+    rig.Bus->Fire(SignalBuyProductFailed(failure, EProductType::Science, "4"));
+    rig.Bus->Fire(SignalBuyProductFailed(failure, EProductType::Lootbox, "7"));
+    EXPECT_EQ(rig.Purchases->PendingCount(), 2u) << "failures of other purchases";
+
+    rig.Bus->Fire(SignalBuyProductFailed(failure, EProductType::Lootbox, "4"));
+    EXPECT_EQ(rig.Purchases->PendingCount(), 1u);
+    EXPECT_TRUE(rig.Log.Lines.empty()) << "the facade's error signal is the notice";
+    rig.ReplyBought(EProductType::Lootbox, "4");
+    EXPECT_EQ(rig.Hard(), 1000) << "the failed purchase completes no more";
+
+    // Only the purchase still waiting times out.
+    rig.Scheduler->Update(66.0f, 66.0f);
+    EXPECT_EQ(rig.Purchases->PendingCount(), 0u);
+    EXPECT_EQ(rig.Log.Lines, std::vector<std::string>{"ValtorApiError"});
+}
+
 TEST(Lootboxes, GrantedBoxesAddUpAndTakeTheStockNoLowerThanZero) {
     Settled rig;
     rig.Service->AddLootbox(2, 2);
