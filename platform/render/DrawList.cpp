@@ -1,0 +1,133 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/scene/Canvas.h"
+#include "platform/ui/scene/Node.h"
+#include "platform/ui/scene/Placement.h"
+#include "platform/ui/scene/UiScene.h"
+#include "platform/ui/widgets/CanvasGroup.h"
+#include "platform/ui/widgets/Mask.h"
+#include "platform/ui/widgets/Text.h"
+
+namespace tindrel::render {
+
+namespace {
+
+// Sprite labels take this share of the shorter side.
+constexpr float LabelShare = 0.6f;
+
+float Distance(ui::Vector2 a, ui::Vector2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+ui::Color Faded(ui::Color color, float alpha) {
+    color.a *= alpha;
+    return color;
+}
+
+}  // namespace
+
+ui::Rect DrawCommand::Bounds() const {
+    float left = Corners[0].x, right = Corners[0].x, bottom = Corners[0].y, top = Corners[0].y;
+    for (const auto& corner : Corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+    }
+    return {left, bottom, right - left, top - bottom};
+}
+
+void DrawList::Build(const ui::UiScene& scene, const ui::SpriteCatalogue& sprites, const ui::FontCatalogue& fonts,
+                     ui::Vector2 screenSize) {
+    _sprites = &sprites;
+    _fonts = &fonts;
+    _screen = screenSize;
+    _commands.clear();
+    scene.CanvasesInDrawOrder(_canvases);
+    const ui::Rect screen{0.0f, 0.0f, screenSize.x, screenSize.y};
+    for (const ui::Canvas* canvas : _canvases) {
+        const ui::Node& root = canvas->GetNode();
+        Walk(root, root.Place(), *canvas, 1.0f, screen);
+    }
+}
+
+void DrawList::Walk(const ui::Node& node, const ui::Placement& placement, const ui::Canvas& canvas, float alpha,
+                    ui::Rect clip) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return;
+    const ui::Mask* mask = nullptr;
+    for (const auto& component : node.Components()) {
+        if (!component->Enabled()) continue;
+        if (auto* group = dynamic_cast<const ui::CanvasGroup*>(component.get())) alpha *= group->Alpha();
+        if (auto* found = dynamic_cast<const ui::Mask*>(component.get())) mask = found;
+    }
+    // Alpha only multiplies downwards: nothing below a faded-out group shows.
+    if (alpha <= 0.0f) return;
+
+    DrawCommand base;
+    base.Source = &node;
+    base.Clip = clip;
+    const ui::Rect& local = placement.LocalRect;
+    const ui::Vector2 corners[4] = {local.Min(), {local.x, local.y + local.height}, local.Max(),
+                                    {local.x + local.width, local.y}};
+    for (int i = 0; i < 4; ++i) {
+        const ui::Vector2 world = placement.World.Apply(corners[i]);
+        base.Corners[static_cast<std::size_t>(i)] = canvas.WorldToScreenPoint({world.x, world.y, 0.0f});
+    }
+    // Screen pixels per unit of the node's own space, for text sizes.
+    const float pixelScale = local.height > 0.0f ? Distance(base.Corners[0], base.Corners[1]) / local.height : 1.0f;
+    const bool drawsOwn = mask == nullptr || mask->ShowMaskGraphic;
+
+    for (const auto& component : node.Components()) {
+        if (!component->Enabled() || !drawsOwn) continue;
+        if (auto* image = dynamic_cast<const ui::Image*>(component.get())) {
+            DrawCommand shape = base;
+            shape.Tint = Faded(image->TintColor, alpha);
+            if (shape.Tint.a <= 0.0f) continue;
+            if (!image->Sprite.empty()) shape.Art = &_sprites->Get(image->Sprite);
+            shape.Filled = image->Type == ui::ImageType::Filled;
+            shape.Method = image->Method;
+            shape.FillAmount = shape.Filled ? image->FillAmount() : 1.0f;
+            shape.FillOrigin = image->FillOrigin;
+            shape.FillClockwise = image->FillClockwise;
+            if (shape.FillAmount <= 0.0f) continue;
+            _commands.push_back(shape);
+            if (shape.Art != nullptr && !shape.Art->Label.empty()) {
+                const float side = std::min(Distance(base.Corners[0], base.Corners[1]),
+                                            Distance(base.Corners[0], base.Corners[3]));
+                ui::Color color = shape.Art->LabelColor;
+                color.r *= image->TintColor.r;
+                color.g *= image->TintColor.g;
+                color.b *= image->TintColor.b;
+                color.a *= shape.Tint.a;
+                AddText(base, shape.Art->Label, _fonts->Get(""), side * LabelShare, ui::Alignment::MiddleCenter,
+                        color);
+            }
+        } else if (auto* text = dynamic_cast<const ui::Text*>(component.get())) {
+            if (text->Value.empty()) continue;
+            AddText(base, text->Value, _fonts->Get(text->Font), static_cast<float>(text->FontSize) * pixelScale,
+                    text->Align, Faded(text->TintColor, alpha));
+        }
+    }
+
+    if (ui::ClipsChildren(node)) {
+        clip = ui::Rect::Intersect(clip, base.Bounds());
+        if (clip.width <= 0.0f || clip.height <= 0.0f) return;
+    }
+    for (const auto& child : node.Children()) Walk(*child, child->PlaceUnder(placement), canvas, alpha, clip);
+}
+
+void DrawList::AddText(const DrawCommand& shape, std::string_view value, const ui::FontFace& font, float pixels,
+                       ui::Alignment align, ui::Color color) {
+    if (color.a <= 0.0f || pixels < 1.0f) return;
+    DrawCommand text = shape;
+    text.Kind = DrawKind::Text;
+    text.Tint = color;
+    text.Value = value;
+    text.Font = &font;
+    text.FontPixels = pixels;
+    text.Align = align;
+    _commands.push_back(text);
+}
+
+}  // namespace tindrel::render
