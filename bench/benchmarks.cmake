@@ -14,6 +14,7 @@ foreach(src IN LISTS bench_sources)
   target_link_libraries(tindrel_bench_${stem} PRIVATE
     tindrel_platform_core tindrel_platform_json tindrel_platform_prefs tindrel_platform_rx
     tindrel_platform_di tindrel_platform_ecs tindrel_platform_web tindrel_platform_engine tindrel_platform_ui
+    tindrel_platform_render
     tindrel_webapi tindrel_foundation tindrel_ecs tindrel_economy tindrel_progression tindrel_local_backend
     tindrel_bench_support benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(tindrel_bench_${stem} PRIVATE TINDREL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

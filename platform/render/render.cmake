@@ -26,3 +26,11 @@ else()
   # The test binary is made further down the top-level file.
   cmake_language(DEFER CALL tindrel_render_drop_sdl tindrel_platform_render_tests "/tests/platform/render/sdl/")
 endif()
+
+# The renderer benchmark times the SDL frame too when the window is built.
+function(tindrel_render_bench_with_sdl)
+  if(TINDREL_WITH_SDL AND TARGET tindrel_bench_render_drawlist)
+    target_compile_definitions(tindrel_bench_render_drawlist PRIVATE TINDREL_WITH_SDL=1)
+  endif()
+endfunction()
+cmake_language(DEFER CALL tindrel_render_bench_with_sdl)
