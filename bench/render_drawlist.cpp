@@ -6,13 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstddef>
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <new>
 
+#include "bench/support/AllocationCounter.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/scene/Canvas.h"
 #include "platform/ui/scene/Node.h"
@@ -22,33 +21,6 @@
 #ifdef TINDREL_WITH_SDL
 #include "platform/render/sdl/SdlRenderer.h"
 #endif
-
-namespace {
-
-std::atomic<std::size_t> g_allocations{0};
-
-void* Allocate(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -91,23 +63,21 @@ struct Screen {
 // 1 + 19 (the demo screen) + 327 * 3 = 1,001 nodes; 1 + 3 * 3 = 10.
 constexpr int LargeRows = 327;
 
-void Report(benchmark::State& state, const Screen& screen, std::size_t before) {
-    const std::size_t allocations = g_allocations.load(std::memory_order_relaxed) - before;
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+void Report(benchmark::State& state, const Screen& screen) {
     state.counters["nodes"] = static_cast<double>(CountNodes(*screen.root));
     state.counters["commands"] = static_cast<double>(screen.drawList.Commands().size());
 }
 
 void BM_DrawListScreen1000(benchmark::State& state) {
     Screen screen(LargeRows, true);
-    for (int i = 0; i < WarmFrames; ++i) screen.Build();
-    const std::size_t before = g_allocations.load(std::memory_order_relaxed);
-    for (auto _ : state) {
-        screen.Build();
-        benchmark::DoNotOptimize(screen.drawList.Commands().data());
-    }
-    Report(state, screen, before);
+    tindrel::bench::RunSteadyFrames(
+        state,
+        [&] {
+            screen.Build();
+            benchmark::DoNotOptimize(screen.drawList.Commands().data());
+        },
+        WarmFrames);
+    Report(state, screen);
 }
 BENCHMARK(BM_DrawListScreen1000);
 
@@ -121,10 +91,14 @@ void RendererFrame(benchmark::State& state, int rows, bool framed) {
         screen.Build();
         renderer.DrawFrame(screen.drawList);
     };
+    // SDL's renderer allocates inside a frame, so this frame is timed and its
+    // allocations reported, not held to none.
     for (int i = 0; i < WarmFrames; ++i) frame();
-    const std::size_t before = g_allocations.load(std::memory_order_relaxed);
+    const int64_t before = tindrel::bench::Allocations().Calls;
     for (auto _ : state) frame();
-    Report(state, screen, before);
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(tindrel::bench::Allocations().Calls - before), benchmark::Counter::kAvgIterations);
+    Report(state, screen);
 }
 
 void BM_RendererFrameScreen1000(benchmark::State& state) { RendererFrame(state, LargeRows, true); }
