@@ -319,7 +319,10 @@ void Container::Start() {
     std::stable_sort(byInitializeOrder.begin(), byInitializeOrder.end(),
                      [](const Hooked* a, const Hooked* b) { return a->InitializeOrder < b->InitializeOrder; });
     // A failure here is a start-up failure: it reaches the caller.
-    for (const Hooked* hooked : byInitializeOrder) hooked->Refs.Initializable->Initialize();
+    for (const Hooked* hooked : byInitializeOrder) {
+        _initializeOrder.push_back(hooked->Binding->ImplType);
+        hooked->Refs.Initializable->Initialize();
+    }
 }
 
 template <class HookInterface, class Call>

@@ -135,6 +135,8 @@ public:
     // then runs the initialize hooks. Bindings are closed from here on.
     void Start();
     bool IsStarted() const { return _started; }
+    // The implementation classes whose initialize hook Start ran, in the order it ran them.
+    const std::vector<std::type_index>& InitializeOrder() const { return _initializeOrder; }
 
     // Frame passes: this container's hooks, then each child's, in creation order.
     // A failing hook is logged under its class and the pass goes on.
@@ -217,6 +219,8 @@ private:
     std::vector<HookCall<IFixedTickable>> _fixedTickables;
     std::vector<HookCall<ILateFixedTickable>> _lateFixedTickables;
     std::vector<HookCall<IGuiRenderable>> _guiRenderables;
+
+    std::vector<std::type_index> _initializeOrder;
 
     bool _started = false;
     bool _disposing = false;

@@ -185,4 +185,12 @@ void SignalBus::Dispose() {
 
 bool SignalBus::IsDisposed() const { return _state->Disposed; }
 
+size_t SignalBus::SubscriptionCount() const {
+    size_t count = 0;
+    for (const auto& [type, stream] : _state->Streams) {
+        for (const auto& entry : stream->Entries) count += entry->Active ? 1 : 0;
+    }
+    return count;
+}
+
 }  // namespace tindrel::di

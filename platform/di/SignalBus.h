@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -72,6 +73,10 @@ public:
     // afterwards is refused.
     void Dispose();
     bool IsDisposed() const;
+
+    // Subscriptions that still listen to the signals this bus declared, made
+    // through it or through its children's buses; for checks that nothing leaks.
+    size_t SubscriptionCount() const;
 
 private:
     struct State;
