@@ -1,0 +1,57 @@
+#include "startup/composition/GameComposition.h"
+
+#include <memory>
+#include <utility>
+
+#include "platform/engine/EngineInstaller.h"
+#include "platform/web/IWebRequestService.h"
+#include "startup/composition/BackendInstaller.h"
+#include "startup/composition/GameInstaller.h"
+#include "startup/composition/PlatformServicesInstaller.h"
+#include "startup/composition/ProjectInstaller.h"
+#include "startup/composition/SystemRegistration.h"
+#include "startup/loading/LoadLevelService.h"
+
+namespace tindrel {
+
+GameComposition::GameComposition(engine::Application& application, CompositionSettings settings,
+                                 CompositionExtensions extensions)
+    : _application(&application), _settings(std::move(settings)) {
+    RegisterAllSystems(_registry);
+
+    auto& project = application.Project();
+    project.Add<engine::EngineInstaller>(application);
+    project.AddInstaller(extensions.Platform ? extensions.Platform()
+                                             : std::make_unique<PlatformServicesInstaller>(_settings));
+    project.AddInstaller(extensions.Backend ? extensions.Backend() : std::make_unique<BackendInstaller>(_settings));
+    project.Add<ProjectInstaller>(_settings, _registry);
+    for (const auto& factory : extensions.Project) project.AddInstaller(factory());
+
+    engine::SceneContextDefinition menu{MenuContextName, std::move(extensions.Menu), engine::ContextRunMode::OnLoad};
+    application.Registry().Add(engine::SceneDefinition{LoadLevelService::MenuScene, {std::move(menu)}});
+
+    engine::SceneContextDefinition loadScreen{LoadScreenContextName, std::move(extensions.LoadScreen),
+                                              engine::ContextRunMode::OnLoad};
+    application.Registry().Add(engine::SceneDefinition{LoadLevelService::LoadScreenScene, {std::move(loadScreen)}});
+
+    std::vector<engine::InstallerFactory> gameInstallers;
+    const SystemInstallRegistry* registry = &_registry;
+    CompositionSettings gameSettings = _settings;
+    gameInstallers.push_back([gameSettings, registry]() -> std::unique_ptr<di::Installer> {
+        return std::make_unique<GameInstaller>(gameSettings, *registry);
+    });
+    for (auto& factory : extensions.Game) gameInstallers.push_back(std::move(factory));
+    engine::SceneContextDefinition game{LoadLevelService::GameContextName, std::move(gameInstallers),
+                                        engine::ContextRunMode::OnDemand};
+    application.Registry().Add(engine::SceneDefinition{LoadLevelService::GameScene, {std::move(game)}});
+}
+
+void GameComposition::Start() {
+    auto& project = _application->Project();
+    project.Run();
+    auto web = project.Container().Resolve<web::IWebRequestService>();
+    _webPump = _application->AddPump("WebRequestService", [web] { web->Update(); });
+    _application->Scenes().LoadSceneAsync(LoadLevelService::MenuScene, engine::LoadSceneMode::Single);
+}
+
+}  // namespace tindrel

@@ -1,0 +1,31 @@
+#include "startup/composition/PlatformServicesInstaller.h"
+
+#include <memory>
+
+#include "platform/core/IClock.h"
+#include "platform/core/IRandom.h"
+#include "platform/core/SeededRandom.h"
+#include "platform/core/SystemClock.h"
+#include "platform/di/Container.h"
+#include "platform/engine/DeviceInfo.h"
+#include "platform/engine/HeadlessReachability.h"
+#include "platform/prefs/SqlitePlayerPrefs.h"
+#include "platform/web/CurlWebRequestService.h"
+
+namespace tindrel {
+
+void PlatformServicesInstaller::InstallBindings(di::Container& container) {
+    const auto& folder = _settings.DataFolder;
+    container.Bind<prefs::IPlayerPrefs>().FromInstance(
+        folder.empty() ? std::make_shared<prefs::SqlitePlayerPrefs>()
+                       : std::make_shared<prefs::SqlitePlayerPrefs>(folder / "prefs.sqlite"));
+    engine::DeviceInfoOptions device;
+    if (!folder.empty()) device.DeviceIdPath = folder / "device-id";
+    container.Bind<engine::IDeviceInfo>().FromInstance(std::make_shared<engine::DeviceInfo>(device));
+    container.Bind<engine::IReachability>().FromInstance(std::make_shared<engine::HeadlessReachability>());
+    container.Bind<core::IClock>().FromInstance(std::make_shared<core::SystemClock>());
+    container.Bind<core::IRandom>().FromInstance(std::make_shared<core::SeededRandom>());
+    container.Bind<web::IWebRequestService>().FromInstance(std::make_shared<web::CurlWebRequestService>());
+}
+
+}  // namespace tindrel

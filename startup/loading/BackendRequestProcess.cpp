@@ -1,0 +1,59 @@
+#include "startup/loading/BackendRequestProcess.h"
+
+#include <typeinfo>
+#include <utility>
+
+#include "platform/core/Log.h"
+#include "platform/di/TypeName.h"
+
+namespace tindrel {
+
+BackendRequestProcess::BackendRequestProcess(std::shared_ptr<di::SignalBus> signalBus,
+                                             std::shared_ptr<rx::Scheduler> scheduler,
+                                             std::optional<std::string> processName, float startProgress)
+    : _signalBus(std::move(signalBus)),
+      _scheduler(std::move(scheduler)),
+      _processName(std::move(processName)),
+      _startProgress(startProgress) {}
+
+void BackendRequestProcess::Do(std::function<void()> onComplete) {
+    _onComplete = std::move(onComplete);
+    Start();
+}
+
+void BackendRequestProcess::Retry() {
+    if (_waiting || !_onComplete) return;
+    Start();
+}
+
+void BackendRequestProcess::Start() {
+    _progress = _startProgress;
+    _waiting = true;
+    _subscriptions = rx::CompositeDisposable();
+    _timeout = _scheduler->RealTimeTimer(ReplyTimeoutSeconds, [this] { Fail("the backend did not answer in time"); });
+    Send();
+}
+
+void BackendRequestProcess::StopListening() {
+    _waiting = false;
+    _subscriptions.Dispose();
+    _timeout.Dispose();
+}
+
+void BackendRequestProcess::Finish(float answerProgress) {
+    if (!_waiting) return;
+    StopListening();
+    _progress = answerProgress;
+    // Taken out first: the completion starts the next step.
+    if (auto complete = std::exchange(_onComplete, nullptr)) complete();
+}
+
+void BackendRequestProcess::Fail(const std::string& reason) {
+    if (!_waiting) return;
+    StopListening();
+    const BackendRequestProcess& self = *this;
+    core::Log::Error(di::TypeName(typeid(self)), "Loading step failed: " + reason);
+    if (_onFailure) _onFailure(reason);
+}
+
+}  // namespace tindrel

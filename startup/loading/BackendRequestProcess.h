@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/di/SignalBus.h"
+#include "platform/rx/Disposable.h"
+#include "platform/rx/Scheduler.h"
+#include "startup/loading/Process.h"
+
+namespace tindrel {
+
+// A step that sends one backend request and ends on its reply. It listens only
+// while it waits: from the start of Do (or of a retry) until the reply, a
+// failure or the time-out. A failure reply or no reply in time is reported as
+// the step's failure, never left as a wait without end.
+class BackendRequestProcess : public Process, public IProgressable, public IProcessName, public IFallibleProcess {
+public:
+    // Longer than a request's own time-out, after which the web layer answers anyway.
+    static constexpr float ReplyTimeoutSeconds = 75.0f;
+
+    void Do(std::function<void()> onComplete) final;
+    void SetFailureHandler(std::function<void(const std::string& reason)> onFailure) final {
+        _onFailure = std::move(onFailure);
+    }
+    void Retry() final;
+
+    float Progress() const final { return _progress; }
+    std::optional<std::string> ProcessName() const final { return _processName; }
+    bool IsWaiting() const { return _waiting; }
+
+protected:
+    BackendRequestProcess(std::shared_ptr<di::SignalBus> signalBus, std::shared_ptr<rx::Scheduler> scheduler,
+                          std::optional<std::string> processName, float startProgress);
+
+    // Subscribes to the reply signal (through Listen) and sends the request.
+    virtual void Send() = 0;
+
+    template <class TSignal, class F>
+    void Listen(F&& handler) {
+        _subscriptions.Add(_signalBus->Subscribe<TSignal>(std::forward<F>(handler)));
+    }
+
+    // The reply was applied: stop listening, set the answer's progress and complete.
+    void Finish(float answerProgress);
+    // The reply failed: stop listening and report the failure.
+    void Fail(const std::string& reason);
+
+    std::shared_ptr<di::SignalBus> _signalBus;
+
+private:
+    void Start();
+    void StopListening();
+
+    std::shared_ptr<rx::Scheduler> _scheduler;
+    std::optional<std::string> _processName;
+    float _startProgress;
+    float _progress = 0.0f;
+    bool _waiting = false;
+    std::function<void()> _onComplete;
+    std::function<void(const std::string&)> _onFailure;
+    rx::CompositeDisposable _subscriptions;
+    rx::Disposable _timeout;
+};
+
+}  // namespace tindrel

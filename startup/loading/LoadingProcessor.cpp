@@ -1,0 +1,98 @@
+#include "startup/loading/LoadingProcessor.h"
+
+#include <typeinfo>
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/Throw.h"
+#include "platform/core/Log.h"
+#include "platform/di/TypeName.h"
+
+namespace tindrel {
+
+namespace {
+
+constexpr const char* Tag = "LoadingProcessor";
+
+}  // namespace
+
+IProcessor& LoadingProcessor::AddProcess(std::shared_ptr<IProcess> process) {
+    if (!process) core::ThrowArgumentNullException("process");
+    if (auto progressable = std::dynamic_pointer_cast<IProgressable>(process)) _progressables.push_back(progressable);
+    _processes.push_back(std::move(process));
+    return *this;
+}
+
+void LoadingProcessor::DoProcess() {
+    if (_processes.empty()) throw core::InvalidOperationException("[LoadingProcessor] Queue empty.");
+    _process = _processes.front();
+    _processes.pop_front();
+    const std::size_t run = ++_started;
+    _currentCompleted = false;
+    _state = State::Running;
+    core::Log::Info(Tag, "Do process: " + CurrentProcessClassName());
+
+    std::weak_ptr<LoadingProcessor> weak = weak_from_this();
+    if (auto fallible = std::dynamic_pointer_cast<IFallibleProcess>(_process)) {
+        fallible->SetFailureHandler([weak, run](const std::string& reason) {
+            if (auto self = weak.lock()) self->OnFailure(run, reason);
+        });
+    }
+    // Held here: the step may complete inside Do and start the next one.
+    std::shared_ptr<IProcess> process = _process;
+    process->Do([weak, run] {
+        if (auto self = weak.lock()) self->OnComplete(run);
+    });
+}
+
+void LoadingProcessor::OnComplete(std::size_t run) {
+    // A step calling its completion twice would start a second step while one runs.
+    if (run != _started || _currentCompleted) {
+        core::Log::Warning(Tag, "A completion of a step that already completed was ignored");
+        return;
+    }
+    _currentCompleted = true;
+    if (!_processes.empty()) {
+        DoProcess();
+    } else {
+        _state = State::Drained;
+    }
+}
+
+void LoadingProcessor::OnFailure(std::size_t run, const std::string& reason) {
+    if (run != _started || _currentCompleted || _state != State::Running) return;
+    _state = State::Failed;
+    const LoadingFailure failure{CurrentProcessClassName(), reason};
+    core::Log::Error(Tag, "Process failed: " + failure.ProcessClassName + ": " + reason);
+    _failed.OnNext(failure);
+}
+
+bool LoadingProcessor::RetryFailed() {
+    if (_state != State::Failed) return false;
+    auto fallible = std::dynamic_pointer_cast<IFallibleProcess>(_process);
+    if (!fallible) return false;
+    _state = State::Running;
+    core::Log::Info(Tag, "Retry process: " + CurrentProcessClassName());
+    fallible->Retry();
+    return true;
+}
+
+float LoadingProcessor::Progress() const {
+    if (_progressables.empty()) return 0.0f;
+    float sum = 0.0f;
+    for (const auto& progressable : _progressables) sum += progressable->Progress();
+    return sum / static_cast<float>(_progressables.size());
+}
+
+std::optional<std::string> LoadingProcessor::CurrentProcessName() const {
+    auto named = std::dynamic_pointer_cast<IProcessName>(_process);
+    if (!named) return std::nullopt;
+    return named->ProcessName();
+}
+
+std::string LoadingProcessor::CurrentProcessClassName() const {
+    if (!_process) return "";
+    const IProcess& process = *_process;
+    return di::TypeName(typeid(process));
+}
+
+}  // namespace tindrel

@@ -1,0 +1,14 @@
+#include "startup/loading/ResetBootstrapProcess.h"
+
+#include <utility>
+
+#include "ecs/bootstrap/IBootstrap.h"
+
+namespace tindrel {
+
+void ResetBootstrapProcess::Do(std::function<void()> onComplete) {
+    _container->Resolve<IBootstrap>()->Reset();
+    onComplete();
+}
+
+}  // namespace tindrel

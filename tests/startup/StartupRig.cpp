@@ -1,0 +1,262 @@
+#include "tests/startup/StartupRig.h"
+
+#include <algorithm>
+
+#include "backend/account/NetRequestService.h"
+#include "ecs/generated/Contexts.h"
+#include "foundation/services/WindowState.h"
+#include "foundation/signals/SignalAdVideoComplete.h"
+#include "foundation/signals/SignalAdventureMapStatsResponse.h"
+#include "foundation/signals/SignalApplicationSettings.h"
+#include "foundation/signals/SignalAvailableMembership.h"
+#include "foundation/signals/SignalCardsListReceive.h"
+#include "foundation/signals/SignalLootboxesListReceived.h"
+#include "foundation/signals/SignalOffersAndBonuses.h"
+#include "foundation/signals/SignalRetrieveServerProgress.h"
+#include "foundation/signals/SignalStockRefreshTimeReceived.h"
+#include "foundation/signals/SignalWindowActive.h"
+#include "foundation/signals/SignalWindowBack.h"
+#include "foundation/signals/SignalWindowClose.h"
+#include "foundation/signals/SignalWindowFocus.h"
+#include "foundation/signals/SignalWindowOpen.h"
+#include "economy/flyingbonus/IMewBonusButtonController.h"
+#include "progression/jackpot/IJackpotInappPanelController.h"
+#include "progression/lootboxes/IAnimationLootboxOpenController.h"
+#include "progression/lootboxes/IInAppLootboxesCategoryController.h"
+#include "progression/lootboxes/ILootboxInfoController.h"
+#include "economy/hints/ITouchInput.h"
+#include "economy/locations/IResourcesLoader.h"
+#include "economy/quests/ILocalizationProvider.h"
+#include "economy/rewards/IAchievementManager.h"
+#include "economy/rewards/IStatusManager.h"
+#include "platform/core/SeededRandom.h"
+#include "platform/di/Container.h"
+#include "platform/engine/HeadlessReachability.h"
+#include "platform/prefs/MemoryPlayerPrefs.h"
+#include "platform/web/FakeWebRequestService.h"
+#include "tests/support/backend/BackendFakes.h"
+#include "tests/support/backend/BackendRig.h"
+#include "tests/support/core/ManualClock.h"
+#include "tests/support/economy/EconomyFakes.h"
+#include "tests/support/economy/RecordingPopUpQueue.h"
+#include "tests/support/foundation/FakeSaveServices.h"
+#include "tests/support/progression/CardWorld.h"
+
+namespace tindrel::testing {
+
+namespace {
+
+class NoTouches final : public ITouchInput {
+public:
+    int TouchCount() const override { return 0; }
+};
+
+class NoResources final : public IResourcesLoader {
+public:
+    LocationStyleVo LoadLocationStyle(const std::string&) override { return {}; }
+    void UnloadUnusedAssets() override {}
+};
+
+class KeyTexts final : public ILocalizationProvider {
+public:
+    std::string Find(std::string_view key) override { return std::string(key); }
+};
+
+class SilentMewButton final : public IMewBonusButtonController {
+public:
+    void ListenUfo(std::function<void()>) override {}
+    void PlayMewUfo(const std::string&) override {}
+};
+
+class NoAchievements final : public IAchievementManager {
+public:
+    const std::vector<AchievementModel>& GetAchievements() const override { return _none; }
+
+private:
+    std::vector<AchievementModel> _none;
+};
+
+class PlainStatus final : public IStatusManager {
+public:
+    int32_t StatusMultiply() const override { return 1; }
+};
+
+// The lootbox and jackpot screens, which draw nothing here.
+class SilentLootboxScreens final : public IInAppLootboxesCategoryController,
+                                   public ILootboxInfoController,
+                                   public IAnimationLootboxOpenController,
+                                   public IJackpotInappPanelController {
+public:
+    void LinkView(LootboxEntity&, LootboxContext&) override {}
+    void UpdateAvailableInStock(LootboxEntity&) override {}
+    void LinkView(LootboxEntity&) override {}
+    void StartLootboxAnimations(const OpenLootboxReply&) override {}
+    void JackpotPoolListen() override {}
+};
+
+template <class Install>
+class FunctionInstaller final : public di::Installer {
+public:
+    explicit FunctionInstaller(Install install) : _install(std::move(install)) {}
+    void InstallBindings(di::Container& container) override { _install(container); }
+
+private:
+    Install _install;
+};
+
+template <class Install>
+engine::InstallerFactory Installer(Install install) {
+    return [install]() -> std::unique_ptr<di::Installer> {
+        return std::make_unique<FunctionInstaller<Install>>(install);
+    };
+}
+
+template <class Contract, class Impl>
+void BindNew(di::Container& container) {
+    container.Bind<Contract>().FromInstance(std::static_pointer_cast<Contract>(std::make_shared<Impl>()));
+}
+
+}  // namespace
+
+std::filesystem::path ContentFolder() { return std::filesystem::path(TINDREL_SOURCE_DIR) / "content"; }
+
+CompositionExtensions TestExtensions(std::shared_ptr<RecordingValtorApiManager> api,
+                                     std::shared_ptr<ManualTimeProvider> clock) {
+    CompositionExtensions extensions;
+    extensions.Platform = Installer([](di::Container& container) {
+        BindNew<prefs::IPlayerPrefs, prefs::MemoryPlayerPrefs>(container);
+        BindNew<engine::IDeviceInfo, FixedDeviceInfo>(container);
+        BindNew<engine::IReachability, engine::HeadlessReachability>(container);
+        BindNew<core::IClock, ManualClock>(container);
+        container.Bind<core::IRandom>().FromInstance(std::make_shared<core::SeededRandom>(7u));
+        BindNew<web::IWebRequestService, web::FakeWebRequestService>(container);
+    });
+    extensions.Backend = Installer([api, clock](di::Container& container) {
+        container.Bind<IValtorApiManager>().FromInstance(std::static_pointer_cast<IValtorApiManager>(api));
+        container.Bind<ITimeProvider>().FromInstance(std::static_pointer_cast<ITimeProvider>(clock));
+        container.Bind<INetRequestService>().To<NetRequestService>();
+    });
+    // Analytics, and the ad signal of the ads' installer.
+    extensions.Project.push_back(Installer([](di::Container& container) {
+        BindNew<IAnalyticsWrapper, RecordingAnalytics>(container);
+        container.DeclareSignal<SignalAdVideoComplete>();
+    }));
+    // The window framework, the sounds, the tutorial and the screens.
+    extensions.Game.push_back(Installer([](di::Container& container) {
+        BindNew<ISoundsPoolManager, RecordingSounds>(container);
+        BindNew<ITutorialController, FixedTutorial>(container);
+        BindNew<IAdWrapper, RecordingAdWrapper>(container);
+        BindNew<IPopUpQueueService, RecordingPopUpQueue>(container);
+        container.Bind<WindowState>().FromInstance(std::make_shared<WindowState>());
+        BindNew<ILocalizationProvider, KeyTexts>(container);
+        BindNew<ITouchInput, NoTouches>(container);
+        BindNew<IResourcesLoader, NoResources>(container);
+        BindNew<IMewBonusButtonController, SilentMewButton>(container);
+        BindNew<IQuestsController, RecordingQuestsController>(container);
+        BindNew<IGameEventManager, FakeGameEventManager>(container);
+        BindNew<IAchievementManager, NoAchievements>(container);
+        BindNew<IStatusManager, PlainStatus>(container);
+        BindNew<IOfferRewardService, RecordingOfferRewards>(container);
+        // The card screens write what they were told here; nothing reads it.
+        static std::vector<std::string> screenLines;
+        container.Bind<ICardsListController>().FromInstance(std::make_shared<RecordingCardsList>(screenLines));
+        container.Bind<ICoachSelectionController>().FromInstance(std::make_shared<RecordingCoachSelection>(screenLines));
+        container.Bind<ICoachPlatformController>().FromInstance(std::make_shared<RecordingCoachPlatform>(screenLines));
+        container.Bind<ICardInfoController>().FromInstance(std::make_shared<RecordingCardInfo>(screenLines));
+        auto lootboxScreens = std::make_shared<SilentLootboxScreens>();
+        container.Bind<IInAppLootboxesCategoryController, ILootboxInfoController, IAnimationLootboxOpenController,
+                       IJackpotInappPanelController>()
+            .FromInstance(lootboxScreens);
+        // The window signals of the window framework's installer.
+        container.DeclareSignal<SignalWindowOpen>();
+        container.DeclareSignal<SignalWindowActive>();
+        container.DeclareSignal<SignalWindowFocus>();
+        container.DeclareSignal<SignalWindowBack>();
+        container.DeclareSignal<SignalWindowClose>();
+    }));
+    return extensions;
+}
+
+StartupRig::StartupRig(bool answerBackend) : AnswerBackend(answerBackend) {
+    CompositionSettings settings;
+    settings.ContentFolder = ContentFolder();
+    settings.BuildSetting = BuildSetting(BuildType::Release, false);
+    Composition = std::make_unique<GameComposition>(Application, settings, TestExtensions(Api, Clock));
+    Composition->Start();
+}
+
+StartupRig::~StartupRig() {
+    Application.Scenes().UnloadAll();
+    Application.Project().Dispose();
+    Contexts::sharedInstance().Reset();
+}
+
+void StartupRig::Answer() {
+    if (!AnswerBackend) return;
+    auto& bus = *Composition->ProjectContainer().Resolve<di::SignalBus>();
+    for (; _answered < Api->Calls.size(); ++_answered) {
+        const std::string call = Api->Calls[_answered];
+        if (std::find(Silent.begin(), Silent.end(), call) != Silent.end()) continue;
+        if (call == "RetrieveProgress") {
+            bus.Fire(SignalRetrieveServerProgress(ValtorApiErrorCode::Success, "", ""));
+        } else if (call == "GetAdventureMapStats") {
+            GetAdventureMapStatsReply reply;
+            reply.Level = 1;
+            bus.Fire(SignalAdventureMapStatsResponse(reply));
+        } else if (call == "GetApplicationSettings") {
+            bus.Fire(SignalApplicationSettings(ApplicationSettingsReply{}));
+        } else if (call == "GetAvailableMemberships") {
+            bus.Fire(SignalAvailableMembership(AvailableMembershipsReply{}));
+        } else if (call == "GetOffersAndBonuses") {
+            bus.Fire(SignalOffersAndBonuses(ValtorApiErrorCode::Success, GetOffersAndBonusesReply{}));
+        } else if (call == "GetCards") {
+            bus.Fire(SignalCardsListReceive(ValtorApiErrorCode::Success, GetCardsReply{}));
+        } else if (call == "GetLootboxes") {
+            bus.Fire(SignalLootboxesListReceived(ValtorApiErrorCode::Success, GetLootboxesInfoReply{}));
+        } else if (call == "GetUsualLootboxUpdateAt") {
+            bus.Fire(SignalStockRefreshTimeReceived(ValtorApiErrorCode::Success, GetUsualLootboxUpdateAtReply{}));
+        }
+    }
+}
+
+void StartupRig::Frame() {
+    Answer();
+    Application.Step(1.0f / 60.0f);
+}
+
+bool StartupRig::Until(const std::function<bool()>& done, int frameLimit) {
+    for (int i = 0; i < frameLimit; ++i) {
+        if (done()) return true;
+        Frame();
+    }
+    return done();
+}
+
+LoadLevelService& StartupRig::Loading() {
+    return *Composition->ProjectContainer().Resolve<LoadLevelService>();
+}
+
+bool StartupRig::InGame() {
+    auto processor = Loading().CurrentProcessor();
+    return processor && processor->CurrentState() == LoadingProcessor::State::Drained &&
+           processor->CurrentProcessClassName() == "GameActiveFocusProcess";
+}
+
+bool StartupRig::InMenu() {
+    auto menu = Application.Scenes().GetSceneByName(LoadLevelService::MenuScene);
+    auto processor = Loading().CurrentProcessor();
+    return menu && Application.Scenes().SceneCount() == 1 && (!processor || !processor->IsRunning());
+}
+
+StartupRig::Census StartupRig::Count() {
+    Census census;
+    census.Subscriptions = Composition->ProjectContainer().Bus().SubscriptionCount();
+    census.Timers = Application.Scheduler().PendingCount();
+    Contexts& world = Contexts::sharedInstance();
+    for (ecs::IContext* context : world.allContexts()) census.Entities += static_cast<size_t>(context->count());
+    census.Scenes = Application.Scenes().SceneCount();
+    census.Children = Composition->ProjectContainer().ChildCount();
+    return census;
+}
+
+}  // namespace tindrel::testing

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "startup/composition/GameComposition.h"
+#include "startup/loading/LoadLevelService.h"
+#include "tests/support/foundation/ManualTimeProvider.h"
+#include "tests/support/foundation/RecordingValtorApiManager.h"
+
+namespace tindrel::testing {
+
+// The installers the test puts where the machine's services, the backend and the
+// layers not built yet (analytics, windows, sounds, screens) would be.
+CompositionExtensions TestExtensions(std::shared_ptr<RecordingValtorApiManager> api,
+                                     std::shared_ptr<ManualTimeProvider> clock);
+
+// The content pack the composition reads its tables from.
+std::filesystem::path ContentFolder();
+
+// The application composed as it runs, over a backend that answers every
+// request the loading makes in the frame after it was sent.
+class StartupRig {
+public:
+    explicit StartupRig(bool answerBackend = true);
+    ~StartupRig();
+
+    // One frame of a sixtieth of a second, after answering the requests sent so far.
+    void Frame();
+    // Frames until done holds; false after a generous limit.
+    bool Until(const std::function<bool()>& done, int frameLimit = 600);
+
+    LoadLevelService& Loading();
+    bool InGame();
+    bool InMenu();
+    // What is live now, to compare between two visits of the same scene.
+    struct Census {
+        size_t Subscriptions = 0;
+        size_t Timers = 0;
+        size_t Entities = 0;
+        size_t Scenes = 0;
+        size_t Children = 0;
+        bool operator==(const Census&) const = default;
+    };
+    Census Count();
+
+    engine::Application Application;
+    std::shared_ptr<RecordingValtorApiManager> Api = std::make_shared<RecordingValtorApiManager>();
+    std::shared_ptr<ManualTimeProvider> Clock = std::make_shared<ManualTimeProvider>(1'700'000'000'000);
+    std::unique_ptr<GameComposition> Composition;
+    bool AnswerBackend;
+    // Operations left unanswered while named here.
+    std::vector<std::string> Silent;
+
+private:
+    void Answer();
+    size_t _answered = 0;
+    std::filesystem::path _dataFolder;
+};
+
+}  // namespace tindrel::testing

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/di/ResolveException.h"
+#include "platform/di/TypeName.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/EngineInstaller.h"
+#include "startup/composition/BackendInstaller.h"
+#include "startup/composition/GameInstaller.h"
+#include "startup/composition/PlatformServicesInstaller.h"
+#include "startup/composition/ProjectInstaller.h"
+#include "startup/composition/SystemRegistration.h"
+#include "tests/startup/StartupRig.h"
+
+namespace tindrel::testing {
+namespace {
+
+// The project and game-scene containers built as the composition builds them,
+// bindings installed and nothing started, for the validation pass.
+class Composed {
+public:
+    explicit Composed(CompositionExtensions extensions) {
+        RegisterAllSystems(registry);
+        settings.ContentFolder = ContentFolder();
+        settings.DataFolder = std::filesystem::temp_directory_path() / "tindrel-composition-test";
+        settings.BuildSetting = BuildSetting(BuildType::Release, false);
+        std::filesystem::create_directories(settings.DataFolder);
+
+        project.Install(*std::make_unique<engine::EngineInstaller>(application));
+        Install(project, extensions.Platform ? extensions.Platform()
+                                             : std::make_unique<PlatformServicesInstaller>(settings));
+        Install(project, extensions.Backend ? extensions.Backend() : std::make_unique<BackendInstaller>(settings));
+        Install(project, std::make_unique<ProjectInstaller>(settings, registry));
+        for (const auto& factory : extensions.Project) Install(project, factory());
+        Install(game, std::make_unique<GameInstaller>(settings, registry));
+        for (const auto& factory : extensions.Game) Install(game, factory());
+    }
+    ~Composed() { std::filesystem::remove_all(settings.DataFolder); }
+
+    // The contracts the validation could not resolve, by name.
+    std::set<std::string> Unresolved() const {
+        std::set<std::string> names;
+        try {
+            project.Validate();
+        } catch (const di::ValidationException& error) {
+            static const std::regex unresolved(R"(Unable to resolve ([A-Za-z_<>]+))");
+            for (const auto& line : error.Errors()) {
+                std::smatch match;
+                if (std::regex_search(line, match, unresolved)) {
+                    names.insert(match[1]);
+                } else {
+                    names.insert("other: " + line);
+                }
+            }
+        }
+        return names;
+    }
+
+    engine::Application application;
+    SystemInstallRegistry registry;
+    CompositionSettings settings;
+    di::Container project;
+    di::Container& game = project.CreateChild();
+
+private:
+    void Install(di::Container& container, std::unique_ptr<di::Installer> installer) {
+        installers.push_back(std::move(installer));
+        container.Install(*installers.back());
+    }
+    std::vector<std::unique_ptr<di::Installer>> installers;
+};
+
+TEST(CompositionValidationTest, EveryDependencyResolvesWithTheLayersAboveInPlace) {
+    Composed composed(TestExtensions(std::make_shared<RecordingValtorApiManager>(),
+                                     std::make_shared<ManualTimeProvider>()));
+    EXPECT_EQ(composed.Unresolved(), std::set<std::string>{});
+}
+
+// What the layers above the start-up still have to bind. Each entry goes when
+// the Part that provides it lands; a new entry is a binding this composition lost.
+TEST(CompositionValidationTest, OnItsOwnTheCompositionLacksOnlyWhatTheLayersAboveProvide) {
+    Composed composed(CompositionExtensions{});
+    const std::set<std::string> expected = {
+        // Analytics (monetisation).
+        "IAnalyticsWrapper", "IAdWrapper",
+        // The window framework, the pop-up queue and localization.
+        "WindowState", "IPopUpQueueService", "ILocalizationProvider",
+        // Sound, the tutorial, input and resources.
+        "ISoundsPoolManager", "ITutorialController", "ITouchInput", "IResourcesLoader",
+        // Screens and their controllers.
+        "IMewBonusButtonController", "IQuestsController", "ICardsListController", "ICoachSelectionController",
+        "ICoachPlatformController", "ICardInfoController", "IInAppLootboxesCategoryController", "ILootboxInfoController",
+        "IAnimationLootboxOpenController", "IJackpotInappPanelController",
+        // Interfaces that no landed service implements yet.
+        "IGameEventManager", "IAchievementManager", "IStatusManager", "IOfferRewardService",
+    };
+    EXPECT_EQ(composed.Unresolved(), expected);
+}
+
+TEST(CompositionValidationTest, TheGameSceneInitializesInTheOrderOfItsTable) {
+    StartupRig rig;
+    ASSERT_TRUE(rig.Until([&] { return rig.InMenu(); }));
+    ASSERT_TRUE(rig.Loading().LoadGame(false));
+    ASSERT_TRUE(rig.Until([&] { return rig.InGame(); }));
+    auto context = rig.Application.Scenes().FindSceneContext(LoadLevelService::GameContextName);
+    ASSERT_TRUE(context && context->Container());
+
+    const std::vector<std::string> ordered = {
+        "StatusGameplayBonusesService", "SettingsService",     "PlayerProfileInitializer",
+        "StatusManager",                "LevelsManager",       "DynamicLinksWrapper",
+        "ValtorLeaderboardManager",     "LevelLocationsService", "ChestService",
+        "GameManager",                  "AirdropManager",      "LoginSuggestManager",
+        "InitializeGameContentService",
+    };
+    std::vector<std::string> names;
+    for (const auto& type : context->Container()->InitializeOrder()) names.push_back(di::TypeName(type));
+    std::vector<std::string> seen;
+    for (const auto& name : names) {
+        if (std::find(ordered.begin(), ordered.end(), name) != ordered.end()) seen.push_back(name);
+    }
+    EXPECT_EQ(seen, ordered);
+
+    // Unordered services come after the last negative order and before the first positive one.
+    const auto at = [&](const std::string& name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+    for (const auto& name : names) {
+        if (std::find(ordered.begin(), ordered.end(), name) != ordered.end()) continue;
+        EXPECT_GT(at(name), at("LevelsManager")) << name;
+        EXPECT_LT(at(name), at("DynamicLinksWrapper")) << name;
+    }
+}
+
+// Every signal that a source of the subsystems fires or listens to, and every
+// signal the two containers declare.
+std::set<std::string> SignalsIn(const std::filesystem::path& root, const std::regex& pattern) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const auto ext = entry.path().extension();
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+        std::ifstream file(entry.path());
+        std::stringstream text;
+        text << file.rdbuf();
+        const std::string source = text.str();
+        for (std::sregex_iterator it(source.begin(), source.end(), pattern), end; it != end; ++it) {
+            names.insert((*it)[1]);
+        }
+    }
+    return names;
+}
+
+TEST(CompositionValidationTest, EverySignalTheServicesUseIsDeclared) {
+    const std::filesystem::path source(TINDREL_SOURCE_DIR);
+    const std::regex used(R"((?:Fire|Subscribe|Listen)\s*(?:<\s*|\(\s*)(Signal\w+))");
+    std::set<std::string> usedSignals;
+    for (const char* folder : {"backend", "economy", "progression", "startup"}) {
+        const auto found = SignalsIn(source / folder, used);
+        usedSignals.insert(found.begin(), found.end());
+    }
+    const std::regex declared(R"(DeclareSignal<(Signal\w+)>)");
+    const auto declaredSignals = SignalsIn(source / "foundation" / "signals", declared);
+
+    std::set<std::string> undeclared;
+    std::set_difference(usedSignals.begin(), usedSignals.end(), declaredSignals.begin(), declaredSignals.end(),
+                        std::inserter(undeclared, undeclared.end()));
+    // Declared by the window framework's and the ads' installers, which are not on this branch.
+    const std::set<std::string> declaredAbove = {"SignalAdVideoComplete", "SignalWindowActive", "SignalWindowBack",
+                                                 "SignalWindowClose",     "SignalWindowFocus",  "SignalWindowOpen"};
+    EXPECT_EQ(undeclared, declaredAbove);
+}
+
+}  // namespace
+}  // namespace tindrel::testing

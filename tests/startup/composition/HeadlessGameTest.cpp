@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "tests/startup/StartupRig.h"
+
+namespace tindrel::testing {
+namespace {
+
+// The steps that Do process lines name, in the order they started.
+std::vector<std::string> StartedSteps(const core::LogCapture& log) {
+    const std::string prefix = "[LoadingProcessor] Do process: ";
+    std::vector<std::string> steps;
+    for (const auto& line : log.Lines()) {
+        if (line.rfind(prefix, 0) == 0) steps.push_back(line.substr(prefix.size()));
+    }
+    return steps;
+}
+
+const std::vector<std::string> kGameLoad = {
+    "SceneLoadingProcess",
+    "SceneLoadingProcess",
+    "LoadingPlayerProfileProcess",
+    "LoadingTutorialSaveProcess",
+    "LoadingLocationSettingsProcess",
+    "LoadingApplicationSettingProcess",
+    "LoadingMembershipAmountProcess",
+    "LoadingOffersAndActiveBonusesProcess",
+    "SetPlayerProfileProcess",
+    "ProgressRecoveryProcess",
+    "CardProgressRecoveryProcess",
+    "LootboxProgressRecoveryProcess",
+    "InitializeAfterGameLoadServicesProcess",
+    "SetActiveSceneProcess",
+    "WaitingFrameProcess",
+    "RunContextProcess",
+    "SceneUnloadProcess",
+    "WaitingFrameProcess",
+    "GameActiveFocusProcess",
+};
+
+const std::vector<std::string> kMenuReturn = {
+    "SceneUnloadProcess",
+    "ResetBootstrapProcess",
+    "DisposeAfterGameLoadServicesProcess",
+    "SceneLoadingProcess",
+};
+
+void Play(StartupRig& rig, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (i % 60 == 0) rig.Clock->AdvanceSecond();
+        rig.Frame();
+    }
+}
+
+TEST(HeadlessGameTest, EntersTheGameThroughTheLoadingStepsInOrderAndPlays) {
+    StartupRig rig;
+    ASSERT_TRUE(rig.Until([&] { return rig.InMenu(); }));
+
+    core::LogCapture log;
+    ASSERT_TRUE(rig.Loading().LoadGame(false));
+    ASSERT_TRUE(rig.Until([&] { return rig.InGame(); }));
+    EXPECT_EQ(StartedSteps(log), kGameLoad);
+
+    EXPECT_EQ(rig.Application.Scenes().SceneCount(), 1u) << "the loading screen is gone";
+    auto active = rig.Application.Scenes().GetActiveScene();
+    ASSERT_TRUE(active);
+    EXPECT_EQ(active->Name(), LoadLevelService::GameScene);
+    auto game = rig.Application.Scenes().FindSceneContext(LoadLevelService::GameContextName);
+    ASSERT_TRUE(game && game->Container());
+    EXPECT_TRUE(game->Container()->IsStarted());
+
+    Play(rig, 600);
+    EXPECT_EQ(log.Count(core::LogLevel::Error), 0u) << "ten seconds of play without an error";
+}
+
+TEST(HeadlessGameTest, ReturnsToTheMenuAndEntersAgainWithNothingLeft) {
+    StartupRig rig;
+    ASSERT_TRUE(rig.Until([&] { return rig.InMenu(); }));
+    const StartupRig::Census firstMenu = rig.Count();
+
+    std::vector<StartupRig::Census> inGame;
+    std::vector<StartupRig::Census> inMenu;
+    for (int visit = 0; visit < 3; ++visit) {
+        SCOPED_TRACE(visit);
+        ASSERT_TRUE(rig.Loading().LoadGame(false));
+        ASSERT_TRUE(rig.Until([&] { return rig.InGame(); }));
+        Play(rig, 120);
+        inGame.push_back(rig.Count());
+
+        core::LogCapture log;
+        ASSERT_TRUE(rig.Loading().LoadMenu());
+        ASSERT_TRUE(rig.Until([&] { return rig.InMenu(); }));
+        EXPECT_EQ(StartedSteps(log), kMenuReturn);
+        inMenu.push_back(rig.Count());
+    }
+    EXPECT_EQ(inMenu[0].Children, firstMenu.Children) << "the game scene's container is gone";
+    // The first visit may make project objects that stay; every later one must
+    // leave exactly what the one before left.
+    EXPECT_EQ(inMenu[2], inMenu[1]);
+    EXPECT_EQ(inGame[2], inGame[1]);
+    EXPECT_EQ(inMenu[1].Entities, inMenu[0].Entities);
+    EXPECT_EQ(inMenu[1].Subscriptions, inMenu[0].Subscriptions);
+    EXPECT_EQ(inMenu[1].Timers, inMenu[0].Timers);
+}
+
+TEST(HeadlessGameTest, ASceneChangeIsRefusedWhileOneRuns) {
+    StartupRig rig;
+    ASSERT_TRUE(rig.Until([&] { return rig.InMenu(); }));
+    ASSERT_TRUE(rig.Loading().LoadGame(true));
+    auto processor = rig.Loading().CurrentProcessor();
+    EXPECT_FALSE(rig.Loading().LoadGame(true));
+    EXPECT_FALSE(rig.Loading().LoadMenu());
+    EXPECT_EQ(rig.Loading().CurrentProcessor(), processor) << "the running processor stays current";
+    EXPECT_TRUE(rig.Until([&] { return rig.InGame(); }));
+    EXPECT_GE(rig.Api->Count("RetrieveProgress"), 1u) << "a remote load asks the backend for the save";
+}
+
+TEST(HeadlessGameTest, AStepWithoutAnswerFailsAndTheRetryOrTheMenuGoesOn) {
+    for (const bool retry : {true, false}) {
+        SCOPED_TRACE(retry ? "retry" : "menu");
+        StartupRig rig;
+        rig.Silent = {"GetAvailableMemberships"};
+        ASSERT_TRUE(rig.Until([&] { return rig.InMenu(); }));
+        std::vector<std::string> failed;
+        auto subscription = rig.Loading().LoadingFailed().Subscribe(
+            [&](const LoadingFailure& failure) { failed.push_back(failure.ProcessClassName); });
+
+        ASSERT_TRUE(rig.Loading().LoadGame(false));
+        ASSERT_TRUE(rig.Until([&] { return !failed.empty(); }, 60 * 90));
+        EXPECT_EQ(failed, std::vector<std::string>{"LoadingMembershipAmountProcess"});
+        EXPECT_FALSE(rig.Loading().CurrentProcessor()->IsRunning());
+
+        rig.Silent.clear();
+        if (retry) {
+            EXPECT_TRUE(rig.Loading().RetryLoading());
+            EXPECT_TRUE(rig.Until([&] { return rig.InGame(); }));
+        } else {
+            EXPECT_TRUE(rig.Loading().LoadMenu());
+            EXPECT_TRUE(rig.Until([&] { return rig.InMenu(); }));
+            EXPECT_TRUE(rig.Loading().LoadGame(false));
+            EXPECT_TRUE(rig.Until([&] { return rig.InGame(); }));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tindrel::testing

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "foundation/configs/EConfigType.h"
+#include "foundation/configs/RemoteConfigsRepository.h"
+#include "foundation/configs/RemoteConfigsService.h"
+#include "foundation/content/cards/CardSettingsDatabase.h"
+#include "foundation/content/cards/LootboxSettingsDatabase.h"
+#include "foundation/signals/SignalAdventureMapStatsResponse.h"
+#include "foundation/signals/SignalApplicationSettings.h"
+#include "foundation/signals/SignalAvailableMembership.h"
+#include "foundation/signals/SignalDeclarations.h"
+#include "foundation/signals/SignalOffersAndBonuses.h"
+#include "platform/core/Log.h"
+#include "platform/di/Container.h"
+#include "platform/rx/Scheduler.h"
+#include "startup/installers/BuildSetting.h"
+#include "startup/loading/LoadingApplicationSettingProcess.h"
+#include "startup/loading/LoadingLocationSettingsProcess.h"
+#include "startup/loading/LoadingMembershipAmountProcess.h"
+#include "startup/loading/LoadingOffersAndActiveBonusesProcess.h"
+#include "tests/support/foundation/RecordingValtorApiManager.h"
+
+namespace tindrel::testing {
+namespace {
+
+class BackendRequestStepsTest : public ::testing::Test {
+protected:
+    BackendRequestStepsTest() { DeclareProjectSignals(project); }
+
+    std::shared_ptr<BackendRequestProcess> Make(const std::string& step) {
+        if (step == "location") {
+            return std::make_shared<LoadingLocationSettingsProcess>(bus, locations, api, scheduler);
+        }
+        if (step == "settings") {
+            return std::make_shared<LoadingApplicationSettingProcess>(
+                bus, api, repository, std::make_shared<RemoteConfigsService>(repository), lootboxes, cards,
+                std::make_shared<BuildSetting>(BuildType::Release, false), scheduler);
+        }
+        if (step == "membership") return std::make_shared<LoadingMembershipAmountProcess>(bus, api, scheduler);
+        return std::make_shared<LoadingOffersAndActiveBonusesProcess>(bus, remoteProfile, api, scheduler);
+    }
+
+    void Answer(const std::string& step) {
+        if (step == "location") {
+            GetAdventureMapStatsReply reply;
+            reply.Level = 3;
+            reply.AvailableChests = {1, 2};
+            bus->Fire(SignalAdventureMapStatsResponse(reply));
+        } else if (step == "settings") {
+            bus->Fire(SignalApplicationSettings(ApplicationSettingsReply{}));
+        } else if (step == "membership") {
+            bus->Fire(SignalAvailableMembership(AvailableMembershipsReply{}));
+        } else {
+            GetOffersAndBonusesReply reply;
+            reply.Offers = {"offer.one"};
+            bus->Fire(SignalOffersAndBonuses(ValtorApiErrorCode::Success, reply));
+        }
+    }
+
+    void Frame(float seconds) { scheduler->Update(seconds, seconds); }
+
+    di::Container project;
+    std::shared_ptr<di::SignalBus> bus = project.Resolve<di::SignalBus>();
+    std::shared_ptr<rx::Scheduler> scheduler = std::make_shared<rx::Scheduler>();
+    std::shared_ptr<RecordingValtorApiManager> api = std::make_shared<RecordingValtorApiManager>();
+    std::shared_ptr<LocationStatsHolder> locations = std::make_shared<LocationStatsHolder>();
+    std::shared_ptr<RemoteConfigsRepository> repository = std::make_shared<RemoteConfigsRepository>();
+    std::shared_ptr<CardSettingsDatabase> cards = std::make_shared<CardSettingsDatabase>();
+    std::shared_ptr<LootboxSettingsDatabase> lootboxes = std::make_shared<LootboxSettingsDatabase>();
+    std::shared_ptr<RemoteProfile> remoteProfile = std::make_shared<RemoteProfile>();
+};
+
+struct StepCase {
+    std::string Step;
+    std::string Request;
+    float StartProgress;
+    float AnswerProgress;
+    std::string ProcessName;
+};
+
+const StepCase kSteps[] = {
+    {"location", "GetAdventureMapStats", 0.31f, 0.4f, "Loading.Process.LoadingLocationSettings"},
+    {"settings", "GetApplicationSettings", 0.35f, 0.6f, "Loading.Process.LoadingApplicationSetting"},
+    // A milestone of the same scale as the others, not 8.
+    {"membership", "GetAvailableMemberships", 0.7f, 0.8f, "Loading.Process.LoadingMembershipAmount"},
+    {"offers", "GetOffersAndBonuses", 0.9f, 0.9f, "Loading.Process.StartGame"},
+};
+
+TEST_F(BackendRequestStepsTest, EachStepListensOnlyWhileItWaitsAndEndsOnItsReply) {
+    for (const auto& c : kSteps) {
+        SCOPED_TRACE(c.Step);
+        const size_t before = bus->SubscriptionCount();
+        auto step = Make(c.Step);
+        EXPECT_EQ(bus->SubscriptionCount(), before) << "built, not started: nothing heard yet";
+        EXPECT_EQ(step->ProcessName(), c.ProcessName);
+
+        int completed = 0;
+        step->Do([&] { ++completed; });
+        EXPECT_EQ(api->Count(c.Request), 1u);
+        EXPECT_FLOAT_EQ(step->Progress(), c.StartProgress);
+        EXPECT_GT(bus->SubscriptionCount(), before);
+
+        Answer(c.Step);
+        Answer(c.Step);
+        EXPECT_EQ(completed, 1) << "a second answer must not complete again";
+        EXPECT_FLOAT_EQ(step->Progress(), c.AnswerProgress);
+        EXPECT_EQ(bus->SubscriptionCount(), before);
+        EXPECT_EQ(scheduler->PendingCount(), 0u) << "the time-out ended with the step";
+    }
+    EXPECT_EQ(locations->Level(), 3);
+    EXPECT_EQ(locations->AvailableChests(), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(remoteProfile->Data()->AvailableOffers, std::vector<std::string>{"offer.one"});
+    EXPECT_TRUE(repository->Contains(static_cast<int32_t>(EConfigType::Valtor)))
+        << "the server settings are stored whatever the config download says";
+}
+
+TEST_F(BackendRequestStepsTest, NoReplyInTimeIsAFailureThatARetryCanMend) {
+    for (const auto& c : kSteps) {
+        SCOPED_TRACE(c.Step);
+        const size_t before = bus->SubscriptionCount();
+        auto step = Make(c.Step);
+        int completed = 0;
+        std::vector<std::string> failures;
+        step->SetFailureHandler([&](const std::string& reason) { failures.push_back(reason); });
+        step->Do([&] { ++completed; });
+
+        Frame(BackendRequestProcess::ReplyTimeoutSeconds / 2);
+        EXPECT_TRUE(failures.empty());
+        Frame(BackendRequestProcess::ReplyTimeoutSeconds);
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(bus->SubscriptionCount(), before) << "a failed step stops listening";
+        Answer(c.Step);
+        EXPECT_EQ(completed, 0) << "a late answer after the failure does not complete";
+
+        step->Retry();
+        EXPECT_EQ(api->Count(c.Request), 2u);
+        Answer(c.Step);
+        EXPECT_EQ(completed, 1);
+        EXPECT_EQ(scheduler->PendingCount(), 0u);
+    }
+}
+
+TEST_F(BackendRequestStepsTest, AFailedOffersReplyIsLoggedAndFailsTheStep) {
+    core::LogCapture log;
+    auto step = Make("offers");
+    int completed = 0;
+    int failures = 0;
+    step->SetFailureHandler([&](const std::string&) { ++failures; });
+    step->Do([&] { ++completed; });
+    bus->Fire(SignalOffersAndBonuses(ValtorApiErrorCode(86), GetOffersAndBonusesReply{}));
+
+    EXPECT_TRUE(log.Contains("[OfferService] OnOffersAndBonuses error: 86"));
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(remoteProfile->Data(), nullptr) << "a failure writes nothing";
+}
+
+}  // namespace
+}  // namespace tindrel::testing

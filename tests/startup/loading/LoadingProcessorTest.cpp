@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/rx/Scheduler.h"
+#include "startup/loading/LoadingProcessor.h"
+#include "startup/loading/SetActiveSceneProcess.h"
+#include "startup/loading/WaitingFrameProcess.h"
+#include "startup/loading/WaitingLoadProcess.h"
+
+namespace tindrel::testing {
+namespace {
+
+// A step that completes when the test says so, as often as the test says.
+class ManualStep final : public IProcess, public IProgressable, public IProcessName, public IFallibleProcess {
+public:
+    explicit ManualStep(float progress = 0.0f, std::optional<std::string> name = std::nullopt, bool atOnce = false)
+        : Value(progress), Name(std::move(name)), AtOnce(atOnce) {}
+
+    void Do(std::function<void()> onComplete) override {
+        ++Started;
+        Complete = std::move(onComplete);
+        if (AtOnce) Complete();
+    }
+    float Progress() const override { return Value; }
+    std::optional<std::string> ProcessName() const override { return Name; }
+    void SetFailureHandler(std::function<void(const std::string&)> onFailure) override { Fail = std::move(onFailure); }
+    void Retry() override { ++Retries; }
+
+    float Value;
+    std::optional<std::string> Name;
+    bool AtOnce;
+    int Started = 0;
+    int Retries = 0;
+    std::function<void()> Complete;
+    std::function<void(const std::string&)> Fail;
+};
+
+TEST(LoadingProcessorTest, ProgressIsTheMeanOfTheProgressableSteps) {
+    auto processor = std::make_shared<LoadingProcessor>();
+    EXPECT_EQ(processor->Progress(), 0.0f);
+
+    processor->AddProcess(std::make_shared<SetActiveSceneProcess>(nullptr, "Game"));
+    EXPECT_EQ(processor->Progress(), 1.0f) << "the scene activation reports 1 before it runs";
+
+    processor->AddProcess(std::make_shared<ManualStep>(0.5f));
+    processor->AddProcess(std::make_shared<WaitingFrameProcess>(nullptr, 1));  // not progressable
+    EXPECT_FLOAT_EQ(processor->Progress(), 0.75f);
+}
+
+TEST(LoadingProcessorTest, NamesBeforeDuringAndAfterTheSteps) {
+    auto processor = std::make_shared<LoadingProcessor>();
+    auto named = std::make_shared<ManualStep>(0.0f, "Loading.Process.Named");
+    auto unnamed = std::make_shared<ManualStep>();
+    processor->AddProcess(named).AddProcess(unnamed);
+
+    EXPECT_EQ(processor->CurrentProcessName(), std::nullopt);
+    EXPECT_EQ(processor->CurrentProcessClassName(), "");
+
+    processor->DoProcess();
+    EXPECT_EQ(processor->CurrentProcessName(), "Loading.Process.Named");
+    EXPECT_EQ(processor->CurrentProcessClassName(), "ManualStep");
+
+    named->Complete();
+    unnamed->Complete();
+    EXPECT_EQ(processor->CurrentState(), LoadingProcessor::State::Drained);
+    EXPECT_EQ(processor->CurrentProcessName(), std::nullopt) << "the last step had no key";
+    EXPECT_EQ(processor->CurrentProcessClassName(), "ManualStep");
+}
+
+TEST(LoadingProcessorTest, StepsThatCompleteInsideDoRunToTheEndInOneCall) {
+    core::LogCapture log;
+    auto processor = std::make_shared<LoadingProcessor>();
+    std::vector<std::shared_ptr<ManualStep>> steps;
+    for (int i = 0; i < 19; ++i) {
+        steps.push_back(std::make_shared<ManualStep>(0.0f, std::nullopt, true));
+        processor->AddProcess(steps.back());
+    }
+    processor->DoProcess();
+
+    EXPECT_EQ(processor->CurrentState(), LoadingProcessor::State::Drained);
+    for (const auto& step : steps) EXPECT_EQ(step->Started, 1);
+    EXPECT_TRUE(log.Contains("[LoadingProcessor] Do process: ManualStep"));
+}
+
+TEST(LoadingProcessorTest, ASecondCompletionOfAStepIsIgnored) {
+    auto processor = std::make_shared<LoadingProcessor>();
+    auto first = std::make_shared<ManualStep>();
+    auto second = std::make_shared<ManualStep>();
+    auto third = std::make_shared<ManualStep>();
+    processor->AddProcess(first).AddProcess(second).AddProcess(third);
+    processor->DoProcess();
+
+    auto firstCompletion = first->Complete;
+    firstCompletion();
+    firstCompletion();
+
+    EXPECT_EQ(second->Started, 1);
+    EXPECT_EQ(third->Started, 0) << "a repeated completion must not start a step while another runs";
+    EXPECT_TRUE(processor->IsRunning());
+}
+
+TEST(LoadingProcessorTest, AFailedStepStopsTheListUntilItIsRetried) {
+    auto processor = std::make_shared<LoadingProcessor>();
+    auto failing = std::make_shared<ManualStep>();
+    auto next = std::make_shared<ManualStep>();
+    processor->AddProcess(failing).AddProcess(next);
+    std::vector<std::string> failures;
+    auto subscription = processor->Failed().Subscribe(
+        [&](const LoadingFailure& failure) { failures.push_back(failure.ProcessClassName + ": " + failure.Reason); });
+
+    EXPECT_FALSE(processor->RetryFailed()) << "nothing has failed yet";
+    processor->DoProcess();
+    failing->Fail("no answer");
+
+    EXPECT_EQ(failures, std::vector<std::string>{"ManualStep: no answer"});
+    EXPECT_EQ(processor->CurrentState(), LoadingProcessor::State::Failed);
+    EXPECT_FALSE(processor->IsRunning());
+    EXPECT_EQ(next->Started, 0);
+
+    EXPECT_TRUE(processor->RetryFailed());
+    EXPECT_EQ(failing->Retries, 1);
+    failing->Complete();
+    EXPECT_EQ(next->Started, 1);
+}
+
+TEST(LoadingProcessorTest, DoProcessOnAnEmptyQueueIsRefused) {
+    auto processor = std::make_shared<LoadingProcessor>();
+    EXPECT_ANY_THROW(processor->DoProcess());
+}
+
+TEST(LoadingProcessorTest, FrameStepsCompleteInALaterFrame) {
+    auto scheduler = std::make_shared<rx::Scheduler>();
+    int completed = 0;
+    WaitingFrameProcess frame(scheduler, 1);
+    frame.Do([&] { ++completed; });
+    EXPECT_EQ(completed, 0) << "not in the frame in which Do ran";
+    scheduler->Update(0.016f, 0.016f);
+    EXPECT_EQ(completed, 1);
+
+    WaitingLoadProcess wait(scheduler, "Assets");
+    EXPECT_EQ(wait.ProcessName(), "Loading.Process.Assets");
+    wait.Wait = false;
+    wait.Do([&] { ++completed; });
+    EXPECT_EQ(completed, 1);
+    scheduler->Update(0.016f, 0.016f);
+    EXPECT_EQ(completed, 2);
+    scheduler->Update(0.016f, 0.016f);
+    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(scheduler->PendingCount(), 0u);
+}
+
+}  // namespace
+}  // namespace tindrel::testing
