@@ -14,16 +14,19 @@
 
 namespace tindrel {
 
-void BackendInstaller::InstallBindings(di::Container& container) {
-    auto assets = std::make_shared<BackendAddressAssets>(std::make_shared<FileWebApiAssets>(_settings.ContentFolder),
-                                                         _settings.BackendAddress);
-    container.Bind<IWebApiAssets>().FromInstance(std::static_pointer_cast<IWebApiAssets>(assets));
+void BackendInstaller::BindWebApiClient(di::Container& container, std::shared_ptr<IWebApiAssets> assets) {
+    container.Bind<IWebApiAssets>().FromInstance(std::move(assets));
     // Bound after the transport, the preferences and the assets, which it keeps
     // references to: the container drops later bindings first.
     container.Bind<ValtorApi>().FromMethod([](di::Container& owner) {
         return std::make_shared<ValtorApi>(*owner.Resolve<web::IWebRequestService>(),
                                            *owner.Resolve<prefs::IPlayerPrefs>(), *owner.Resolve<IWebApiAssets>());
     });
+}
+
+void BackendInstaller::InstallBindings(di::Container& container) {
+    BindWebApiClient(container, std::make_shared<BackendAddressAssets>(
+                                    std::make_shared<FileWebApiAssets>(_settings.ContentFolder), _settings.BackendAddress));
     container.Bind<IValtorApiManager, IWebCallbacks>().To<ValtorApiManager>().NonLazy();
     container.Bind<INetRequestService>().To<NetRequestService>().NonLazy();
     container.Bind<ITimeProvider>().To<TimeProvider>().NonLazy();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/di/Installer.h"
+#include "webapi/api/IWebApiAssets.h"
 #include "startup/composition/CompositionSettings.h"
 
 namespace tindrel {
@@ -12,6 +15,9 @@ public:
     explicit BackendInstaller(CompositionSettings settings) : _settings(std::move(settings)) {}
 
     void InstallBindings(di::Container& container) override;
+
+    // The web API client over the bound transport and preferences, reading these assets.
+    static void BindWebApiClient(di::Container& container, std::shared_ptr<IWebApiAssets> assets);
 
 private:
     CompositionSettings _settings;

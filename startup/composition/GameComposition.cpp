@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "foundation/persistence/ProgressManager.h"
 #include "platform/engine/EngineInstaller.h"
 #include "platform/web/IWebRequestService.h"
 #include "startup/composition/BackendInstaller.h"
@@ -52,6 +53,25 @@ void GameComposition::Start() {
     auto web = project.Container().Resolve<web::IWebRequestService>();
     _webPump = _application->AddPump("WebRequestService", [web] { web->Update(); });
     _application->Scenes().LoadSceneAsync(LoadLevelService::MenuScene, engine::LoadSceneMode::Single);
+}
+
+std::shared_ptr<LoadingProcessor> GameComposition::CurrentProcessor() {
+    return ProjectContainer().Resolve<LoadLevelService>()->CurrentProcessor();
+}
+
+bool GameComposition::IsPlayable() {
+    auto processor = CurrentProcessor();
+    return processor && processor->CurrentState() == LoadingProcessor::State::Drained &&
+           processor->CurrentProcessClassName() == "GameActiveFocusProcess";
+}
+
+bool GameComposition::SaveGame() {
+    auto context = _application->Scenes().FindSceneContext(LoadLevelService::GameContextName);
+    if (!context || !context->Container()) return false;
+    auto progress = context->Container()->Resolve<ProgressManager>();
+    progress->Save(false);
+    progress->Save(true);
+    return true;
 }
 
 }  // namespace tindrel

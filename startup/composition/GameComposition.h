@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "ecs/bootstrap/SystemInstallRegistry.h"
@@ -7,6 +8,7 @@
 #include "platform/engine/SceneDefinition.h"
 #include "platform/rx/Disposable.h"
 #include "startup/composition/CompositionSettings.h"
+#include "startup/loading/LoadingProcessor.h"
 
 namespace tindrel {
 
@@ -46,6 +48,12 @@ public:
     void Start();
 
     di::Container& ProjectContainer() { return _application->Project().Container(); }
+    // The scene change that runs or ran last; none before the first.
+    std::shared_ptr<LoadingProcessor> CurrentProcessor();
+    // The game load has ended: the game scene's container runs.
+    bool IsPlayable();
+    // Saves the profile locally and sends its backup; false outside the game scene.
+    bool SaveGame();
     const SystemInstallRegistry& Registry() const { return _registry; }
 
 private:

@@ -1,6 +1,8 @@
 #include "startup/composition/GameInstaller.h"
 
 #include "startup/composition/GameBackendBindings.h"
+#include "startup/composition/ValtorApiErrorHandler.h"
+#include "ui/framework/UiFrameworkInstallers.h"
 
 #include "backend/account/AuthorizedContentManager.h"
 #include "backend/account/DLSiteReferralStrategy.h"
@@ -70,6 +72,7 @@
 #include "platform/di/Container.h"
 #include "progression/content/GameContentUnlockedService.h"
 #include "progression/content/InitializeGameContentService.h"
+#include "monetisation/MonetisationInstallers.h"
 #include "progression/jackpot/JackpotService.h"
 #include "progression/science/SciencePurchaseService.h"
 
@@ -83,6 +86,8 @@ void GameInstaller::InstallBindings(di::Container& container) {
     container.Bind<IUnitFactory>().To<UnitFactory>();
     container.Bind<IAuraFactory>().To<AuraFactory>();
     container.Bind<IUsableFactory>().To<UsableFactory>();
+
+    container.Bind<ValtorApiErrorHandler>();
 
     DeclareGameSignals(container);
 
@@ -156,6 +161,11 @@ void GameInstaller::InstallBindings(di::Container& container) {
 
     // The game assets installer's tables.
     ContentTablesInstaller::BindGameSceneTables(container, ContentLoader(_settings.ContentFolder));
+
+    // The UI installer's window framework and window flow, and the ads.
+    InstallWindows(container);
+    InstallWindowFlow(container);
+    InstallAds(container);
 
     // A new aura object per request.
     container.Bind<Aura>().To<SpeedBoostAura>().AsTransient().WithId(AuraType::SpeedBoost);

@@ -40,6 +40,9 @@
 #include "foundation/utils/SwitchableSkillsSettings.h"
 #include "platform/di/Container.h"
 #include "progression/cards/CardService.h"
+#include "ui/framework/UiFrameworkInstallers.h"
+#include "ui/framework/services/LocalizationData.h"
+#include "ui/framework/services/LocalizationInjector.h"
 #include "progression/skills/LevelLocationParametersService.h"
 #include "progression/lootboxes/LootboxService.h"
 #include "progression/skills/ParameterService.h"
@@ -60,6 +63,8 @@
 #include "progression/skills/parameters/SpeedParameterImpls.h"
 #include "progression/skills/parameters/TrackEarningCritAmountParameterImpls.h"
 #include "progression/skills/parameters/TrackEarningCritChanceParameterImpls.h"
+#include "monetisation/MonetisationInstallers.h"
+#include "startup/installers/LocalizationLanguageInitialization.h"
 #include "startup/loading/AfterGameLoadServices.h"
 #include "startup/loading/LoadLevelService.h"
 #include "startup/loading/LocationStatsHolder.h"
@@ -148,6 +153,14 @@ void ProjectInstaller::InstallBindings(di::Container& container) {
     container.Bind<ISkillRecoveryCommands>().FromInstance(std::make_shared<SkillRecoveryCommands>(world.command()));
     container.Install<SerializationInstaller>();
     container.Install<PlayerProfileProgressInstaller>();
+
+    // The analytics, localization and localization-injector installers.
+    InstallAnalytics(container);
+    const ContentLoader content(_settings.ContentFolder);
+    InstallLocalization(container, content.Load<LocalizationData>());
+    container.Bind<ILocalizationInjector>().To<LocalizationInjector>().NonLazy();
+    // After the language detector: the device's language replaces its choice.
+    container.Bind<LocalizationLanguageInitialization>().NonLazy();
 
     EcsProjectInstaller ecs("ProjectContext", _settings.BuildSetting.IsDebug(), *_registry, world);
     container.Install(ecs);

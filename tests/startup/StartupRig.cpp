@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "backend/account/NetRequestService.h"
+#include "startup/composition/BackendInstaller.h"
+#include "tests/support/webapi/MemoryWebApiAssets.h"
 #include "ecs/generated/Contexts.h"
-#include "foundation/services/WindowState.h"
-#include "foundation/signals/SignalAdVideoComplete.h"
 #include "foundation/signals/SignalAdventureMapStatsResponse.h"
 #include "foundation/signals/SignalApplicationSettings.h"
 #include "foundation/signals/SignalAvailableMembership.h"
@@ -13,12 +13,8 @@
 #include "foundation/signals/SignalLootboxesListReceived.h"
 #include "foundation/signals/SignalOffersAndBonuses.h"
 #include "foundation/signals/SignalRetrieveServerProgress.h"
+#include "foundation/signals/SignalServerSaveProgressResult.h"
 #include "foundation/signals/SignalStockRefreshTimeReceived.h"
-#include "foundation/signals/SignalWindowActive.h"
-#include "foundation/signals/SignalWindowBack.h"
-#include "foundation/signals/SignalWindowClose.h"
-#include "foundation/signals/SignalWindowFocus.h"
-#include "foundation/signals/SignalWindowOpen.h"
 #include "economy/flyingbonus/IMewBonusButtonController.h"
 #include "progression/jackpot/IJackpotInappPanelController.h"
 #include "progression/lootboxes/IAnimationLootboxOpenController.h"
@@ -26,7 +22,6 @@
 #include "progression/lootboxes/ILootboxInfoController.h"
 #include "economy/hints/ITouchInput.h"
 #include "economy/locations/IResourcesLoader.h"
-#include "economy/quests/ILocalizationProvider.h"
 #include "economy/rewards/IAchievementManager.h"
 #include "economy/rewards/IStatusManager.h"
 #include "platform/core/SeededRandom.h"
@@ -38,9 +33,12 @@
 #include "tests/support/backend/BackendRig.h"
 #include "tests/support/core/ManualClock.h"
 #include "tests/support/economy/EconomyFakes.h"
-#include "tests/support/economy/RecordingPopUpQueue.h"
 #include "tests/support/foundation/FakeSaveServices.h"
 #include "tests/support/progression/CardWorld.h"
+#include "tests/support/ui/RecordingView.h"
+#include "foundation/services/WindowState.h"
+#include "ui/framework/windows/UiController.h"
+#include "ui/framework/windows/Window.h"
 
 namespace tindrel::testing {
 
@@ -55,11 +53,6 @@ class NoResources final : public IResourcesLoader {
 public:
     LocationStyleVo LoadLocationStyle(const std::string&) override { return {}; }
     void UnloadUnusedAssets() override {}
-};
-
-class KeyTexts final : public ILocalizationProvider {
-public:
-    std::string Find(std::string_view key) override { return std::string(key); }
 };
 
 class SilentMewButton final : public IMewBonusButtonController {
@@ -92,6 +85,20 @@ public:
     void LinkView(LootboxEntity&) override {}
     void StartLootboxAnimations(const OpenLootboxReply&) override {}
     void JackpotPoolListen() override {}
+};
+
+// The gameplay HUD, the window the game scene opens first, over a recording view.
+class HudController final : public UiController<RecordingView> {
+public:
+    using Deps = di::Inject<RecordingView>;
+    using UiController::UiController;
+    int Order() const override { return 1; }
+};
+
+class GameplayHudWindow final : public WindowOf<HudController> {
+public:
+    using WindowOf::WindowOf;
+    std::string Name() const override { return WindowState::GameplayHud; }
 };
 
 template <class Install>
@@ -135,20 +142,12 @@ CompositionExtensions TestExtensions(std::shared_ptr<RecordingValtorApiManager> 
         container.Bind<IValtorApiManager>().FromInstance(std::static_pointer_cast<IValtorApiManager>(api));
         container.Bind<ITimeProvider>().FromInstance(std::static_pointer_cast<ITimeProvider>(clock));
         container.Bind<INetRequestService>().To<NetRequestService>();
+        BackendInstaller::BindWebApiClient(container, std::make_shared<MemoryWebApiAssets>());
     });
-    // Analytics, and the ad signal of the ads' installer.
-    extensions.Project.push_back(Installer([](di::Container& container) {
-        BindNew<IAnalyticsWrapper, RecordingAnalytics>(container);
-        container.DeclareSignal<SignalAdVideoComplete>();
-    }));
-    // The window framework, the sounds, the tutorial and the screens.
+    // The sounds, the tutorial, input, resources and the screens.
     extensions.Game.push_back(Installer([](di::Container& container) {
         BindNew<ISoundsPoolManager, RecordingSounds>(container);
         BindNew<ITutorialController, FixedTutorial>(container);
-        BindNew<IAdWrapper, RecordingAdWrapper>(container);
-        BindNew<IPopUpQueueService, RecordingPopUpQueue>(container);
-        container.Bind<WindowState>().FromInstance(std::make_shared<WindowState>());
-        BindNew<ILocalizationProvider, KeyTexts>(container);
         BindNew<ITouchInput, NoTouches>(container);
         BindNew<IResourcesLoader, NoResources>(container);
         BindNew<IMewBonusButtonController, SilentMewButton>(container);
@@ -163,16 +162,14 @@ CompositionExtensions TestExtensions(std::shared_ptr<RecordingValtorApiManager> 
         container.Bind<ICoachSelectionController>().FromInstance(std::make_shared<RecordingCoachSelection>(screenLines));
         container.Bind<ICoachPlatformController>().FromInstance(std::make_shared<RecordingCoachPlatform>(screenLines));
         container.Bind<ICardInfoController>().FromInstance(std::make_shared<RecordingCardInfo>(screenLines));
+        container.Bind<RecordingView>().FromInstance(
+            std::make_shared<RecordingView>("GameplayHud", std::make_shared<std::vector<std::string>>()));
+        container.Bind<HudController>();
+        container.Bind<Window, GameplayHudWindow>().To<GameplayHudWindow>();
         auto lootboxScreens = std::make_shared<SilentLootboxScreens>();
         container.Bind<IInAppLootboxesCategoryController, ILootboxInfoController, IAnimationLootboxOpenController,
                        IJackpotInappPanelController>()
             .FromInstance(lootboxScreens);
-        // The window signals of the window framework's installer.
-        container.DeclareSignal<SignalWindowOpen>();
-        container.DeclareSignal<SignalWindowActive>();
-        container.DeclareSignal<SignalWindowFocus>();
-        container.DeclareSignal<SignalWindowBack>();
-        container.DeclareSignal<SignalWindowClose>();
     }));
     return extensions;
 }
@@ -213,6 +210,8 @@ void StartupRig::Answer() {
             bus.Fire(SignalCardsListReceive(ValtorApiErrorCode::Success, GetCardsReply{}));
         } else if (call == "GetLootboxes") {
             bus.Fire(SignalLootboxesListReceived(ValtorApiErrorCode::Success, GetLootboxesInfoReply{}));
+        } else if (call == "SaveProgress") {
+            bus.Fire(SignalServerSaveProgressResult(ValtorApiErrorCode::Success));
         } else if (call == "GetUsualLootboxUpdateAt") {
             bus.Fire(SignalStockRefreshTimeReceived(ValtorApiErrorCode::Success, GetUsualLootboxUpdateAtReply{}));
         }
@@ -236,11 +235,7 @@ LoadLevelService& StartupRig::Loading() {
     return *Composition->ProjectContainer().Resolve<LoadLevelService>();
 }
 
-bool StartupRig::InGame() {
-    auto processor = Loading().CurrentProcessor();
-    return processor && processor->CurrentState() == LoadingProcessor::State::Drained &&
-           processor->CurrentProcessClassName() == "GameActiveFocusProcess";
-}
+bool StartupRig::InGame() { return Composition->IsPlayable(); }
 
 bool StartupRig::InMenu() {
     auto menu = Application.Scenes().GetSceneByName(LoadLevelService::MenuScene);

@@ -89,10 +89,6 @@ TEST(CompositionValidationTest, EveryDependencyResolvesWithTheLayersAboveInPlace
 TEST(CompositionValidationTest, OnItsOwnTheCompositionLacksOnlyWhatTheLayersAboveProvide) {
     Composed composed(CompositionExtensions{});
     const std::set<std::string> expected = {
-        // Analytics (monetisation).
-        "IAnalyticsWrapper", "IAdWrapper",
-        // The window framework, the pop-up queue and localization.
-        "WindowState", "IPopUpQueueService", "ILocalizationProvider",
         // Sound, the tutorial, input and resources.
         "ISoundsPoolManager", "ITutorialController", "ITouchInput", "IResourcesLoader",
         // Screens and their controllers.
@@ -117,7 +113,8 @@ TEST(CompositionValidationTest, TheGameSceneInitializesInTheOrderOfItsTable) {
         "StatusGameplayBonusesService", "SettingsService",     "PlayerProfileInitializer",
         "StatusManager",                "LevelsManager",       "DynamicLinksWrapper",
         "ValtorLeaderboardManager",     "LevelLocationsService", "ChestService",
-        "GameManager",                  "AirdropManager",      "LoginSuggestManager",
+        "GameManager",                  "AirdropManager",      "WindowsManager",
+        "LoginSuggestManager",
         "InitializeGameContentService",
     };
     std::vector<std::string> names;
@@ -159,7 +156,7 @@ TEST(CompositionValidationTest, EverySignalTheServicesUseIsDeclared) {
     const std::filesystem::path source(TINDREL_SOURCE_DIR);
     const std::regex used(R"((?:Fire|Subscribe|Listen)\s*(?:<\s*|\(\s*)(Signal\w+))");
     std::set<std::string> usedSignals;
-    for (const char* folder : {"backend", "economy", "progression", "startup"}) {
+    for (const char* folder : {"backend", "economy", "progression", "ui", "monetisation", "startup"}) {
         const auto found = SignalsIn(source / folder, used);
         usedSignals.insert(found.begin(), found.end());
     }
@@ -169,10 +166,7 @@ TEST(CompositionValidationTest, EverySignalTheServicesUseIsDeclared) {
     std::set<std::string> undeclared;
     std::set_difference(usedSignals.begin(), usedSignals.end(), declaredSignals.begin(), declaredSignals.end(),
                         std::inserter(undeclared, undeclared.end()));
-    // Declared by the window framework's and the ads' installers, which are not on this branch.
-    const std::set<std::string> declaredAbove = {"SignalAdVideoComplete", "SignalWindowActive", "SignalWindowBack",
-                                                 "SignalWindowClose",     "SignalWindowFocus",  "SignalWindowOpen"};
-    EXPECT_EQ(undeclared, declaredAbove);
+    EXPECT_EQ(undeclared, std::set<std::string>{});
 }
 
 }  // namespace

@@ -74,6 +74,10 @@ TEST(HeadlessGameTest, EntersTheGameThroughTheLoadingStepsInOrderAndPlays) {
 
     Play(rig, 600);
     EXPECT_EQ(log.Count(core::LogLevel::Error), 0u) << "ten seconds of play without an error";
+    const size_t saves = rig.Api->SavedProgress.size();
+    EXPECT_TRUE(rig.Composition->SaveGame());
+    rig.Frame();
+    EXPECT_EQ(rig.Api->SavedProgress.size(), saves + 1) << "the backup is sent";
 }
 
 TEST(HeadlessGameTest, ReturnsToTheMenuAndEntersAgainWithNothingLeft) {
