@@ -37,51 +37,7 @@ namespace {
 using R = RequestType;
 using Code = ValtorApiErrorCode;
 
-// One fresh player (one device) on the shared server, with ways to set up state.
-struct Player {
-    RunningBackend& Backend;
-    LocalClient Client;
-    std::string Device;
-
-    Player(RunningBackend& backend, const std::string& device) : Backend(backend), Client(backend.Domain()), Device(device) {
-        Client.Login(device);
-    }
-
-    std::int64_t Id() {
-        auto lock = Backend.Db().Lock();
-        auto query = Backend.Db().Prepare("SELECT player_id FROM devices WHERE device_id = ?1");
-        query.Bind(1, Device);
-        query.Step();
-        return query.Int(0);
-    }
-    void Set(const std::string& column, std::int64_t value) {
-        std::int64_t id = Id();
-        auto lock = Backend.Db().Lock();
-        // The column names are this test's own constants.
-        Backend.Db().Prepare("UPDATE players SET " + column + " = ?1 WHERE id = ?2").Bind(1, value).Bind(2, id).Run();
-    }
-    void GiveCard(std::int32_t card, std::int64_t level, std::int64_t experience) {
-        std::int64_t id = Id();
-        auto lock = Backend.Db().Lock();
-        Backend.Db()
-            .Prepare("INSERT INTO cards (player_id, card_id, level, experience) VALUES (?1, ?2, ?3, ?4)")
-            .Bind(1, id).Bind(2, std::int64_t{card}).Bind(3, level).Bind(4, experience).Run();
-    }
-    std::int64_t Column(const std::string& column) {
-        std::int64_t id = Id();
-        auto lock = Backend.Db().Lock();
-        auto query = Backend.Db().Prepare("SELECT " + column + " FROM players WHERE id = ?1");
-        query.Bind(1, id);
-        query.Step();
-        return query.Int(0);
-    }
-    Code Register(const std::string& email, const std::string& password = "secret") {
-        return Client.Send(R::Register, tindrel::Register(email, password, "127.0.0.1", std::nullopt)).Code;
-    }
-    template <class T>
-    Code Send(R type, const T& record) { return Client.Send(type, record).Code; }
-    Code Send(R type) { return Client.Send(type).Code; }
-};
+using Player = LocalPlayer;
 
 struct Case {
     const char* Name;
@@ -95,13 +51,6 @@ T With(std::function<void(T&)> fill) {
     T record;
     fill(record);
     return record;
-}
-
-Product Buy(EProductType type, std::string parameter) {
-    Product product;
-    product.ProductType = type;
-    product.PuchaseParam = std::move(parameter);
-    return product;
 }
 
 std::vector<Case> Cases() {

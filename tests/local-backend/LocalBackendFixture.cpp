@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "webapi/requests/DeviceAuthorization.h"
+#include "webapi/requests/Register.h"
 
 namespace tindrel::testing {
 
@@ -22,10 +23,11 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(_path, ignored);
 }
 
-RunningBackend::RunningBackend(const std::filesystem::path& database, localbackend::ServiceSettings settings) {
+RunningBackend::RunningBackend(const std::filesystem::path& database, localbackend::ServiceSettings settings,
+                               const localbackend::ContentPack& content) {
     settings.AppId = LocalAppId;
     _db = std::make_unique<localbackend::Database>(database);
-    _service = std::make_unique<localbackend::BackendService>(*_db, DemoContent(), settings,
+    _service = std::make_unique<localbackend::BackendService>(*_db, content, settings,
                                                               [this] { return _now.load(); }, 7);
     _server = std::make_unique<localbackend::BackendServer>(*_service,
                                                             localbackend::ServerIdentity{LocalAppId, LocalKey});
@@ -56,6 +58,57 @@ const RecordingWebCallbacks::Call& LocalClient::Wait() {
         throw std::runtime_error("no answer from the local backend");
     }
     return Callbacks.Calls.back();
+}
+
+LocalPlayer::LocalPlayer(RunningBackend& backend, const std::string& device)
+    : Backend(backend), Client(backend.Domain()), Device(device) {
+    Client.Login(device);
+}
+
+std::int64_t LocalPlayer::Id() {
+    auto lock = Backend.Db().Lock();
+    auto query = Backend.Db().Prepare("SELECT player_id FROM devices WHERE device_id = ?1");
+    query.Bind(1, Device);
+    query.Step();
+    return query.Int(0);
+}
+
+void LocalPlayer::Set(const std::string& column, std::int64_t value) {
+    std::int64_t id = Id();
+    auto lock = Backend.Db().Lock();
+    Backend.Db().Prepare("UPDATE players SET " + column + " = ?1 WHERE id = ?2").Bind(1, value).Bind(2, id).Run();
+}
+
+std::int64_t LocalPlayer::Column(const std::string& column) {
+    std::int64_t id = Id();
+    auto lock = Backend.Db().Lock();
+    auto query = Backend.Db().Prepare("SELECT " + column + " FROM players WHERE id = ?1");
+    query.Bind(1, id);
+    query.Step();
+    return query.Int(0);
+}
+
+void LocalPlayer::GiveCard(std::int32_t card, std::int64_t level, std::int64_t experience) {
+    std::int64_t id = Id();
+    auto lock = Backend.Db().Lock();
+    Backend.Db()
+        .Prepare("INSERT INTO cards (player_id, card_id, level, experience) VALUES (?1, ?2, ?3, ?4)")
+        .Bind(1, id)
+        .Bind(2, std::int64_t{card})
+        .Bind(3, level)
+        .Bind(4, experience)
+        .Run();
+}
+
+ValtorApiErrorCode LocalPlayer::Register(const std::string& email, const std::string& password) {
+    return Client.Send(RequestType::Register, tindrel::Register(email, password, "127.0.0.1", std::nullopt)).Code;
+}
+
+Product Buy(EProductType type, std::string parameter) {
+    Product product;
+    product.ProductType = type;
+    product.PuchaseParam = std::move(parameter);
+    return product;
 }
 
 }  // namespace tindrel::testing

@@ -14,6 +14,7 @@
 #include "local-backend/store/Database.h"
 #include "webapi/api/IWebApiAssets.h"
 #include "webapi/api/ValtorApi.h"
+#include "webapi/requests/Product.h"
 #include "platform/prefs/MemoryPlayerPrefs.h"
 #include "platform/web/CurlWebRequestService.h"
 #include "tests/support/web/WebPump.h"
@@ -46,12 +47,16 @@ private:
 // The real server on 127.0.0.1 over a database file, with a clock the test moves.
 class RunningBackend {
 public:
-    RunningBackend(const std::filesystem::path& database, localbackend::ServiceSettings settings = {});
+    RunningBackend(const std::filesystem::path& database, localbackend::ServiceSettings settings = {},
+                   const localbackend::ContentPack& content = DemoContent());
     ~RunningBackend();
 
     std::string Domain() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
     int Port() const { return _port; }
     void Advance(std::int64_t milliseconds) { _now += milliseconds; }
+    // The server's clock, in Unix milliseconds; a restarted server is set to where the last one stood.
+    std::int64_t Now() const { return _now; }
+    void SetNow(std::int64_t milliseconds) { _now = milliseconds; }
     localbackend::Database& Db() { return *_db; }
 
 private:
@@ -107,5 +112,29 @@ public:
 private:
     const RecordingWebCallbacks::Call& Wait();
 };
+
+// One player (one device) on a server, with ways to set up and read its state.
+// A device signs in to the same player again, also on a restarted server.
+struct LocalPlayer {
+    RunningBackend& Backend;
+    LocalClient Client;
+    std::string Device;
+
+    LocalPlayer(RunningBackend& backend, const std::string& device);
+
+    std::int64_t Id();
+    // The column names are the tests' own constants.
+    void Set(const std::string& column, std::int64_t value);
+    std::int64_t Column(const std::string& column);
+    void GiveCard(std::int32_t card, std::int64_t level, std::int64_t experience);
+    ValtorApiErrorCode Register(const std::string& email, const std::string& password = "secret");
+    template <class T>
+    ValtorApiErrorCode Send(RequestType type, const T& record) { return Client.Send(type, record).Code; }
+    ValtorApiErrorCode Send(RequestType type) { return Client.Send(type).Code; }
+    template <class Reply>
+    const Reply& Last() const { return Client.Last<Reply>(); }
+};
+
+Product Buy(EProductType type, std::string parameter);
 
 }  // namespace tindrel::testing
