@@ -363,6 +363,8 @@ void Handler::AddCardExperience(std::int32_t cardId, std::int64_t amount) {
 }
 
 Outcome Handler::Run(RequestType type, bool needsToken) {
+    // Before the player is read, so that a reward paid by the closing is in its balances.
+    if (needsToken) Tournaments(_db, _settings.Tournament).CloseEnded(_now);
     if (needsToken) Authenticate();
     using R = RequestType;
     switch (type) {
@@ -413,8 +415,7 @@ Outcome Handler::Run(RequestType type, bool needsToken) {
         }
         case R::AdventureMapLevelUp: return AdventureMapLevelUp();
         case R::GetAvailableMemberships: return AvailableMemberships();
-        // Tournaments are not closed by this server, so there is no previous one.
-        case R::GetPreviousTournamentStats: return Ok(PreviousTournamentStatsReply{});
+        case R::GetPreviousTournamentStats: return Ok(Tournaments(_db, _settings.Tournament).LastResults());
         case R::RefuseOffer: return RefuseOffer();
         case R::GetOffersAndBonuses: return OffersAndBonuses();
         case R::KeepAlive: return Fail(Code::Success);
@@ -830,8 +831,7 @@ Outcome Handler::Leaderboard() {
 }
 
 Outcome Handler::HardLeaderboard() {
-    constexpr std::size_t TopSize = 10;
-    constexpr std::int64_t WeekMilliseconds = 7 * DayMilliseconds;
+    const TournamentRules& rules = _settings.Tournament;
     HardCurrencyLeaderboardReply reply;
     Statement query = _db.Prepare("SELECT id, nick, membership, hard_spent FROM players ORDER BY hard_spent DESC, id");
     std::int32_t place = 0;
@@ -839,13 +839,13 @@ Outcome Handler::HardLeaderboard() {
         ++place;
         LeaderboardPlace entry{query.Text(1), place, static_cast<std::int32_t>(query.Int(2)), std::to_string(query.Int(3))};
         reply.OverallSpentSum += query.Int(3);
-        if (static_cast<std::size_t>(place) <= TopSize) reply.Top.push_back(entry);
+        if (place <= rules.TopSize) reply.Top.push_back(entry);
         if (query.Int(0) == Me().Id) reply.MyPlace = entry;
     }
-    reply.UpdateAt = (_now / WeekMilliseconds + 1) * WeekMilliseconds;
-    reply.HardCurrencyRewardsPercentage = {50.0f, 30.0f, 20.0f};
-    reply.GoldMembershipDaysRewardAmount = 7;
-    reply.SilverMembershipDaysRewardAmount = 3;
+    reply.UpdateAt = Tournaments(_db, rules).RunningEnd();
+    for (std::int32_t percent : rules.RewardPercentages) reply.HardCurrencyRewardsPercentage.push_back(static_cast<float>(percent));
+    reply.GoldMembershipDaysRewardAmount = rules.GoldMembershipDays;
+    reply.SilverMembershipDaysRewardAmount = rules.SilverMembershipDays;
     return Ok(reply);
 }
 

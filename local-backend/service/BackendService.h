@@ -7,6 +7,7 @@
 
 #include "local-backend/content/ContentPack.h"
 #include "local-backend/protocol/RequestDecoder.h"
+#include "local-backend/service/Tournament.h"
 #include "local-backend/store/Database.h"
 
 namespace tindrel::localbackend {
@@ -26,6 +27,7 @@ struct ServiceSettings {
     std::int64_t StartingScience = 0;
     // The link a referral code is appended to.
     std::string ReferralLinkBase = "https://tindrel.example/r/";
+    TournamentRules Tournament;
 };
 
 // The server's rules: answers one decoded request from the database. Every

@@ -20,7 +20,7 @@ struct Migration {
 
 // Each step of the schema, applied in order and recorded in schema_migrations.
 // A step once released never changes; a later change is a new step.
-constexpr std::array<Migration, 1> Migrations{{
+constexpr std::array<Migration, 2> Migrations{{
     {1, R"sql(
 CREATE TABLE players (
     id INTEGER PRIMARY KEY,
@@ -106,6 +106,25 @@ CREATE TABLE jackpot (
     win_date INTEGER NOT NULL DEFAULT 0
 );
 INSERT INTO jackpot (id) VALUES (1);
+)sql"},
+    // Tournaments that close at the end of their period, with their final boards.
+    {2, R"sql(
+CREATE TABLE tournaments (
+    id INTEGER PRIMARY KEY,
+    started_at INTEGER NOT NULL,
+    ends_at INTEGER NOT NULL,
+    closed_at INTEGER,
+    total INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE tournament_results (
+    tournament_id INTEGER NOT NULL REFERENCES tournaments(id),
+    place INTEGER NOT NULL,
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    nickname TEXT NOT NULL,
+    score INTEGER NOT NULL,
+    reward INTEGER NOT NULL CHECK (reward >= 0),
+    PRIMARY KEY (tournament_id, place)
+);
 )sql"},
 }};
 
