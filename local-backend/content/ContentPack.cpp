@@ -94,6 +94,14 @@ const SpinKind* ContentPack::FindSpin(std::int32_t type) const {
     return nullptr;
 }
 
+std::int64_t ContentPack::CheapestLootboxPrice() const {
+    std::int64_t cheapest = 0;
+    for (const LootboxKind& kind : Lootboxes) {
+        if (kind.Price > 0 && (cheapest == 0 || kind.Price < cheapest)) cheapest = kind.Price;
+    }
+    return cheapest;
+}
+
 ContentPack ContentPack::Load(const std::filesystem::path& folder) {
     ContentPack pack;
     for (const auto& [type, name] : ConfigTables) {
@@ -165,6 +173,11 @@ ContentPack ContentPack::Load(const std::filesystem::path& folder) {
         for (const json::Json& row : Array(ReadTable(folder, "offer_settings_config"), "offerSettingsVo")) {
             pack.OfferKeys.insert(Value<std::string>(row, "Key"));
         }
+        const json::Json jackpot = ReadTable(folder, "jackpot_config").value("_jackpotVo", json::Json::object());
+        pack.Jackpot.Probability = Value<double>(jackpot, "Probability");
+        pack.Jackpot.StartPool = Value<std::int64_t>(jackpot, "StartPool");
+        pack.Jackpot.PurchasePercent = Value<std::int32_t>(jackpot, "PurchasePercent");
+        pack.Jackpot.WinnersQuantity = Value<std::int32_t>(jackpot, "WinnersQuantity");
         pack.ClientVersion = Value<std::int32_t>(ReadTable(folder, "version_config"), "Version");
     } catch (const json::Json::exception& error) {
         throw std::runtime_error(std::string("[ContentPack] A table has a value of the wrong kind: ") + error.what());

@@ -71,6 +71,16 @@ struct SpinKind {
     std::vector<SpinReward> Rewards;
 };
 
+struct JackpotSettings {
+    // The chance to win when opening the cheapest paid lootbox.
+    double Probability = 0;
+    std::int64_t StartPool = 0;
+    // The percentage of a lootbox purchase's price that goes into the pool.
+    std::int32_t PurchasePercent = 0;
+    // How many of the latest winners are served.
+    std::int32_t WinnersQuantity = 0;
+};
+
 // The tables of the demo content pack that the server's rules read, and the
 // config texts it serves with the application settings.
 struct ContentPack {
@@ -86,11 +96,14 @@ struct ContentPack {
     std::map<std::string, std::int64_t> SkillPrices;
     std::vector<SpinKind> Spins;
     std::set<std::string> OfferKeys;
+    JackpotSettings Jackpot;
     std::int32_t ClientVersion = 0;
 
     const LootboxKind* FindLootbox(std::int32_t id) const;
     const CardKind* FindCard(std::int32_t id) const;
     const SpinKind* FindSpin(std::int32_t type) const;
+    // The lowest non-zero lootbox price, 0 when every lootbox is free.
+    std::int64_t CheapestLootboxPrice() const;
 
     // Reads the pack's folder; a table that is missing or unreadable throws,
     // naming the file.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "local-backend/service/Jackpot.h"
 #include "local-backend/store/Credentials.h"
 #include "webapi/records/AchievementsReply.h"
 #include "webapi/records/AdventureMapLevelUpReply.h"
@@ -289,7 +290,6 @@ private:
     Outcome LootboxesInfo();
     Outcome OpenLootbox();
     Outcome ApplicationInitialization();
-    Outcome JackpotPool();
     Outcome ReferralList();
     Outcome BuyProduct();
     Outcome SetReferrer();
@@ -435,9 +435,8 @@ Outcome Handler::Run(RequestType type, bool needsToken) {
             return Ok(reply);
         }
         case R::ApplicationInitialization: return ApplicationInitialization();
-        case R::GetJackpotPool: return JackpotPool();
-        // Nobody has won the jackpot on this server.
-        case R::GetJackpotWinnersInfo: return Ok(GetJackpotWinnersInfoReply{});
+        case R::GetJackpotPool: return Ok(Jackpot(_db, _content, _random).Pool());
+        case R::GetJackpotWinnersInfo: return Ok(Jackpot(_db, _content, _random).Winners());
         case R::GetReferralsList: return ReferralList();
         case R::BuyProduct: return BuyProduct();
         case R::GetNicknameChangePrice: {
@@ -1077,8 +1076,12 @@ Outcome Handler::OpenLootbox() {
             reply.CardRewards.push_back(reward);
         }
     }
+    reply.JackpotReward = Jackpot(_db, _content, _random)
+                              .Draw(kind->Price, {Me().Id, Me().Nick, Me().Membership}, _now / 1000);
     CreditScience(reply.ScienceReward);
     CreditHard(reply.HardReward);
+    // The client shows the jackpot won but leaves crediting it to the server.
+    CreditHard(reply.JackpotReward);
     return Ok(reply);
 }
 
@@ -1090,15 +1093,6 @@ Outcome Handler::ApplicationInitialization() {
     reply.Email = Me().Email;
     reply.IsMailConfirmed = Me().MailConfirmed;
     reply.NicknameChangePrice = Me().NickChanges == 0 ? 0 : _settings.NicknameChangePrice;
-    return Ok(reply);
-}
-
-Outcome Handler::JackpotPool() {
-    Statement query = _db.Prepare("SELECT pool, win_date FROM jackpot WHERE id = 1");
-    query.Step();
-    GetJackpotPoolReply reply;
-    reply.Pool = query.Int(0);
-    reply.WinDate = query.Int(1);
     return Ok(reply);
 }
 
@@ -1169,6 +1163,7 @@ Outcome Handler::BuyProduct() {
             take.Bind(1, Me().Id).Bind(2, std::int64_t{kind->Id}).Run();
             if (_db.Changes() != 1) return Fail(Code::UsersLootboxAmountIsNotEnough);
             DebitHard(kind->Price, Code::NoHardCurrency);
+            Jackpot(_db, _content, _random).AddPurchase(kind->Price);
             break;
         }
         case EProductType::Skill: {

@@ -20,7 +20,7 @@ struct Migration {
 
 // Each step of the schema, applied in order and recorded in schema_migrations.
 // A step once released never changes; a later change is a new step.
-constexpr std::array<Migration, 2> Migrations{{
+constexpr std::array<Migration, 3> Migrations{{
     {1, R"sql(
 CREATE TABLE players (
     id INTEGER PRIMARY KEY,
@@ -124,6 +124,19 @@ CREATE TABLE tournament_results (
     score INTEGER NOT NULL,
     reward INTEGER NOT NULL CHECK (reward >= 0),
     PRIMARY KEY (tournament_id, place)
+);
+)sql"},
+    // The jackpot's draws and winners; win_date is in server seconds. A jackpot
+    // whose draw_state is NULL has not started yet.
+    {3, R"sql(
+ALTER TABLE jackpot ADD COLUMN draw_state INTEGER;
+CREATE TABLE jackpot_winners (
+    id INTEGER PRIMARY KEY,
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    nick TEXT NOT NULL,
+    status_id INTEGER NOT NULL,
+    reward INTEGER NOT NULL CHECK (reward >= 0),
+    won_at INTEGER NOT NULL
 );
 )sql"},
 }};
