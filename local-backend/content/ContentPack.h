@@ -81,6 +81,12 @@ struct JackpotSettings {
     std::int32_t WinnersQuantity = 0;
 };
 
+// The two gameplay skills a membership status grants, at the level of the status's id.
+struct StatusBonus {
+    std::int32_t OfflineEarningSkillId = 0;
+    std::int32_t IncomeUnitSkillId = 0;
+};
+
 // The tables of the demo content pack that the server's rules read, and the
 // config texts it serves with the application settings.
 struct ContentPack {
@@ -97,6 +103,8 @@ struct ContentPack {
     std::vector<SpinKind> Spins;
     std::set<std::string> OfferKeys;
     JackpotSettings Jackpot;
+    // By status id.
+    std::map<std::int32_t, StatusBonus> StatusBonuses;
     std::int32_t ClientVersion = 0;
 
     const LootboxKind* FindLootbox(std::int32_t id) const;

@@ -936,6 +936,12 @@ Outcome Handler::OffersAndBonuses() {
         refused.Bind(1, Me().Id).Bind(2, key);
         if (!refused.Step()) reply.Offers.push_back(key);
     }
+    // The bonuses of the player's membership status: its two gameplay skills at the status's level.
+    auto status = _content.StatusBonuses.find(Me().Membership);
+    if (status != _content.StatusBonuses.end()) {
+        reply.Bonuses.push_back({status->second.OfflineEarningSkillId, status->first});
+        reply.Bonuses.push_back({status->second.IncomeUnitSkillId, status->first});
+    }
     return Ok(reply);
 }
 
