@@ -363,7 +363,8 @@ void Handler::AddCardExperience(std::int32_t cardId, std::int64_t amount) {
 }
 
 Outcome Handler::Run(RequestType type, bool needsToken) {
-    // Before the player is read, so that a reward paid by the closing is in its balances.
+    // Before the player is read, so that a reward paid by the closing is in its balances,
+    // and before any spending, which then counts in the tournament of its own time.
     if (needsToken) Tournaments(_db, _settings.Tournament).CloseEnded(_now);
     if (needsToken) Authenticate();
     using R = RequestType;
