@@ -1,6 +1,7 @@
 # The draw list (headless) and, with TINDREL_WITH_SDL, its SDL2 back end in
-# platform/render/sdl with its tests and the demo; a build without the window
-# never sees SDL. Included from the top-level file beside the platform libraries.
+# platform/render/sdl (the renderer and the SDL2_mixer audio back end) with its
+# tests and the demo; a build without the window never sees SDL. Included from
+# the top-level file beside the platform libraries.
 tindrel_library(platform_render platform/render DEPS tindrel_platform_ui tindrel_platform_core)
 
 # Drops the SDL sources (and tests) from a target of a build without the window.
@@ -13,7 +14,7 @@ function(tindrel_render_drop_sdl target pattern)
 endfunction()
 
 if(TINDREL_WITH_SDL)
-  pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
+  pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
   find_path(TINDREL_FONT_DIR DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED)
   target_link_libraries(tindrel_platform_render PUBLIC PkgConfig::SDL2)
   target_compile_definitions(tindrel_platform_render PRIVATE TINDREL_FONT_DIR="${TINDREL_FONT_DIR}")
