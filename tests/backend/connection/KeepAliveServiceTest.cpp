@@ -11,20 +11,11 @@
 #include "foundation/signals/SignalWindowOpen.h"
 #include "tests/support/backend/BackendRig.h"
 #include "tests/support/di/RecordingSignalLog.h"
+#include "tests/support/foundation/RecordingLoadLevelService.h"
 #include "tests/support/foundation/RecordingValtorApiManager.h"
 
 namespace tindrel::testing {
 namespace {
-
-class RecordingLoadLevelService final : public ILoadLevelService {
-public:
-    bool LoadGame(bool) override { return false; }
-    bool LoadMenu() override {
-        ++MenuLoads;
-        return true;
-    }
-    int MenuLoads = 0;
-};
 
 using Lines = std::vector<std::string>;
 

@@ -14,6 +14,7 @@
 #include "foundation/storage/DataService.h"
 #include "foundation/storage/StoredKeys.h"
 #include "platform/prefs/MemoryPlayerPrefs.h"
+#include "tests/support/foundation/RecordingLoadLevelService.h"
 #include "tests/support/foundation/RecordingValtorApiManager.h"
 
 namespace tindrel::testing {
@@ -60,20 +61,10 @@ TEST(RestoreSavesService, TheCheckSettlesTheQuestionOrTurnsBackupsOff) {
     }
 }
 
-class CountingLoadLevel final : public ILoadLevelService {
-public:
-    bool LoadGame(bool) override { return false; }
-    bool LoadMenu() override {
-        ++MenuLoads;
-        return true;
-    }
-    int MenuLoads = 0;
-};
-
 TEST(GameUnlinkDeviceService, OnlyAnUnknownDeviceLeavesForTheMenu) {
     auto bus = std::make_shared<di::SignalBus>();
     bus->DeclareSignal<SignalTokenValidationError>();
-    auto loader = std::make_shared<CountingLoadLevel>();
+    auto loader = std::make_shared<RecordingLoadLevelService>();
     GameUnlinkDeviceService service(bus, loader);
     service.Initialize();
     bus->Fire(SignalTokenValidationError(ValtorApiErrorCode::UnknownError));
