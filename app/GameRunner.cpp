@@ -94,6 +94,8 @@ int GameRunner::Run() {
                             " frames");
             }
             core::Log::Info(kTag, "Frame limit reached; saving");
+            // The game backs up on its own while it plays; only the answer to this save counts.
+            saveResult.reset();
             _composition.SaveGame();
             saveDeadline = frame + SaveFrames;
         }

@@ -11,10 +11,13 @@
 #include "startup/composition/BackendAddressAssets.h"
 #include "webapi/api/ValtorApi.h"
 #include "webapi/assets/FileWebApiAssets.h"
+#include "webapi/settings/WebApiSettings.h"
 
 namespace tindrel {
 
 void BackendInstaller::BindWebApiClient(di::Container& container, std::shared_ptr<IWebApiAssets> assets) {
+    // The menu's server-status request names the same application as the client.
+    container.Bind<WebApiSettings>().FromInstance(std::make_shared<WebApiSettings>(assets->LoadSettings()));
     container.Bind<IWebApiAssets>().FromInstance(std::move(assets));
     // Bound after the transport, the preferences and the assets, which it keeps
     // references to: the container drops later bindings first.

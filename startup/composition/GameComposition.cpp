@@ -45,13 +45,22 @@ GameComposition::GameComposition(engine::Application& application, CompositionSe
     engine::SceneContextDefinition game{LoadLevelService::GameContextName, std::move(gameInstallers),
                                         engine::ContextRunMode::OnDemand};
     application.Registry().Add(engine::SceneDefinition{LoadLevelService::GameScene, {std::move(game)}});
+
+    // The transport is looked up at the first frame after the project container
+    // runs, whoever runs it.
+    std::shared_ptr<web::IWebRequestService> web;
+    _webPump = application.AddPump("WebRequestService", [&project, web]() mutable {
+        if (!web) {
+            if (!project.Container().IsStarted()) return;
+            web = project.Container().Resolve<web::IWebRequestService>();
+        }
+        web->Update();
+    });
 }
 
 void GameComposition::Start() {
     auto& project = _application->Project();
     project.Run();
-    auto web = project.Container().Resolve<web::IWebRequestService>();
-    _webPump = _application->AddPump("WebRequestService", [web] { web->Update(); });
     _application->Scenes().LoadSceneAsync(LoadLevelService::MenuScene, engine::LoadSceneMode::Single);
 }
 

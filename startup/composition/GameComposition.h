@@ -44,7 +44,8 @@ public:
     GameComposition& operator=(const GameComposition&) = delete;
 
     // Runs the project container (a failure here is a start-up failure and
-    // reaches the caller), starts pumping the web transport and loads the menu.
+    // reaches the caller) and loads the menu. The web transport is pumped every
+    // frame once the project container runs.
     void Start();
 
     di::Container& ProjectContainer() { return _application->Project().Container(); }

@@ -48,6 +48,8 @@ public:
     std::optional<int> NoticeAt;
     // None: the backup is never answered.
     std::optional<ValtorApiErrorCode> BackupAnswer = ValtorApiErrorCode::Success;
+    // A periodic backup of the game, answered with success at that frame.
+    std::optional<int> EarlierBackupAt;
     bool ComposeThrows = false;
 
     std::shared_ptr<prefs::MemoryPlayerPrefs> Prefs = std::make_shared<prefs::MemoryPlayerPrefs>();
@@ -101,6 +103,9 @@ private:
     void Tick(di::SignalBus& bus) {
         ++Frame;
         if (NoticeAt && Frame == *NoticeAt) bus.Fire(SignalError(ErrorType::Error, "Error.UnknownError (7)"));
+        if (EarlierBackupAt && Frame == *EarlierBackupAt) {
+            bus.Fire(SignalServerSaveProgressResult(ValtorApiErrorCode::Success));
+        }
         if (_saveAnswerAt && Frame == *_saveAnswerAt && BackupAnswer) {
             bus.Fire(SignalServerSaveProgressResult(*BackupAnswer));
         }
@@ -176,6 +181,12 @@ TEST(GameRunner, EveryFailureEndsTheRunWithOneClearLine) {
          "[tindrel] The backend refused the backup with code 8"},
         {"the backup is never answered",
          [](ScriptedComposition& c, app::AppOptions&) { c.BackupAnswer.reset(); },
+         "[tindrel] The backend did not answer the backup within 600 frames"},
+        {"only an earlier backup was answered",
+         [](ScriptedComposition& c, app::AppOptions&) {
+             c.EarlierBackupAt = 6;
+             c.BackupAnswer.reset();
+         },
          "[tindrel] The backend did not answer the backup within 600 frames"},
     };
     for (const auto& c : cases) {

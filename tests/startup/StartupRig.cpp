@@ -4,6 +4,7 @@
 
 #include "backend/account/NetRequestService.h"
 #include "startup/composition/BackendInstaller.h"
+#include "startup/headless/HeadlessGameInstaller.h"
 #include "tests/support/webapi/MemoryWebApiAssets.h"
 #include "ecs/generated/Contexts.h"
 #include "foundation/signals/SignalAdventureMapStatsResponse.h"
@@ -15,13 +16,6 @@
 #include "foundation/signals/SignalRetrieveServerProgress.h"
 #include "foundation/signals/SignalServerSaveProgressResult.h"
 #include "foundation/signals/SignalStockRefreshTimeReceived.h"
-#include "economy/flyingbonus/IMewBonusButtonController.h"
-#include "progression/jackpot/IJackpotInappPanelController.h"
-#include "progression/lootboxes/IAnimationLootboxOpenController.h"
-#include "progression/lootboxes/IInAppLootboxesCategoryController.h"
-#include "progression/lootboxes/ILootboxInfoController.h"
-#include "economy/hints/ITouchInput.h"
-#include "economy/locations/IResourcesLoader.h"
 #include "economy/rewards/IAchievementManager.h"
 #include "economy/rewards/IStatusManager.h"
 #include "platform/core/SeededRandom.h"
@@ -35,31 +29,10 @@
 #include "tests/support/economy/EconomyFakes.h"
 #include "tests/support/foundation/FakeSaveServices.h"
 #include "tests/support/progression/CardWorld.h"
-#include "tests/support/ui/RecordingView.h"
-#include "foundation/services/WindowState.h"
-#include "ui/framework/windows/UiController.h"
-#include "ui/framework/windows/Window.h"
 
 namespace tindrel::testing {
 
 namespace {
-
-class NoTouches final : public ITouchInput {
-public:
-    int TouchCount() const override { return 0; }
-};
-
-class NoResources final : public IResourcesLoader {
-public:
-    LocationStyleVo LoadLocationStyle(const std::string&) override { return {}; }
-    void UnloadUnusedAssets() override {}
-};
-
-class SilentMewButton final : public IMewBonusButtonController {
-public:
-    void ListenUfo(std::function<void()>) override {}
-    void PlayMewUfo(const std::string&) override {}
-};
 
 class NoAchievements final : public IAchievementManager {
 public:
@@ -72,33 +45,6 @@ private:
 class PlainStatus final : public IStatusManager {
 public:
     int32_t StatusMultiply() const override { return 1; }
-};
-
-// The lootbox and jackpot screens, which draw nothing here.
-class SilentLootboxScreens final : public IInAppLootboxesCategoryController,
-                                   public ILootboxInfoController,
-                                   public IAnimationLootboxOpenController,
-                                   public IJackpotInappPanelController {
-public:
-    void LinkView(LootboxEntity&, LootboxContext&) override {}
-    void UpdateAvailableInStock(LootboxEntity&) override {}
-    void LinkView(LootboxEntity&) override {}
-    void StartLootboxAnimations(const OpenLootboxReply&) override {}
-    void JackpotPoolListen() override {}
-};
-
-// The gameplay HUD, the window the game scene opens first, over a recording view.
-class HudController final : public UiController<RecordingView> {
-public:
-    using Deps = di::Inject<RecordingView>;
-    using UiController::UiController;
-    int Order() const override { return 1; }
-};
-
-class GameplayHudWindow final : public WindowOf<HudController> {
-public:
-    using WindowOf::WindowOf;
-    std::string Name() const override { return WindowState::GameplayHud; }
 };
 
 template <class Install>
@@ -144,13 +90,10 @@ CompositionExtensions TestExtensions(std::shared_ptr<RecordingValtorApiManager> 
         container.Bind<INetRequestService>().To<NetRequestService>();
         BackendInstaller::BindWebApiClient(container, std::make_shared<MemoryWebApiAssets>());
     });
-    // The sounds, the tutorial, input, resources and the screens.
+    // The sounds, the tutorial and the screens, recording where a test reads them.
     extensions.Game.push_back(Installer([](di::Container& container) {
         BindNew<ISoundsPoolManager, RecordingSounds>(container);
         BindNew<ITutorialController, FixedTutorial>(container);
-        BindNew<ITouchInput, NoTouches>(container);
-        BindNew<IResourcesLoader, NoResources>(container);
-        BindNew<IMewBonusButtonController, SilentMewButton>(container);
         BindNew<IQuestsController, RecordingQuestsController>(container);
         BindNew<IGameEventManager, FakeGameEventManager>(container);
         BindNew<IAchievementManager, NoAchievements>(container);
@@ -162,14 +105,7 @@ CompositionExtensions TestExtensions(std::shared_ptr<RecordingValtorApiManager> 
         container.Bind<ICoachSelectionController>().FromInstance(std::make_shared<RecordingCoachSelection>(screenLines));
         container.Bind<ICoachPlatformController>().FromInstance(std::make_shared<RecordingCoachPlatform>(screenLines));
         container.Bind<ICardInfoController>().FromInstance(std::make_shared<RecordingCardInfo>(screenLines));
-        container.Bind<RecordingView>().FromInstance(
-            std::make_shared<RecordingView>("GameplayHud", std::make_shared<std::vector<std::string>>()));
-        container.Bind<HudController>();
-        container.Bind<Window, GameplayHudWindow>().To<GameplayHudWindow>();
-        auto lootboxScreens = std::make_shared<SilentLootboxScreens>();
-        container.Bind<IInAppLootboxesCategoryController, ILootboxInfoController, IAnimationLootboxOpenController,
-                       IJackpotInappPanelController>()
-            .FromInstance(lootboxScreens);
+        BindHeadlessScreens(container);
     }));
     return extensions;
 }
@@ -188,12 +124,11 @@ StartupRig::~StartupRig() {
     Contexts::sharedInstance().Reset();
 }
 
-void StartupRig::Answer() {
-    if (!AnswerBackend) return;
-    auto& bus = *Composition->ProjectContainer().Resolve<di::SignalBus>();
-    for (; _answered < Api->Calls.size(); ++_answered) {
-        const std::string call = Api->Calls[_answered];
-        if (std::find(Silent.begin(), Silent.end(), call) != Silent.end()) continue;
+void AnswerLoadingRequests(const RecordingValtorApiManager& api, di::SignalBus& bus, size_t& answered,
+                           const std::vector<std::string>& silent) {
+    for (; answered < api.Calls.size(); ++answered) {
+        const std::string call = api.Calls[answered];
+        if (std::find(silent.begin(), silent.end(), call) != silent.end()) continue;
         if (call == "RetrieveProgress") {
             bus.Fire(SignalRetrieveServerProgress(ValtorApiErrorCode::Success, "", ""));
         } else if (call == "GetAdventureMapStats") {
@@ -216,6 +151,11 @@ void StartupRig::Answer() {
             bus.Fire(SignalStockRefreshTimeReceived(ValtorApiErrorCode::Success, GetUsualLootboxUpdateAtReply{}));
         }
     }
+}
+
+void StartupRig::Answer() {
+    if (!AnswerBackend) return;
+    AnswerLoadingRequests(*Api, *Composition->ProjectContainer().Resolve<di::SignalBus>(), _answered, Silent);
 }
 
 void StartupRig::Frame() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/di/SignalBus.h"
 #include "platform/engine/Application.h"
 #include "startup/composition/GameComposition.h"
 #include "startup/loading/LoadLevelService.h"
@@ -21,6 +22,12 @@ CompositionExtensions TestExtensions(std::shared_ptr<RecordingValtorApiManager> 
 
 // The content pack the composition reads its tables from.
 std::filesystem::path ContentFolder();
+
+// Answers, on the bus, the requests the loading made since `answered` (which
+// moves past them), as a backend with nothing stored would; operations named
+// in `silent` are passed over unanswered.
+void AnswerLoadingRequests(const RecordingValtorApiManager& api, di::SignalBus& bus, size_t& answered,
+                           const std::vector<std::string>& silent = {});
 
 // The application composed as it runs, over a backend that answers every
 // request the loading makes in the frame after it was sent.

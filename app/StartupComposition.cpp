@@ -1,0 +1,55 @@
+#include "app/StartupComposition.h"
+
+#include <utility>
+
+#include "app/AppOptions.h"
+#include "platform/core/Exceptions.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Application.h"
+#include "startup/loading/LoadLevelService.h"
+#include "startup/menu/MenuInstaller.h"
+
+namespace tindrel::app {
+
+StartupComposition::StartupComposition(CompositionExtensions extensions) : _extensions(std::move(extensions)) {}
+
+void StartupComposition::Compose(engine::Application& application, const AppOptions& options) {
+    if (_composition) throw core::InvalidOperationException("[StartupComposition] Composed twice");
+    CompositionSettings settings;
+    settings.ContentFolder = options.Content;
+    settings.DataFolder = options.DataFolder;
+    settings.BackendAddress = options.Backend;
+    settings.BuildSetting = BuildSetting::OfThisBuild(false);
+
+    CompositionExtensions extensions = _extensions;
+    const auto content = options.Content;
+    extensions.Menu.insert(extensions.Menu.begin(), [content]() -> std::unique_ptr<di::Installer> {
+        return std::make_unique<Menu::MenuInstaller>(content);
+    });
+    _application = &application;
+    _composition = std::make_unique<GameComposition>(application, std::move(settings), std::move(extensions));
+}
+
+std::string StartupComposition::FirstScene() const { return LoadLevelService::MenuScene; }
+
+bool StartupComposition::ProjectRuns() const {
+    return _composition && _application->Project().Container().IsStarted();
+}
+
+std::optional<LoadingStep> StartupComposition::CurrentStep() const {
+    if (!ProjectRuns()) return std::nullopt;
+    auto processor = _composition->CurrentProcessor();
+    if (!processor) return std::nullopt;
+    return LoadingStep{processor->CurrentProcessClassName(), processor->CurrentProcessName().value_or(""),
+                       processor->Progress()};
+}
+
+bool StartupComposition::IsPlayable() const { return ProjectRuns() && _composition->IsPlayable(); }
+
+void StartupComposition::SaveGame() {
+    if (!ProjectRuns() || !_composition->SaveGame()) {
+        throw core::InvalidOperationException("[StartupComposition] There is no game scene to save");
+    }
+}
+
+}  // namespace tindrel::app

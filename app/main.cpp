@@ -1,0 +1,34 @@
+// tindrel: the game, run headless against the backend its settings or --backend name.
+
+#include <exception>
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/FramePacer.h"
+#include "app/GameRunner.h"
+#include "app/StartupComposition.h"
+#include "startup/headless/HeadlessGameInstaller.h"
+
+int main(int argc, char** argv) {
+    using namespace tindrel;
+    app::AppOptions options;
+    try {
+        options = app::ParseAppArguments(std::vector<std::string>(argv + 1, argv + argc), TINDREL_DEFAULT_CONTENT);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << "\n" << app::AppUsage << "\n";
+        return 2;
+    }
+    if (options.Help) {
+        std::cout << app::AppUsage << "\n";
+        return 0;
+    }
+    CompositionExtensions extensions;
+    extensions.Game.push_back([]() -> std::unique_ptr<di::Installer> { return std::make_unique<HeadlessGameInstaller>(); });
+    app::StartupComposition composition(std::move(extensions));
+    app::RealTimePacer pacer;
+    app::GameRunner runner(composition, std::move(options), pacer);
+    return runner.Run();
+}

@@ -1,0 +1,164 @@
+#include "startup/headless/HeadlessGameInstaller.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/achievements/IQuestsController.h"
+#include "economy/flyingbonus/IMewBonusButtonController.h"
+#include "economy/hints/ITouchInput.h"
+#include "economy/locations/IResourcesLoader.h"
+#include "foundation/services/IOfferRewardService.h"
+#include "foundation/services/ISoundsPoolManager.h"
+#include "foundation/services/ITutorialController.h"
+#include "foundation/services/WindowState.h"
+#include "platform/core/Log.h"
+#include "platform/di/Container.h"
+#include "progression/cards/ICardInfoController.h"
+#include "progression/cards/ICardsListController.h"
+#include "progression/cards/ICoachPlatformController.h"
+#include "progression/cards/ICoachSelectionController.h"
+#include "progression/jackpot/IJackpotInappPanelController.h"
+#include "progression/lootboxes/IAnimationLootboxOpenController.h"
+#include "progression/lootboxes/IInAppLootboxesCategoryController.h"
+#include "progression/lootboxes/ILootboxInfoController.h"
+#include "ui/framework/windows/UiController.h"
+#include "ui/framework/windows/UiView.h"
+#include "ui/framework/windows/Window.h"
+
+namespace tindrel {
+
+namespace {
+
+class NoTouches final : public ITouchInput {
+public:
+    int TouchCount() const override { return 0; }
+};
+
+class NoResources final : public IResourcesLoader {
+public:
+    LocationStyleVo LoadLocationStyle(const std::string&) override { return {}; }
+    void UnloadUnusedAssets() override {}
+};
+
+class SilentMewButton final : public IMewBonusButtonController {
+public:
+    void ListenUfo(std::function<void()>) override {}
+    void PlayMewUfo(const std::string&) override {}
+};
+
+class SilentLootboxScreens final : public IInAppLootboxesCategoryController,
+                                   public ILootboxInfoController,
+                                   public IAnimationLootboxOpenController,
+                                   public IJackpotInappPanelController {
+public:
+    void LinkView(LootboxEntity&, LootboxContext&) override {}
+    void UpdateAvailableInStock(LootboxEntity&) override {}
+    void LinkView(LootboxEntity&) override {}
+    void StartLootboxAnimations(const OpenLootboxReply&) override {}
+    void JackpotPoolListen() override {}
+};
+
+class SilentCardScreens final : public ICardsListController,
+                                public ICoachSelectionController,
+                                public ICoachPlatformController,
+                                public ICardInfoController {
+public:
+    void LinkView(CardEntity&, CardContext&) override {}
+    void SetCardState(CardEntity&) override {}
+    void UpdateCardExperience(CardEntity&) override {}
+    void UpdateCardLevel(CardEntity&) override {}
+    void LinkView(CardEntity&) override {}
+    void SetSelected(CardEntity&, bool) override {}
+    void UpdateSkillData(CardEntity&) override {}
+    void UnlinkView() override {}
+};
+
+class NoQuestScreen final : public IQuestsController {
+public:
+    void CreateAchievements(const Achievement&) override {}
+    void DeleteAchievement(const std::string&) override {}
+    void SubscribeAchievement(const std::string&) override {}
+    void OnAchievementClaim(const std::string&) override {}
+    void OnAchievementComplete() override {}
+};
+
+class SilentSounds final : public ISoundsPoolManager {
+public:
+    void PlaySound(const std::string&, bool) override {}
+    void PlayMusic(const std::string&, bool) override {}
+};
+
+class CompletedTutorial final : public ITutorialController {
+public:
+    bool IsTutorialComplete() const override { return true; }
+    void StartTutorial(const std::string&) override {}
+};
+
+class LoggedOfferRewards final : public IOfferRewardService {
+public:
+    void CreditBonus(int32_t skillId, int32_t skillLevel) override {
+        core::Log::Warning("OfferRewardService", "Bonus skill " + std::to_string(skillId) + " level " +
+                                                     std::to_string(skillLevel) + " is not credited in this build");
+    }
+};
+
+// A view with no canvas: it only knows whether it is shown.
+class HeadlessView final : public UiView {
+public:
+    void Show() override { _visible = true; }
+    void Hide() override { _visible = false; }
+    std::optional<int> ParentChildCount() const override { return std::nullopt; }
+    void SetSiblingIndex(int) override {}
+    std::vector<std::shared_ptr<IUiElement>> GetUiElements() const override { return {}; }
+
+private:
+    bool _visible = false;
+};
+
+class HeadlessHudController final : public UiController<HeadlessView> {
+public:
+    using Deps = di::Inject<HeadlessView>;
+    using UiController::UiController;
+    int Order() const override { return 0; }
+};
+
+class GameplayHudWindow final : public WindowOf<HeadlessHudController> {
+public:
+    using WindowOf::WindowOf;
+    std::string Name() const override { return WindowState::GameplayHud; }
+};
+
+template <class Contract, class Impl>
+void BindNew(di::Container& container) {
+    container.Bind<Contract>().FromInstance(std::static_pointer_cast<Contract>(std::make_shared<Impl>()));
+}
+
+}  // namespace
+
+void BindHeadlessScreens(di::Container& container) {
+    BindNew<ITouchInput, NoTouches>(container);
+    BindNew<IResourcesLoader, NoResources>(container);
+    BindNew<IMewBonusButtonController, SilentMewButton>(container);
+    container
+        .Bind<IInAppLootboxesCategoryController, ILootboxInfoController, IAnimationLootboxOpenController,
+              IJackpotInappPanelController>()
+        .FromInstance(std::make_shared<SilentLootboxScreens>());
+    container.Bind<HeadlessView>().AsTransient();
+    container.Bind<HeadlessHudController>();
+    container.Bind<Window, GameplayHudWindow>().To<GameplayHudWindow>();
+}
+
+void HeadlessGameInstaller::InstallBindings(di::Container& container) {
+    BindHeadlessScreens(container);
+    container.Bind<ICardsListController, ICoachSelectionController, ICoachPlatformController, ICardInfoController>()
+        .FromInstance(std::make_shared<SilentCardScreens>());
+    BindNew<IQuestsController, NoQuestScreen>(container);
+    BindNew<ISoundsPoolManager, SilentSounds>(container);
+    BindNew<ITutorialController, CompletedTutorial>(container);
+    BindNew<IOfferRewardService, LoggedOfferRewards>(container);
+}
+
+}  // namespace tindrel
