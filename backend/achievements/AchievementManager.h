@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "backend/achievements/AchievementModel.h"
 #include "backend/achievements/IGameEventManager.h"
 #include "backend/achievements/IQuestsController.h"
+#include "economy/rewards/IAchievementManager.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 #include "platform/di/SignalBus.h"
@@ -25,14 +25,17 @@ namespace tindrel {
 // A new list replaces the old one (its rows and counter subscriptions go with
 // it). Keys are ordered as decimal integers; keys that are not come after them,
 // in the order the backend sent them.
-class AchievementManager final : public IGameEventListener, public di::IInitializable, public di::IDisposeHook {
+class AchievementManager final : public IAchievementManager,
+                                 public IGameEventListener,
+                                 public di::IInitializable,
+                                 public di::IDisposeHook {
 public:
     using Deps = di::Inject<di::SignalBus, IGameEventManager, IQuestsController>;
 
     AchievementManager(std::shared_ptr<di::SignalBus> signalBus, std::shared_ptr<IGameEventManager> gameEventManager,
                        std::shared_ptr<IQuestsController> questsController);
 
-    const std::vector<AchievementModel>& GetAchievements() const { return _achievements; }
+    const std::vector<AchievementModel>& GetAchievements() const override { return _achievements; }
 
     void Initialize() override;
     // Also ends the counter subscriptions: the counters must not call back into

@@ -11,6 +11,7 @@
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 #include "platform/di/SignalBus.h"
+#include "economy/rewards/IStatusManager.h"
 #include "platform/rx/Disposable.h"
 
 namespace tindrel {
@@ -19,7 +20,7 @@ namespace tindrel {
 // every good token validation reports them. The status starts as Standart with
 // multiplier 1 at each game scene; only a new status id changes either. An id
 // the statuses table does not hold is logged and the status stays as it was.
-class StatusManager final : public di::IInitializable, public di::IDisposeHook {
+class StatusManager final : public IStatusManager, public di::IInitializable, public di::IDisposeHook {
 public:
     using Deps = di::Inject<di::SignalBus, StatusesDatabase, IIconsDatabase, IServerSettingDatabase, IValtorApiManager>;
 
@@ -29,7 +30,7 @@ public:
                   std::shared_ptr<IValtorApiManager> valtorApiManager);
 
     const StatusVo& CurrentStatus() const { return _currentStatus; }
-    int32_t StatusMultiply() const { return _statusMultiply; }
+    int32_t StatusMultiply() const override { return _statusMultiply; }
 
     void Initialize() override;
     void Dispose() override;

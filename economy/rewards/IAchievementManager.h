@@ -8,6 +8,7 @@ namespace tindrel {
 
 // An achievement has the shape of a quest: counter targets and one reward.
 using AchievementModel = QuestModel;
+using AchievementEvent = QuestEvent;
 
 // The player's achievements, followed on the game-event counters.
 class IAchievementManager {

@@ -4,9 +4,8 @@
 
 namespace tindrel::GameBackendBindings {
 
-// The backend's achievement list in the game scene. Kept in a translation unit
-// of its own: its achievement model and the reward services' are two records of
-// one name.
+// The backend's achievement list in the game scene, and the listener view of the
+// game's counters that it watches.
 void BindAchievementManager(di::Container& container);
 
 }  // namespace tindrel::GameBackendBindings

@@ -83,7 +83,8 @@ TEST(StatusManager, StartsStandardAsksForAValidationAndFollowsNewStatusIdsOnly) 
 
     Validate(*rig.signals.Bus, 4, 3);
     EXPECT_EQ(rig.manager->CurrentStatus().Name, "Gold");
-    EXPECT_EQ(rig.manager->StatusMultiply(), 3);
+    const IStatusManager& questRewardsView = *rig.manager;
+    EXPECT_EQ(questRewardsView.StatusMultiply(), 3);
     Validate(*rig.signals.Bus, 4, 5);
     EXPECT_EQ(rig.manager->StatusMultiply(), 3) << "the same id keeps its multiplier";
     EXPECT_EQ(rig.log.Lines, Lines{"StatusChange(Gold,icon.gold)"});
