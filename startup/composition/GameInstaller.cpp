@@ -125,7 +125,7 @@ void GameInstaller::InstallBindings(di::Container& container) {
     GameBackendBindings::BindAchievementManager(container);
 
     container.Bind<GameManager>().NonLazy().WithInitializeOrder(10);
-    container.Bind<StatusManager>().NonLazy().WithExecutionOrder(-1);
+    container.Bind<IStatusManager, StatusManager>().To<StatusManager>().NonLazy().WithExecutionOrder(-1);
     container.Bind<IStatusGameplayBonusesService>().To<StatusGameplayBonusesService>().WithExecutionOrder(-101);
     container.Bind<IAdditionalHangarsCountService>().To<AdditionalHangarsCountService>();
     container.Bind<IShopService, ShopService>().To<ShopService>();

@@ -16,8 +16,6 @@
 #include "foundation/signals/SignalRetrieveServerProgress.h"
 #include "foundation/signals/SignalServerSaveProgressResult.h"
 #include "foundation/signals/SignalStockRefreshTimeReceived.h"
-#include "economy/rewards/IAchievementManager.h"
-#include "economy/rewards/IStatusManager.h"
 #include "platform/core/SeededRandom.h"
 #include "platform/di/Container.h"
 #include "platform/engine/HeadlessReachability.h"
@@ -33,19 +31,6 @@
 namespace tindrel::testing {
 
 namespace {
-
-class NoAchievements final : public IAchievementManager {
-public:
-    const std::vector<AchievementModel>& GetAchievements() const override { return _none; }
-
-private:
-    std::vector<AchievementModel> _none;
-};
-
-class PlainStatus final : public IStatusManager {
-public:
-    int32_t StatusMultiply() const override { return 1; }
-};
 
 template <class Install>
 class FunctionInstaller final : public di::Installer {
@@ -95,9 +80,6 @@ CompositionExtensions TestExtensions(std::shared_ptr<RecordingValtorApiManager> 
         BindNew<ISoundsPoolManager, RecordingSounds>(container);
         BindNew<ITutorialController, FixedTutorial>(container);
         BindNew<IQuestsController, RecordingQuestsController>(container);
-        BindNew<IGameEventManager, FakeGameEventManager>(container);
-        BindNew<IAchievementManager, NoAchievements>(container);
-        BindNew<IStatusManager, PlainStatus>(container);
         BindNew<IOfferRewardService, RecordingOfferRewards>(container);
         // The card screens write what they were told here; nothing reads it.
         static std::vector<std::string> screenLines;

@@ -96,7 +96,7 @@ TEST(CompositionValidationTest, OnItsOwnTheCompositionLacksOnlyWhatTheLayersAbov
         "ICoachPlatformController", "ICardInfoController", "IInAppLootboxesCategoryController", "ILootboxInfoController",
         "IAnimationLootboxOpenController", "IJackpotInappPanelController",
         // Interfaces that no landed service implements yet.
-        "IGameEventManager", "IAchievementManager", "IStatusManager", "IOfferRewardService",
+        "IOfferRewardService",
     };
     EXPECT_EQ(composed.Unresolved(), expected);
 }
