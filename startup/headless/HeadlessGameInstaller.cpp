@@ -2,8 +2,8 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/achievements/IQuestsController.h"
@@ -13,7 +13,6 @@
 #include "foundation/services/IOfferRewardService.h"
 #include "foundation/services/ISoundsPoolManager.h"
 #include "foundation/services/ITutorialController.h"
-#include "foundation/services/WindowState.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "progression/cards/ICardInfoController.h"
@@ -24,8 +23,6 @@
 #include "progression/lootboxes/IAnimationLootboxOpenController.h"
 #include "progression/lootboxes/IInAppLootboxesCategoryController.h"
 #include "progression/lootboxes/ILootboxInfoController.h"
-#include "ui/framework/windows/UiController.h"
-#include "ui/framework/windows/UiView.h"
 #include "ui/framework/windows/Window.h"
 
 namespace tindrel {
@@ -105,30 +102,92 @@ public:
     }
 };
 
-// A view with no canvas: it only knows whether it is shown.
-class HeadlessView final : public UiView {
+// A window that draws nothing: it keeps the type, the name and the kind of the
+// window it stands for, so the window stack opens and closes it as that one.
+class HeadlessWindow final : public Window {
 public:
-    void Show() override { _visible = true; }
-    void Hide() override { _visible = false; }
-    std::optional<int> ParentChildCount() const override { return std::nullopt; }
-    void SetSiblingIndex(int) override {}
+    HeadlessWindow(std::string type, std::string name, bool popUp)
+        : _type(std::move(type)), _name(std::move(name)), _popUp(popUp) {}
+
+    std::string Name() const override { return _name; }
+    std::string WindowType() const override { return _type; }
+    bool IsPopUp() const override { return _popUp; }
+    void SetState(const UiWindowState&) override {}
+    void Back() override {}
     std::vector<std::shared_ptr<IUiElement>> GetUiElements() const override { return {}; }
 
 private:
-    bool _visible = false;
+    std::string _type;
+    std::string _name;
+    bool _popUp;
 };
 
-class HeadlessHudController final : public UiController<HeadlessView> {
-public:
-    using Deps = di::Inject<HeadlessView>;
-    using UiController::UiController;
-    int Order() const override { return 0; }
+struct WindowRow {
+    const char* Type;
+    const char* Name;
+    bool PopUp;
 };
 
-class GameplayHudWindow final : public WindowOf<HeadlessHudController> {
-public:
-    using WindowOf::WindowOf;
-    std::string Name() const override { return WindowState::GameplayHud; }
+// The game scene's windows, by class, name and kind.
+constexpr WindowRow GameWindows[] = {
+    {"ActiveBonusesWindow", "ActiveBonusesWindow", true},
+    {"AnimationLootboxOpenWindow", "AnimationLootboxOpen", false},
+    {"AuthorizationWindow", "Authorization", true},
+    {"CardInfoWindow", "CardInfoWindow", true},
+    {"CardLevelUpWindow", "CardLevelUp", false},
+    {"CardsListWindow", "CardsList", false},
+    {"CareerWindow", "CareerWindow", true},
+    {"ChestOpenWindow", "ChestOpen", true},
+    {"ChestPreviewWindow", "ChestPreviewWindow", true},
+    {"CoachSelectionWindow", "CoachSelection", true},
+    {"ConfirmPurchaseWindow", "ConfirmPurchase", true},
+    {"CongratulationWindow", "CongratulationWindow", true},
+    {"ContentUnlockedWindow", "ContentUnlocked", true},
+    {"DepositWindow", "Deposit", true},
+    {"MorvaneAdWindow", "MorvaneAd", true},
+    {"ErrorMessageWindow", "ErrorMessage", true},
+    {"FortuneWheelChancesWindow", "FortuneWheelChances", true},
+    {"FortunesWheelWindow", "FortunesWheelWindow", false},
+    {"FreeUpgradeWindow", "FreeUpgradeWindow", false},
+    {"GameplayHudWindow", "GameplayHud", false},
+    {"InappWindow", "InappWindow", false},
+    {"JackpotChancesWindow", "JackpotChances", true},
+    {"JackpotWinnersWindow", "JackpotWinners", true},
+    {"LastTournamentWindow", "LastTournament", true},
+    {"LeaderboardWindow", "Leaderboard", false},
+    {"LevelLocationConfirmWindow", "LevelLocationConfirm", true},
+    {"LevelLocationsWindow", "LevelLocations", false},
+    {"LevelUpWindow", "LevelUp", false},
+    {"LocationInfoWindow", "LocationInfoWindow", true},
+    {"LoginGameWindow", "LoginGame", true},
+    {"LootboxInfoWindow", "LootboxInfo", true},
+    {"MemberShipWindow", "MemberShipWindow", false},
+    {"MembershipDetailsWindow", "MembershipDetails", false},
+    {"MewBonusWindow", "MewBonus", false},
+    {"MultiplierUpdateWindow", "MultiplierUpdate", true},
+    {"NotEnoughCashWindow", "NotEnoughCash", true},
+    {"NotEnoughScienceWindow", "NotEnoughScience", true},
+    {"OfferWindow", "OfferWindow", true},
+    {"OfflineEarningsWindow", "OfflineEarningsWindow", true},
+    {"SurveyRewardWindow", "SurveyReward", true},
+    {"QuestsWindow", "QuestsWindow", false},
+    {"RateUsWindow", "RateUs", true},
+    {"ReconnectWindow", "Reconnect", true},
+    {"ReferralsWindow", "Referrals", false},
+    {"RegistrationWindow", "Registration", true},
+    {"ShareInSocialNetworksWindow", "ShareInSocialNetworksWindow", true},
+    {"ShopWindow", "ShopWindow", false},
+    {"SignalUnlockedWindow", "Unlocked", false},
+    {"ValtorLeaderboardWindow", "ValtorLeaderboard", false},
+    {"SpeedBoostWindow", "SpeedBoost", false},
+    {"SuccessfulPurchaseWindow", "SuccessfulPurchaseWindow", true},
+    {"SurveysWindow", "Surveys", true},
+    {"TransactionsListWindow", "TransactionList", false},
+    {"TutorialGitWindow", "TutorialGit", true},
+    {"UnlinkDeviceWindow", "UnlinkDevice", true},
+    {"WaitingWindow", "Waiting", true},
+    {"WithdrawConfirmWindow", "WithdrawConfirm", true},
+    {"WithdrawalWindow", "Withdrawal", false},
 };
 
 template <class Contract, class Impl>
@@ -146,9 +205,9 @@ void BindHeadlessScreens(di::Container& container) {
         .Bind<IInAppLootboxesCategoryController, ILootboxInfoController, IAnimationLootboxOpenController,
               IJackpotInappPanelController>()
         .FromInstance(std::make_shared<SilentLootboxScreens>());
-    container.Bind<HeadlessView>().AsTransient();
-    container.Bind<HeadlessHudController>();
-    container.Bind<Window, GameplayHudWindow>().To<GameplayHudWindow>();
+    for (const WindowRow& row : GameWindows) {
+        container.Bind<Window>().FromInstance(std::make_shared<HeadlessWindow>(row.Type, row.Name, row.PopUp));
+    }
 }
 
 void HeadlessGameInstaller::InstallBindings(di::Container& container) {

@@ -9,8 +9,9 @@ class Container;
 namespace tindrel {
 
 // Binds, into a game-scene container, what the game needs of a window that a
-// headless run does not have: no touches, no art to load, and screens that draw
-// nothing, the gameplay HUD (the window the game opens first) among them.
+// headless run does not have: no touches, no art to load, and screens and
+// windows that draw nothing, so that the window stack opens each by its type
+// and name as it would open the drawn one.
 void BindHeadlessScreens(di::Container& container);
 
 // The game scene of a run without a window or a player: the screens above,

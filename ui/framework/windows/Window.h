@@ -26,9 +26,10 @@ public:
     virtual std::vector<std::shared_ptr<IUiElement>> GetUiElements() const = 0;
 
     // The window's type, its class name without namespaces ("ShopWindow"): what
-    // SignalWindowOpen names when it opens a window by type.
-    std::string WindowType() const;
-    bool IsPopUp() const { return dynamic_cast<const IPopUp*>(this) != nullptr; }
+    // SignalWindowOpen names when it opens a window by type. A window that
+    // stands in for another class names that class.
+    virtual std::string WindowType() const;
+    virtual bool IsPopUp() const { return dynamic_cast<const IPopUp*>(this) != nullptr; }
 };
 
 // A window of one to seven controllers, kept sorted by their Order (stable, so

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "foundation/signals/SignalWindowOpen.h"
+#include "platform/di/Container.h"
+#include "tests/startup/StartupRig.h"
+#include "ui/framework/windows/Window.h"
+#include "ui/framework/windows/WindowController.h"
+
+namespace tindrel::testing {
+namespace {
+
+// Every window class the game's services name, found in their sources: what a
+// service may open by type while the game runs.
+std::set<std::string> WindowTypesNamedInSources() {
+    const std::filesystem::path source(TINDREL_SOURCE_DIR);
+    const std::regex named(R"re("([A-Z][A-Za-z]*Window)")re");
+    std::set<std::string> names;
+    for (const char* folder : {"backend", "economy", "progression", "ui", "monetisation"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(source / folder)) {
+            const auto ext = entry.path().extension();
+            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+            std::ifstream file(entry.path());
+            std::stringstream text;
+            text << file.rdbuf();
+            const std::string body = text.str();
+            for (std::sregex_iterator it(body.begin(), body.end(), named), end; it != end; ++it) {
+                names.insert((*it)[1]);
+            }
+        }
+    }
+    return names;
+}
+
+TEST(HeadlessScreens, EveryWindowAServiceNamesOpensByItsTypeAndTakesTheTopOfTheStack) {
+    const auto types = WindowTypesNamedInSources();
+    ASSERT_TRUE(types.count("MemberShipWindow")) << "the scan finds the sign-in suggestion's window";
+
+    StartupRig rig;
+    ASSERT_TRUE(rig.Until([&] { return rig.InMenu(); }));
+    ASSERT_TRUE(rig.Loading().LoadGame(false));
+    ASSERT_TRUE(rig.Until([&] { return rig.InGame(); }));
+    auto context = rig.Application.Scenes().FindSceneContext(LoadLevelService::GameContextName);
+    ASSERT_TRUE(context && context->Container());
+    di::Container& game = *context->Container();
+    auto windows = game.Resolve<WindowController>();
+
+    for (const auto& type : types) {
+        SCOPED_TRACE(type);
+        EXPECT_NO_THROW(game.Bus().Fire(SignalWindowOpen(type)));
+        ASSERT_FALSE(windows->Stack().empty());
+        EXPECT_EQ(windows->Stack().back()->WindowType(), type);
+    }
+}
+
+}  // namespace
+}  // namespace tindrel::testing
