@@ -1,0 +1,357 @@
+// Start-up, from process start to the playable game scene, against the local
+// backend. Each iteration is one cold start as the tindrel executable makes it
+// with --headless --accept-privacy-policy: a fresh data folder and a fresh
+// backend database; a new world, application and start-up composition;
+// compose, run the project container (content tables parsed, stored
+// preferences opened), load the menu, then frames until the game scene is
+// playable. Replies take real time, so frames get the wall clock's delta.
+//
+// Counters (per start, averaged over the iterations):
+//   start_ms          the whole start
+//   first_start_ms    the first start of the process, which alone pays what a
+//                     process does once (libcurl's global set-up)
+//   share_NN_<step>   the share of start_ms spent in each stage: composing and
+//                     running the project container, the menu flow before the
+//                     first loading step, then each loading step class in the
+//                     order they first ran. A step is charged from the frame
+//                     that ended with it current to the frame that ended with
+//                     another; a step that begins and ends inside one frame is
+//                     charged to the step before it.
+//   frames            frames per start
+//   allocs_per_start, bytes_per_start   heap allocations of the client alone
+//   ref_us, ratio     the anchor (below) and start_ms over it
+//
+// The backend runs in a child process, as it does beside the real game: the
+// allocation counter sees the whole process, and the backend's allocations are
+// not the client's.
+//
+// The anchor is one plain GET round trip (the client-version request) to the
+// same backend through the same transport and the same wait between polls,
+// measured in the same iteration. The start is a chain of such exchanges with
+// the client's own work between them, so the ratio reads as "round trips'
+// worth" and stays comparable across machines whose loopback is faster or
+// slower.
+
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/StartupComposition.h"
+#include "bench/support/AllocationCounter.h"
+#include "ecs/generated/Contexts.h"
+#include "foundation/signals/SignalError.h"
+#include "foundation/storage/IDataService.h"
+#include "foundation/storage/StoredKeys.h"
+#include "local-backend/content/ContentPack.h"
+#include "local-backend/server/BackendServer.h"
+#include "local-backend/service/BackendService.h"
+#include "local-backend/store/Database.h"
+#include "platform/core/Log.h"
+#include "platform/di/Container.h"
+#include "platform/di/SignalBus.h"
+#include "platform/engine/Application.h"
+#include "platform/rx/Disposable.h"
+#include "platform/web/CurlWebRequestService.h"
+#include "platform/web/IWebRequestService.h"
+#include "startup/composition/GameComposition.h"
+#include "startup/headless/HeadlessGameInstaller.h"
+
+namespace {
+
+using namespace tindrel;
+using Clock = std::chrono::steady_clock;
+
+// The web API settings asset's application id; the key comes from the
+// environment, as tools/run-game gives it.
+constexpr std::int32_t AppId = 1;
+constexpr const char* AppKey = "bench-run-key";
+constexpr int Starts = 10;
+constexpr int AnchorRequests = 8;
+// While an exchange is under way the loop sleeps this long before the next
+// frame: short against a loopback round trip, long enough not to spin.
+constexpr auto ReplyPoll = std::chrono::microseconds(100);
+// No start may hang the run.
+constexpr auto StartLimit = std::chrono::seconds(30);
+constexpr std::int64_t FrameLimit = 1'000'000;
+
+std::filesystem::path ContentFolder() { return std::filesystem::path(TINDREL_SOURCE_DIR) / "content"; }
+
+double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+
+void AwaitReplies(const web::IWebRequestService& web) {
+    if (web.PendingCount() > 0) std::this_thread::sleep_for(ReplyPoll);
+}
+
+// A fresh folder, removed with it.
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& name)
+        : _path(std::filesystem::temp_directory_path() /
+                ("tindrel-bench-" + name + "-" + std::to_string(std::random_device{}()))) {
+        std::filesystem::create_directories(_path);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+// The local backend over a fresh database, in a child process on a free
+// loopback port. It is killed outright at the end: its database is thrown away.
+class BackendProcess {
+public:
+    explicit BackendProcess(const std::filesystem::path& folder) {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) return;
+        _pid = fork();
+        if (_pid == 0) {
+            close(pipeEnds[0]);
+            _exit(Serve(folder, pipeEnds[1]));
+        }
+        close(pipeEnds[1]);
+        int port = -1;
+        if (_pid > 0 && read(pipeEnds[0], &port, sizeof port) == static_cast<ssize_t>(sizeof port)) _port = port;
+        close(pipeEnds[0]);
+    }
+    ~BackendProcess() {
+        if (_pid <= 0) return;
+        kill(_pid, SIGKILL);
+        waitpid(_pid, nullptr, 0);
+    }
+    BackendProcess(const BackendProcess&) = delete;
+    BackendProcess& operator=(const BackendProcess&) = delete;
+
+    // -1 when the backend did not start.
+    int Port() const { return _port; }
+    std::string Domain() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
+
+private:
+    static int Serve(const std::filesystem::path& folder, int portOut) {
+        try {
+            localbackend::ContentPack content = localbackend::ContentPack::Load(ContentFolder());
+            localbackend::Database db(folder / "backend.db");
+            localbackend::ServiceSettings settings;
+            settings.AppId = AppId;
+            localbackend::BackendService service(
+                db, content, settings,
+                [] {
+                    return std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                        .count();
+                },
+                std::random_device{}());
+            localbackend::BackendServer server(service, {AppId, AppKey});
+            int port = server.Bind("127.0.0.1", 0);
+            if (write(portOut, &port, sizeof port) != static_cast<ssize_t>(sizeof port) || port < 0) return 1;
+            close(portOut);
+            return server.Listen() ? 0 : 1;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "startup_play: the backend failed: %s\n", error.what());
+            return 1;
+        }
+    }
+
+    pid_t _pid = -1;
+    int _port = -1;
+};
+
+// Mean seconds of one client-version GET round trip, the first one connecting.
+std::optional<double> AnchorRoundTrip(const std::string& domain) {
+    web::CurlWebRequestService web;
+    const std::string url = domain + "mergeclientversion?key=" + AppKey + "&appId=" + std::to_string(AppId) +
+                            "&json=%7B%7D";
+    bool answered = true;
+    const auto started = Clock::now();
+    for (int i = 0; i < AnchorRequests; ++i) {
+        bool done = false;
+        web.Send(web::WebRequest::Get(url), [&](const web::WebResult& result) {
+            done = true;
+            answered = answered && !result.IsNetworkError && !result.IsHttpError;
+        });
+        while (!done) {
+            web.Update();
+            if (!done) AwaitReplies(web);
+        }
+    }
+    const double seconds = Seconds(Clock::now() - started);
+    if (!answered) return std::nullopt;
+    return seconds / AnchorRequests;
+}
+
+// Stage names in the order first entered, with the seconds spent in each.
+using StageTimes = std::vector<std::pair<std::string, double>>;
+
+void Charge(StageTimes& stages, const std::string& stage, double seconds) {
+    auto found = std::find_if(stages.begin(), stages.end(), [&](const auto& entry) { return entry.first == stage; });
+    if (found == stages.end()) {
+        stages.emplace_back(stage, seconds);
+    } else {
+        found->second += seconds;
+    }
+}
+
+struct StartTrace {
+    double Seconds = 0;
+    StageTimes Stages;
+    std::int64_t Frames = 0;
+    bench::AllocationTotals Allocated;
+    // Empty on success.
+    std::string Failure;
+};
+
+// One cold start into the playable game scene.
+StartTrace ColdStart(const std::string& backend, const std::filesystem::path& dataFolder) {
+    StartTrace trace;
+    const bench::AllocationTotals allocatedBefore = bench::Allocations();
+    const auto started = Clock::now();
+    Contexts::sharedInstance(std::make_shared<Contexts>());
+    {
+        engine::Application application;
+        CompositionExtensions extensions;
+        extensions.Game.push_back(
+            []() -> std::unique_ptr<di::Installer> { return std::make_unique<HeadlessGameInstaller>(); });
+        app::StartupComposition composition(std::move(extensions));
+        app::AppOptions options;
+        options.Headless = true;
+        options.Backend = backend;
+        options.DataFolder = dataFolder;
+        options.Content = ContentFolder();
+        options.AcceptPrivacyPolicy = true;
+
+        std::optional<SignalError> notice;
+        rx::CompositeDisposable subscriptions;
+        composition.Compose(application, options);
+        application.Project().Run();
+        di::Container& project = application.Project().Container();
+        subscriptions += project.Bus().Subscribe<SignalError>([&](const SignalError& signal) { notice = signal; });
+        auto data = project.Resolve<IDataService>();
+        data->SetBool(StoredKeys::PrivacyPolicy, true);
+        data->Save();
+        auto web = project.Resolve<web::IWebRequestService>();
+        application.Scenes().LoadSceneAsync(composition.FirstScene(), engine::LoadSceneMode::Single);
+
+        auto mark = Clock::now();
+        Charge(trace.Stages, "compose", Seconds(mark - started));
+        std::string stage = "menu";
+        auto lastFrame = mark;
+        while (!composition.IsPlayable()) {
+            const auto now = Clock::now();
+            if (now - started > StartLimit || trace.Frames >= FrameLimit) {
+                trace.Failure = "the game scene was not reached; stopped in " + stage;
+                break;
+            }
+            application.Step(static_cast<float>(Seconds(now - lastFrame)));
+            lastFrame = now;
+            ++trace.Frames;
+            if (notice) {
+                trace.Failure = "the start stopped in " + stage + " on a notice: " + notice->Error;
+                break;
+            }
+            if (auto step = composition.CurrentStep(); step && step->ClassName != stage) {
+                const auto changed = Clock::now();
+                Charge(trace.Stages, stage, Seconds(changed - mark));
+                mark = changed;
+                stage = step->ClassName;
+            }
+            if (!composition.IsPlayable()) AwaitReplies(*web);
+        }
+        const auto ended = Clock::now();
+        Charge(trace.Stages, stage, Seconds(ended - mark));
+        trace.Seconds = Seconds(ended - started);
+        const bench::AllocationTotals allocatedAfter = bench::Allocations();
+        trace.Allocated.Calls = allocatedAfter.Calls - allocatedBefore.Calls;
+        trace.Allocated.Bytes = allocatedAfter.Bytes - allocatedBefore.Bytes;
+        // Tearing down is no part of the start: the clock and the count have stopped.
+    }
+    return trace;
+}
+
+void BM_StartupToPlayable(benchmark::State& state) {
+    core::Log::SetMinimumLevel(core::LogLevel::Error);
+    setenv("TINDREL_WEBAPI_KEY", AppKey, 1);
+    if (!bench::AllocationsCounted()) state.SetLabel("allocations not counted (sanitizer build)");
+
+    double startSeconds = 0;
+    double firstStartSeconds = -1;
+    double anchorSeconds = 0;
+    std::int64_t frames = 0;
+    std::int64_t allocations = 0;
+    std::int64_t allocatedBytes = 0;
+    StageTimes stages;
+    std::int64_t starts = 0;
+    for (auto _ : state) {
+        TempFolder backendFolder("backend");
+        TempFolder dataFolder("data");
+        BackendProcess backend(backendFolder.Path());
+        if (backend.Port() < 0) {
+            state.SkipWithError("the local backend did not start");
+            break;
+        }
+        // The anchor runs before the start in one iteration and after it in the next.
+        const bool anchorFirst = starts % 2 == 0;
+        std::optional<double> anchor;
+        if (anchorFirst) anchor = AnchorRoundTrip(backend.Domain());
+
+        StartTrace trace = ColdStart(backend.Domain(), dataFolder.Path());
+
+        if (!anchorFirst) anchor = AnchorRoundTrip(backend.Domain());
+        if (!trace.Failure.empty()) {
+            state.SkipWithError(trace.Failure.c_str());
+            break;
+        }
+        if (!anchor) {
+            state.SkipWithError("the anchor's request was not answered");
+            break;
+        }
+        const double seconds = trace.Seconds;
+        state.SetIterationTime(seconds);
+        if (firstStartSeconds < 0) firstStartSeconds = seconds;
+        startSeconds += seconds;
+        anchorSeconds += *anchor;
+        frames += trace.Frames;
+        allocations += trace.Allocated.Calls;
+        allocatedBytes += trace.Allocated.Bytes;
+        for (const auto& [name, spent] : trace.Stages) Charge(stages, name, spent);
+        ++starts;
+    }
+    if (starts == 0) return;
+    const auto perStart = [&](double total) { return total / static_cast<double>(starts); };
+    state.counters["start_ms"] = perStart(startSeconds) * 1e3;
+    state.counters["first_start_ms"] = firstStartSeconds * 1e3;
+    state.counters["frames"] = perStart(static_cast<double>(frames));
+    state.counters["allocs_per_start"] = perStart(static_cast<double>(allocations));
+    state.counters["bytes_per_start"] = perStart(static_cast<double>(allocatedBytes));
+    state.counters["ref_us"] = perStart(anchorSeconds) * 1e6;
+    state.counters["ratio"] = startSeconds / anchorSeconds;
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+        const std::string order = (i < 10 ? "0" : "") + std::to_string(i);
+        state.counters["share_" + order + "_" + stages[i].first] = stages[i].second / startSeconds;
+    }
+}
+BENCHMARK(BM_StartupToPlayable)->Iterations(Starts)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
