@@ -43,6 +43,10 @@ BackendServer::BackendServer(BackendService& service, ServerIdentity identity)
     // A body past the decoder's bound is refused by the decoder with its code;
     // one far past it is not even read.
     _server->set_payload_max_length(MaxRequestBytes + 1);
+    // A reply goes out in more than one write; with Nagle's rule the last one
+    // waits for the client's delayed acknowledgement, some 40 ms on every
+    // request of a kept-alive connection after the first.
+    _server->set_tcp_nodelay(true);
     auto handle = [this](const httplib::Request& request, httplib::Response& response) {
         auto started = std::chrono::steady_clock::now();
         RawRequest raw;
