@@ -83,7 +83,7 @@ using Clock = std::chrono::steady_clock;
 // environment, as tools/run-game gives it.
 constexpr std::int32_t AppId = 1;
 constexpr const char* AppKey = "bench-run-key";
-constexpr int Starts = 10;
+constexpr int Starts = 20;
 constexpr int AnchorRequests = 8;
 // While an exchange is under way the loop sleeps this long before the next
 // frame: short against a loopback round trip, long enough not to spin.
