@@ -5,6 +5,7 @@
 
 #include <random>
 #include <stdexcept>
+#include <utility>
 
 #include "webapi/requests/DeviceAuthorization.h"
 #include "webapi/requests/Register.h"
@@ -24,13 +25,12 @@ TempFolder::~TempFolder() {
 }
 
 RunningBackend::RunningBackend(const std::filesystem::path& database, localbackend::ServiceSettings settings,
-                               const localbackend::ContentPack& content) {
-    settings.AppId = LocalAppId;
+                               const localbackend::ContentPack& content, localbackend::ServerIdentity identity) {
+    settings.AppId = identity.AppId;
     _db = std::make_unique<localbackend::Database>(database);
     _service = std::make_unique<localbackend::BackendService>(*_db, content, settings,
                                                               [this] { return _now.load(); }, 7);
-    _server = std::make_unique<localbackend::BackendServer>(*_service,
-                                                            localbackend::ServerIdentity{LocalAppId, LocalKey});
+    _server = std::make_unique<localbackend::BackendServer>(*_service, std::move(identity));
     _port = _server->Bind("127.0.0.1", 0);
     if (_port <= 0) throw std::runtime_error("the local backend could not bind");
     _thread = std::thread([this] { _server->Listen(); });

@@ -48,7 +48,8 @@ private:
 class RunningBackend {
 public:
     RunningBackend(const std::filesystem::path& database, localbackend::ServiceSettings settings = {},
-                   const localbackend::ContentPack& content = DemoContent());
+                   const localbackend::ContentPack& content = DemoContent(),
+                   localbackend::ServerIdentity identity = {LocalAppId, LocalKey});
     ~RunningBackend();
 
     std::string Domain() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }

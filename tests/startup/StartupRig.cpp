@@ -165,14 +165,16 @@ bool StartupRig::InMenu() {
     return menu && Application.Scenes().SceneCount() == 1 && (!processor || !processor->IsRunning());
 }
 
-StartupRig::Census StartupRig::Count() {
+StartupRig::Census StartupRig::Count() { return CountOf(Application, *Composition); }
+
+StartupRig::Census StartupRig::CountOf(engine::Application& application, GameComposition& composition) {
     Census census;
-    census.Subscriptions = Composition->ProjectContainer().Bus().SubscriptionCount();
-    census.Timers = Application.Scheduler().PendingCount();
+    census.Subscriptions = composition.ProjectContainer().Bus().SubscriptionCount();
+    census.Timers = application.Scheduler().PendingCount();
     Contexts& world = Contexts::sharedInstance();
     for (ecs::IContext* context : world.allContexts()) census.Entities += static_cast<size_t>(context->count());
-    census.Scenes = Application.Scenes().SceneCount();
-    census.Children = Composition->ProjectContainer().ChildCount();
+    census.Scenes = application.Scenes().SceneCount();
+    census.Children = composition.ProjectContainer().ChildCount();
     return census;
 }
 

@@ -15,6 +15,38 @@
 
 namespace tindrel::testing {
 
+// The steps of the game's loading, as LoadLevelService::LoadGame starts them.
+inline const std::vector<std::string> GameLoadingSteps = {
+    "SceneLoadingProcess",
+    "SceneLoadingProcess",
+    "LoadingPlayerProfileProcess",
+    "LoadingTutorialSaveProcess",
+    "LoadingLocationSettingsProcess",
+    "LoadingApplicationSettingProcess",
+    "LoadingMembershipAmountProcess",
+    "LoadingOffersAndActiveBonusesProcess",
+    "SetPlayerProfileProcess",
+    "ProgressRecoveryProcess",
+    "CardProgressRecoveryProcess",
+    "LootboxProgressRecoveryProcess",
+    "InitializeAfterGameLoadServicesProcess",
+    "SetActiveSceneProcess",
+    "WaitingFrameProcess",
+    "RunContextProcess",
+    "SceneUnloadProcess",
+    "WaitingFrameProcess",
+    "GameActiveFocusProcess",
+};
+
+// The way back: the game scene goes, the world is reset and the after-load
+// services disposed before the menu, whose flow then starts, is loaded.
+inline const std::vector<std::string> MenuReturnSteps = {
+    "SceneUnloadProcess",
+    "ResetBootstrapProcess",
+    "DisposeAfterGameLoadServicesProcess",
+    "SceneLoadingProcess",
+};
+
 // The installers the test puts where the machine's services, the backend and the
 // layers not built yet (analytics, windows, sounds, screens) would be.
 CompositionExtensions TestExtensions(std::shared_ptr<RecordingValtorApiManager> api,
@@ -54,6 +86,7 @@ public:
         bool operator==(const Census&) const = default;
     };
     Census Count();
+    static Census CountOf(engine::Application& application, GameComposition& composition);
 
     engine::Application Application;
     std::shared_ptr<RecordingValtorApiManager> Api = std::make_shared<RecordingValtorApiManager>();

@@ -19,35 +19,6 @@ std::vector<std::string> StartedSteps(const core::LogCapture& log) {
     return steps;
 }
 
-const std::vector<std::string> kGameLoad = {
-    "SceneLoadingProcess",
-    "SceneLoadingProcess",
-    "LoadingPlayerProfileProcess",
-    "LoadingTutorialSaveProcess",
-    "LoadingLocationSettingsProcess",
-    "LoadingApplicationSettingProcess",
-    "LoadingMembershipAmountProcess",
-    "LoadingOffersAndActiveBonusesProcess",
-    "SetPlayerProfileProcess",
-    "ProgressRecoveryProcess",
-    "CardProgressRecoveryProcess",
-    "LootboxProgressRecoveryProcess",
-    "InitializeAfterGameLoadServicesProcess",
-    "SetActiveSceneProcess",
-    "WaitingFrameProcess",
-    "RunContextProcess",
-    "SceneUnloadProcess",
-    "WaitingFrameProcess",
-    "GameActiveFocusProcess",
-};
-
-const std::vector<std::string> kMenuReturn = {
-    "SceneUnloadProcess",
-    "ResetBootstrapProcess",
-    "DisposeAfterGameLoadServicesProcess",
-    "SceneLoadingProcess",
-};
-
 void Play(StartupRig& rig, int frames) {
     for (int i = 0; i < frames; ++i) {
         if (i % 60 == 0) rig.Clock->AdvanceSecond();
@@ -62,7 +33,7 @@ TEST(HeadlessGameTest, EntersTheGameThroughTheLoadingStepsInOrderAndPlays) {
     core::LogCapture log;
     ASSERT_TRUE(rig.Loading().LoadGame(false));
     ASSERT_TRUE(rig.Until([&] { return rig.InGame(); }));
-    EXPECT_EQ(StartedSteps(log), kGameLoad);
+    EXPECT_EQ(StartedSteps(log), GameLoadingSteps);
 
     EXPECT_EQ(rig.Application.Scenes().SceneCount(), 1u) << "the loading screen is gone";
     auto active = rig.Application.Scenes().GetActiveScene();
@@ -97,7 +68,7 @@ TEST(HeadlessGameTest, ReturnsToTheMenuAndEntersAgainWithNothingLeft) {
         core::LogCapture log;
         ASSERT_TRUE(rig.Loading().LoadMenu());
         ASSERT_TRUE(rig.Until([&] { return rig.InMenu(); }));
-        EXPECT_EQ(StartedSteps(log), kMenuReturn);
+        EXPECT_EQ(StartedSteps(log), MenuReturnSteps);
         inMenu.push_back(rig.Count());
     }
     EXPECT_EQ(inMenu[0].Children, firstMenu.Children) << "the game scene's container is gone";

@@ -1,0 +1,296 @@
+// The executable's composition, headless, against the local backend served in
+// this process over loopback HTTP: the menu flow signs in, the loading enters
+// the game, the game plays, and the way back to the menu and in again leaves
+// nothing behind.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/StartupComposition.h"
+#include "ecs/generated/Contexts.h"
+#include "foundation/storage/IDataService.h"
+#include "foundation/storage/StoredKeys.h"
+#include "platform/core/Log.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Application.h"
+#include "startup/headless/HeadlessGameInstaller.h"
+#include "startup/loading/LoadLevelService.h"
+#include "tests/local-backend/LocalBackendFixture.h"
+#include "tests/startup/StartupRig.h"
+#include "webapi/assets/FileWebApiAssets.h"
+
+namespace tindrel::testing {
+
+void PrintTo(const StartupRig::Census& census, std::ostream* out) {
+    *out << "{subscriptions " << census.Subscriptions << ", timers " << census.Timers << ", entities "
+         << census.Entities << ", scenes " << census.Scenes << ", children " << census.Children << "}";
+}
+
+namespace {
+
+using Census = StartupRig::Census;
+
+constexpr float FrameSeconds = 1.0f / 60.0f;
+// Five seconds of game time.
+constexpr int PlayFrames = 300;
+// Real replies take real time: the frames yield between them, and a wait gives
+// up after this many frames or this long, whichever comes first.
+constexpr int WaitFrames = 6000;
+constexpr auto WaitWallClock = std::chrono::seconds(60);
+
+std::vector<std::string> Concatenated(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// Sets an environment variable for the test's lifetime and puts back what was there.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(std::string name, const std::string& value) : _name(std::move(name)) {
+        if (const char* was = std::getenv(_name.c_str())) _was = was;
+        ::setenv(_name.c_str(), value.c_str(), 1);
+    }
+    ~ScopedEnvironment() {
+        if (_was) {
+            ::setenv(_name.c_str(), _was->c_str(), 1);
+        } else {
+            ::unsetenv(_name.c_str());
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    std::string _name;
+    std::optional<std::string> _was;
+};
+
+// What one entry into the game showed, from the menu to the census after play.
+struct Visit {
+    // Every step the loading processors started, from their log lines.
+    std::vector<std::string> StartedSteps;
+    // The step the composition reported, each time it changed between frames.
+    std::vector<std::string> SampledSteps;
+    // The backend's requests before the game's loading began, "METHOD path -> status".
+    std::vector<std::string> SignInRequests;
+    // The backend's requests while the game played.
+    std::vector<std::string> PlayRequests;
+    Census Live;
+};
+
+constexpr std::string_view NoMembershipWindow = "There is no window of type MemberShipWindow";
+constexpr std::string_view StepPrefix = "[LoadingProcessor] Do process: ";
+constexpr std::string_view BackendPrefix = "[LocalBackend] ";
+
+// The text after the prefix, for the lines in [from, to) that carry it.
+std::vector<std::string> TaggedLines(const std::vector<std::string>& lines, size_t from, size_t to,
+                                     std::string_view prefix) {
+    std::vector<std::string> found;
+    for (size_t i = from; i < to; ++i) {
+        if (lines[i].starts_with(prefix)) found.push_back(lines[i].substr(prefix.size()));
+    }
+    return found;
+}
+
+// The backend's request lines in [from, to) without the time taken.
+std::vector<std::string> BackendRequests(const std::vector<std::string>& lines, size_t from, size_t to) {
+    std::vector<std::string> requests;
+    for (const auto& line : TaggedLines(lines, from, to, BackendPrefix)) requests.push_back(line.substr(0, line.rfind(" (")));
+    return requests;
+}
+
+// The line at which the game's loading started: the step after the first `before` steps.
+size_t GameLoadingStart(const std::vector<std::string>& lines, size_t from, size_t before) {
+    for (size_t i = from; i < lines.size(); ++i) {
+        if (lines[i].starts_with(StepPrefix) && before-- == 0) return i;
+    }
+    return lines.size();
+}
+
+size_t CountOf(const std::vector<std::string>& requests, const std::string& request) {
+    return static_cast<size_t>(std::count(requests.begin(), requests.end(), request));
+}
+
+// Whether every sampled step appears in the expected list, in its order.
+bool InOrder(const std::vector<std::string>& sampled, const std::vector<std::string>& expected) {
+    auto next = expected.begin();
+    for (const auto& step : sampled) {
+        next = std::find(next, expected.end(), step);
+        if (next == expected.end()) return false;
+    }
+    return true;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\n";
+    return text;
+}
+
+int32_t ContentAppId() { return FileWebApiAssets(ContentFolder()).LoadSettings().AppId; }
+
+CompositionExtensions HeadlessGame() {
+    CompositionExtensions extensions;
+    extensions.Game.push_back([]() -> std::unique_ptr<di::Installer> { return std::make_unique<HeadlessGameInstaller>(); });
+    return extensions;
+}
+
+class LocalBackendPlay : public ::testing::Test {
+protected:
+    LocalBackendPlay() {
+        app::AppOptions options;
+        options.Headless = true;
+        options.Content = ContentFolder();
+        options.DataFolder = DataFolder.Path();
+        options.Backend = Backend.Domain();
+        options.AcceptPrivacyPolicy = true;
+        Composition.Compose(Application, options);
+        Application.Project().Run();
+        // The consent a player would give on the privacy window.
+        auto data = Application.Project().Container().Resolve<IDataService>();
+        data->SetBool(StoredKeys::PrivacyPolicy, true);
+        data->Save();
+        Application.Scenes().LoadSceneAsync(Composition.FirstScene(), engine::LoadSceneMode::Single);
+    }
+
+    ~LocalBackendPlay() override {
+        Application.Scenes().UnloadAll();
+        Application.Project().Dispose();
+        Contexts::sharedInstance().Reset();
+    }
+
+    // One frame, the backend's clock moved on with the game's, then a short
+    // yield so that the replies on their way can arrive.
+    void Frame() {
+        Application.Step(FrameSeconds);
+        ++_frames;
+        Backend.SetNow(_serverStart + _frames * 1000 / 60);
+        if (auto step = Composition.CurrentStep(); step && step->ClassName != _lastSampled) {
+            _lastSampled = step->ClassName;
+            _sampled.push_back(step->ClassName);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    bool Until(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + WaitWallClock;
+        for (int i = 0; i < WaitFrames && std::chrono::steady_clock::now() < deadline; ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+
+    // Runs `leave` (the way out of the game; nothing on the first visit), then
+    // frames until the menu flow has handed over and the loading has made the
+    // game playable, five seconds of play, and the census.
+    Visit Enter(const std::function<void()>& leave = {}) {
+        Visit visit;
+        const size_t from = Log.Lines().size();
+        _sampled.clear();
+        _lastSampled.clear();
+        if (leave) leave();
+        const bool playable = Until([&] { return Composition.IsPlayable(); });
+        auto lines = Log.Lines();
+        EXPECT_TRUE(playable) << "last step: " << (_sampled.empty() ? "none" : _sampled.back()) << "\n"
+                              << Joined(std::vector<std::string>(lines.begin() + static_cast<long>(from), lines.end()));
+        visit.StartedSteps = TaggedLines(lines, from, lines.size(), StepPrefix);
+        visit.SampledSteps = _sampled;
+        visit.SignInRequests = BackendRequests(lines, from, GameLoadingStart(lines, from, leave ? MenuReturnSteps.size() : 0));
+
+        const size_t playFrom = lines.size();
+        for (int i = 0; i < PlayFrames; ++i) Frame();
+        lines = Log.Lines();
+        visit.PlayRequests = BackendRequests(lines, playFrom, lines.size());
+        visit.Live = StartupRig::CountOf(Application, *Composition.Composition());
+        return visit;
+    }
+
+    LoadLevelService& Loading() {
+        return *Application.Project().Container().Resolve<LoadLevelService>();
+    }
+
+    TempFolder BackendFolder;
+    TempFolder DataFolder;
+    ScopedEnvironment Key{FileWebApiAssets::KeyVariable, LocalKey};
+    core::LogCapture Log;
+    RunningBackend Backend{BackendFolder.Path() / "backend.db", {}, DemoContent(), {ContentAppId(), LocalKey}};
+    engine::Application Application;
+    app::StartupComposition Composition{HeadlessGame()};
+
+private:
+    int64_t _serverStart = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+    int64_t _frames = 0;
+    std::string _lastSampled;
+    std::vector<std::string> _sampled;
+};
+
+TEST_F(LocalBackendPlay, SignsInEntersTheGameAndReturnsThroughTheMenuTwiceLeavingNothingBehind) {
+    std::vector<Visit> visits;
+    visits.push_back(Enter());
+    for (int again = 0; again < 2; ++again) {
+        // Only the way back is asked for: the menu's flow signs in again and
+        // hands over to the game's loading by itself.
+        visits.push_back(Enter([&] { ASSERT_TRUE(Loading().LoadMenu()); }));
+    }
+
+    for (size_t i = 0; i < visits.size(); ++i) {
+        SCOPED_TRACE("visit " + std::to_string(i + 1));
+        const Visit& visit = visits[i];
+        EXPECT_EQ(visit.StartedSteps, i == 0 ? GameLoadingSteps : Concatenated(MenuReturnSteps, GameLoadingSteps));
+        EXPECT_TRUE(InOrder(visit.SampledSteps, visit.StartedSteps)) << Joined(visit.SampledSteps);
+        ASSERT_FALSE(visit.SampledSteps.empty());
+        EXPECT_EQ(visit.SampledSteps.back(), "GameActiveFocusProcess");
+
+        // The menu flow's sign-in, each answered with success; the device logs in the first time only.
+        const auto& signIn = visit.SignInRequests;
+        EXPECT_EQ(CountOf(signIn, "GET mergeclientversion -> 0"), 1u) << Joined(signIn);
+        EXPECT_EQ(CountOf(signIn, "GET profile -> 0"), i == 0 ? 1u : 0u) << Joined(signIn);
+        EXPECT_EQ(CountOf(signIn, "GET validation -> 0"), 1u) << Joined(signIn);
+        EXPECT_EQ(CountOf(signIn, "GET applicationinitialization -> 0"), 1u) << Joined(signIn);
+        // The backup made when the game takes focus; the next one waits for the
+        // server's save interval (a minute), far beyond five seconds of play.
+        EXPECT_EQ(CountOf(visit.PlayRequests, "PUT saveprogress -> 0"), 1u) << Joined(visit.PlayRequests);
+    }
+    // A way back and in again leaves everything as the visit before found it.
+    EXPECT_EQ(visits[2].Live, visits[1].Live);
+    // The first visit may hold one command more: the stock refresh time that
+    // answers the loading's lootbox recovery is posted as a command before the
+    // game's systems run, and it waits unconsumed until the world is reset.
+    const Census& first = visits[0].Live;
+    const Census& second = visits[1].Live;
+    EXPECT_EQ(second.Subscriptions, first.Subscriptions);
+    EXPECT_EQ(second.Timers, first.Timers);
+    EXPECT_EQ(second.Scenes, first.Scenes);
+    EXPECT_EQ(second.Children, first.Children);
+    EXPECT_LE(second.Entities, first.Entities);
+    EXPECT_GE(second.Entities + 1, first.Entities) << "first " << ::testing::PrintToString(first);
+
+    // The headless screens have no window for the login suggestion the game
+    // queues on a new player's first day; that failed open is the one error.
+    std::vector<std::string> errors;
+    for (const auto& record : Log.Records()) {
+        if (record.Level == core::LogLevel::Error && record.Text.find(NoMembershipWindow) == std::string::npos) {
+            errors.push_back(record.Text);
+        }
+    }
+    EXPECT_TRUE(errors.empty()) << Joined(errors);
+}
+
+}  // namespace
+}  // namespace tindrel::testing
