@@ -91,7 +91,6 @@ struct Visit {
     Census Live;
 };
 
-constexpr std::string_view NoMembershipWindow = "There is no window of type MemberShipWindow";
 constexpr std::string_view StepPrefix = "[LoadingProcessor] Do process: ";
 constexpr std::string_view BackendPrefix = "[LocalBackend] ";
 
@@ -281,11 +280,9 @@ TEST_F(LocalBackendPlay, SignsInEntersTheGameAndReturnsThroughTheMenuTwiceLeavin
     EXPECT_LE(second.Entities, first.Entities);
     EXPECT_GE(second.Entities + 1, first.Entities) << "first " << ::testing::PrintToString(first);
 
-    // The headless screens have no window for the login suggestion the game
-    // queues on a new player's first day; that failed open is the one error.
     std::vector<std::string> errors;
     for (const auto& record : Log.Records()) {
-        if (record.Level == core::LogLevel::Error && record.Text.find(NoMembershipWindow) == std::string::npos) {
+        if (record.Level == core::LogLevel::Error) {
             errors.push_back(record.Text);
         }
     }
