@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "startup/composition/PlatformServicesInstaller.h"
 #include "startup/composition/ProjectInstaller.h"
 #include "startup/composition/SystemRegistration.h"
+#include "tests/startup/SourceScan.h"
 #include "tests/startup/StartupRig.h"
 
 namespace tindrel::testing {
@@ -134,34 +133,16 @@ TEST(CompositionValidationTest, TheGameSceneInitializesInTheOrderOfItsTable) {
     }
 }
 
-// Every signal that a source of the subsystems fires or listens to, and every
-// signal the two containers declare.
-std::set<std::string> SignalsIn(const std::filesystem::path& root, const std::regex& pattern) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        const auto ext = entry.path().extension();
-        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-        std::ifstream file(entry.path());
-        std::stringstream text;
-        text << file.rdbuf();
-        const std::string source = text.str();
-        for (std::sregex_iterator it(source.begin(), source.end(), pattern), end; it != end; ++it) {
-            names.insert((*it)[1]);
-        }
-    }
-    return names;
-}
-
 TEST(CompositionValidationTest, EverySignalTheServicesUseIsDeclared) {
     const std::filesystem::path source(TINDREL_SOURCE_DIR);
     const std::regex used(R"((?:Fire|Subscribe|Listen)\s*(?:<\s*|\(\s*)(Signal\w+))");
     std::set<std::string> usedSignals;
     for (const char* folder : {"backend", "economy", "progression", "ui", "monetisation", "startup"}) {
-        const auto found = SignalsIn(source / folder, used);
+        const auto found = CapturesInSources(source / folder, used);
         usedSignals.insert(found.begin(), found.end());
     }
     const std::regex declared(R"(DeclareSignal<(Signal\w+)>)");
-    const auto declaredSignals = SignalsIn(source / "foundation" / "signals", declared);
+    const auto declaredSignals = CapturesInSources(source / "foundation" / "signals", declared);
 
     std::set<std::string> undeclared;
     std::set_difference(usedSignals.begin(), usedSignals.end(), declaredSignals.begin(), declaredSignals.end(),

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "foundation/signals/SignalWindowOpen.h"
 #include "platform/di/Container.h"
+#include "tests/startup/SourceScan.h"
 #include "tests/startup/StartupRig.h"
 #include "ui/framework/windows/Window.h"
 #include "ui/framework/windows/WindowController.h"
@@ -16,24 +15,15 @@
 namespace tindrel::testing {
 namespace {
 
-// Every window class the game's services name, found in their sources: what a
+// Every window class the game's services name in their sources: what a
 // service may open by type while the game runs.
 std::set<std::string> WindowTypesNamedInSources() {
     const std::filesystem::path source(TINDREL_SOURCE_DIR);
     const std::regex named(R"re("([A-Z][A-Za-z]*Window)")re");
     std::set<std::string> names;
     for (const char* folder : {"backend", "economy", "progression", "ui", "monetisation"}) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(source / folder)) {
-            const auto ext = entry.path().extension();
-            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-            std::ifstream file(entry.path());
-            std::stringstream text;
-            text << file.rdbuf();
-            const std::string body = text.str();
-            for (std::sregex_iterator it(body.begin(), body.end(), named), end; it != end; ++it) {
-                names.insert((*it)[1]);
-            }
-        }
+        const auto found = CapturesInSources(source / folder, named);
+        names.insert(found.begin(), found.end());
     }
     return names;
 }
