@@ -18,20 +18,17 @@ BackendRequestProcess::BackendRequestProcess(std::shared_ptr<di::SignalBus> sign
 
 void BackendRequestProcess::Do(std::function<void()> onComplete) {
     _onComplete = std::move(onComplete);
-    Start();
-}
-
-void BackendRequestProcess::Retry() {
-    if (_waiting || !_onComplete) return;
-    Start();
-}
-
-void BackendRequestProcess::Start() {
     _progress = _startProgress;
     _waiting = true;
     _subscriptions = rx::CompositeDisposable();
     _timeout = _scheduler->RealTimeTimer(ReplyTimeoutSeconds, [this] { Fail("the backend did not answer in time"); });
-    Send();
+    try {
+        Send();
+    } catch (...) {
+        // The processor fails the step; nothing of this run may answer later.
+        StopListening();
+        throw;
+    }
 }
 
 void BackendRequestProcess::StopListening() {
@@ -53,7 +50,7 @@ void BackendRequestProcess::Fail(const std::string& reason) {
     StopListening();
     const BackendRequestProcess& self = *this;
     core::Log::Error(di::TypeName(typeid(self)), "Loading step failed: " + reason);
-    if (_onFailure) _onFailure(reason);
+    Process::Fail(reason);
 }
 
 }  // namespace tindrel

@@ -29,14 +29,22 @@ public:
     virtual std::optional<std::string> ProcessName() const = 0;
 };
 
-// A step that waits on something outside the client and gives up rather than
-// wait for ever: it reports the failure in place of its completion, and Retry
-// starts its work again (the completion given to Do still ends it).
+// A step that can end in failure after Do has returned (a failed reply, no
+// reply in time, deferred work that threw): it reports the failure in place of
+// its completion. A retry runs Do again with a new completion.
 class IFallibleProcess {
 public:
     virtual ~IFallibleProcess() = default;
     virtual void SetFailureHandler(std::function<void(const std::string& reason)> onFailure) = 0;
-    virtual void Retry() = 0;
+};
+
+// A step whose work cannot be started a second time: what it began stays begun
+// even when it failed (a scene context that has run keeps its half-built
+// container until its scene goes). Its failure is mended by the way back to the
+// menu, never by running it again.
+class ISingleRunProcess {
+public:
+    virtual ~ISingleRunProcess() = default;
 };
 
 }  // namespace tindrel

@@ -126,6 +126,11 @@ bool LoadLevelService::LoadMenu() {
     return true;
 }
 
-bool LoadLevelService::RetryLoading() { return _currentProcessor && _currentProcessor->RetryFailed(); }
+bool LoadLevelService::RetryLoading() {
+    if (!_currentProcessor || _currentProcessor->CurrentState() != LoadingProcessor::State::Failed) return false;
+    if (_currentProcessor->RetryFailed()) return true;
+    core::Log::Warning(Tag, _currentProcessor->CurrentProcessClassName() + " cannot run again; back to the menu");
+    return LoadMenu();
+}
 
 }  // namespace tindrel

@@ -31,9 +31,9 @@ namespace tindrel {
 // The one place that knows the order in which the game is entered and left.
 // Each call builds a new processor and keeps it as CurrentProcessor. A call
 // while the current processor runs is refused: two scene changes at once would
-// load and unload the same scenes under each other. A step that gives up stops
-// the processor; LoadingFailed says so, and the notice offers RetryLoading or
-// LoadMenu.
+// load and unload the same scenes under each other. A step that gives up, or
+// whose work throws, stops the processor; LoadingFailed says so, and the notice
+// offers RetryLoading or LoadMenu.
 class LoadLevelService final : public ILoadLevelService {
 public:
     static constexpr const char* MenuScene = "Menu";
@@ -73,7 +73,8 @@ public:
 
     // Raised when a step of the current processor gives up.
     const rx::IObservable<LoadingFailure>& LoadingFailed() const { return _loadingFailed; }
-    // Starts the failed step again; false when no step has failed.
+    // Runs the failed step again; a step that cannot run twice is mended by the
+    // way back to the menu instead. False when no step has failed.
     bool RetryLoading();
 
 private:

@@ -26,10 +26,14 @@ void LoadingProcessor::DoProcess() {
     if (_processes.empty()) throw core::InvalidOperationException("[LoadingProcessor] Queue empty.");
     _process = _processes.front();
     _processes.pop_front();
+    Start("Do process: ");
+}
+
+void LoadingProcessor::Start(const char* what) {
     const std::size_t run = ++_started;
     _currentCompleted = false;
     _state = State::Running;
-    core::Log::Info(Tag, "Do process: " + CurrentProcessClassName());
+    core::Log::Info(Tag, what + CurrentProcessClassName());
 
     std::weak_ptr<LoadingProcessor> weak = weak_from_this();
     if (auto fallible = std::dynamic_pointer_cast<IFallibleProcess>(_process)) {
@@ -39,9 +43,25 @@ void LoadingProcessor::DoProcess() {
     }
     // Held here: the step may complete inside Do and start the next one.
     std::shared_ptr<IProcess> process = _process;
-    process->Do([weak, run] {
-        if (auto self = weak.lock()) self->OnComplete(run);
-    });
+    std::string thrown;
+    try {
+        process->Do([weak, run] {
+            if (auto self = weak.lock()) self->OnComplete(run);
+        });
+        return;
+    } catch (const std::exception& error) {
+        thrown = error.what();
+    } catch (...) {
+        thrown = "unknown error";
+    }
+    // Caught here, or it would end at an engine boundary with the list waiting
+    // on this step for ever. The steps after it catch their own.
+    if (run == _started && !_currentCompleted && _state == State::Running) {
+        OnFailure(run, thrown);
+    } else {
+        const IProcess& failed = *process;
+        core::Log::Error(Tag, "A step failed after it had ended: " + di::TypeName(typeid(failed)) + ": " + thrown);
+    }
 }
 
 void LoadingProcessor::OnComplete(std::size_t run) {
@@ -61,18 +81,15 @@ void LoadingProcessor::OnComplete(std::size_t run) {
 void LoadingProcessor::OnFailure(std::size_t run, const std::string& reason) {
     if (run != _started || _currentCompleted || _state != State::Running) return;
     _state = State::Failed;
-    const LoadingFailure failure{CurrentProcessClassName(), reason};
+    const bool retryable = std::dynamic_pointer_cast<ISingleRunProcess>(_process) == nullptr;
+    const LoadingFailure failure{CurrentProcessClassName(), reason, retryable};
     core::Log::Error(Tag, "Process failed: " + failure.ProcessClassName + ": " + reason);
     _failed.OnNext(failure);
 }
 
 bool LoadingProcessor::RetryFailed() {
-    if (_state != State::Failed) return false;
-    auto fallible = std::dynamic_pointer_cast<IFallibleProcess>(_process);
-    if (!fallible) return false;
-    _state = State::Running;
-    core::Log::Info(Tag, "Retry process: " + CurrentProcessClassName());
-    fallible->Retry();
+    if (_state != State::Failed || std::dynamic_pointer_cast<ISingleRunProcess>(_process)) return false;
+    Start("Retry process: ");
     return true;
 }
 

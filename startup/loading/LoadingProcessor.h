@@ -14,14 +14,18 @@
 namespace tindrel {
 
 // Why a step gave up, for the notice that offers a retry or the way back.
+// Retryable is false for a step that cannot run a second time: only the way
+// back to the menu mends it.
 struct LoadingFailure {
     std::string ProcessClassName;
     std::string Reason;
+    bool Retryable = true;
 };
 
 // Runs its steps one after another, each starting when the previous one reports
-// completion. Make it with std::make_shared: completions reach it through a weak
-// handle, so a step finishing after the processor is dropped does nothing.
+// completion. A step that reports a failure, or whose Do throws, stops the list
+// on that step. Make it with std::make_shared: completions reach it through a
+// weak handle, so a step finishing after the processor is dropped does nothing.
 class LoadingProcessor final : public ILoadingProcessor, public std::enable_shared_from_this<LoadingProcessor> {
 public:
     enum class State { Built, Running, Failed, Drained };
@@ -36,12 +40,14 @@ public:
     State CurrentState() const { return _state; }
     // A step has started and the list has neither drained nor stopped on a failure.
     bool IsRunning() const { return _state == State::Running; }
-    // Raised when a step gives up; the processor stays on that step until RetryFailed.
+    // Raised once when a step gives up; the processor stays on that step until RetryFailed.
     const rx::IObservable<LoadingFailure>& Failed() const { return _failed; }
-    // Starts the failed step's work again; false (nothing happens) when no step has failed.
+    // Runs the failed step's Do again; false (nothing happens) when no step has
+    // failed or the failed step cannot run a second time.
     bool RetryFailed();
 
 private:
+    void Start(const char* what);
     void OnComplete(std::size_t run);
     void OnFailure(std::size_t run, const std::string& reason);
 

@@ -10,8 +10,9 @@
 namespace tindrel {
 
 // Runs the first scene context of that name: its container installs its bindings
-// and starts its services.
-class RunContextProcess final : public Process {
+// and starts its services. A context runs once, so a failure here is mended only
+// by unloading its scene.
+class RunContextProcess final : public Process, public ISingleRunProcess {
 public:
     RunContextProcess(std::shared_ptr<engine::ISceneManager> sceneManager, std::string contextName)
         : _sceneManager(std::move(sceneManager)), _contextName(std::move(contextName)) {}

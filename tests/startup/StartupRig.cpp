@@ -92,11 +92,14 @@ CompositionExtensions TestExtensions(std::shared_ptr<RecordingValtorApiManager> 
     return extensions;
 }
 
-StartupRig::StartupRig(bool answerBackend) : AnswerBackend(answerBackend) {
+StartupRig::StartupRig(bool answerBackend, std::vector<engine::InstallerFactory> gameInstallers)
+    : AnswerBackend(answerBackend) {
     CompositionSettings settings;
     settings.ContentFolder = ContentFolder();
     settings.BuildSetting = BuildSetting(BuildType::Release, false);
-    Composition = std::make_unique<GameComposition>(Application, settings, TestExtensions(Api, Clock));
+    CompositionExtensions extensions = TestExtensions(Api, Clock);
+    for (auto& installer : gameInstallers) extensions.Game.push_back(std::move(installer));
+    Composition = std::make_unique<GameComposition>(Application, settings, std::move(extensions));
     Composition->Start();
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/di/SignalBus.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/SceneDefinition.h"
 #include "startup/composition/GameComposition.h"
 #include "startup/loading/LoadLevelService.h"
 #include "tests/support/foundation/ManualTimeProvider.h"
@@ -62,10 +63,11 @@ void AnswerLoadingRequests(const RecordingValtorApiManager& api, di::SignalBus& 
                            const std::vector<std::string>& silent = {});
 
 // The application composed as it runs, over a backend that answers every
-// request the loading makes in the frame after it was sent.
+// request the loading makes in the frame after it was sent. gameInstallers run
+// in the game scene's container after the composition's own.
 class StartupRig {
 public:
-    explicit StartupRig(bool answerBackend = true);
+    explicit StartupRig(bool answerBackend = true, std::vector<engine::InstallerFactory> gameInstallers = {});
     ~StartupRig();
 
     // One frame of a sixtieth of a second, after answering the requests sent so far.

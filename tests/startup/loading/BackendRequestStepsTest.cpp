@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "foundation/configs/EConfigType.h"
 #include "foundation/configs/RemoteConfigsRepository.h"
@@ -136,12 +138,55 @@ TEST_F(BackendRequestStepsTest, NoReplyInTimeIsAFailureThatARetryCanMend) {
         Answer(c.Step);
         EXPECT_EQ(completed, 0) << "a late answer after the failure does not complete";
 
-        step->Retry();
+        step->Do([&] { ++completed; });
         EXPECT_EQ(api->Count(c.Request), 2u);
         Answer(c.Step);
         EXPECT_EQ(completed, 1);
         EXPECT_EQ(scheduler->PendingCount(), 0u);
     }
+}
+
+// A config store whose writes fail while Broken holds, as a full disk would.
+class BrokenConfigsRepository final : public IRemoteConfigsRepository {
+public:
+    void Add(const int32_t& key, std::string value) override { Replace(key, std::move(value)); }
+    bool Contains(const int32_t& key) const override { return _store.Contains(key); }
+    void Replace(const int32_t& key, std::string value) override {
+        if (Broken) throw std::runtime_error("the config store cannot be written");
+        _store.Replace(key, std::move(value));
+    }
+    const std::string& Get(const int32_t& key) const override { return _store.Get(key); }
+    void Remove(const int32_t& key) override { _store.Remove(key); }
+    void Clear() override { _store.Clear(); }
+
+    bool Broken = true;
+
+private:
+    RemoteConfigsRepository _store;
+};
+
+TEST_F(BackendRequestStepsTest, AReplyThatCannotBeAppliedFailsTheStepAndARunAgainAppliesIt) {
+    auto broken = std::make_shared<BrokenConfigsRepository>();
+    auto step = std::make_shared<LoadingApplicationSettingProcess>(
+        bus, api, broken, std::make_shared<RemoteConfigsService>(broken), lootboxes, cards,
+        std::make_shared<BuildSetting>(BuildType::Release, false), scheduler);
+    const size_t before = bus->SubscriptionCount();
+    int completed = 0;
+    std::vector<std::string> failures;
+    step->SetFailureHandler([&](const std::string& reason) { failures.push_back(reason); });
+    step->Do([&] { ++completed; });
+
+    Answer("settings");
+    EXPECT_EQ(failures, std::vector<std::string>{"the config store cannot be written"});
+    EXPECT_EQ(bus->SubscriptionCount(), before) << "a failed step stops listening";
+    EXPECT_EQ(scheduler->PendingCount(), 0u) << "and its time-out cannot fail it a second time";
+
+    broken->Broken = false;
+    step->Do([&] { ++completed; });
+    Answer("settings");
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(broken->Contains(static_cast<int32_t>(EConfigType::Valtor)));
+    EXPECT_EQ(failures.size(), 1u);
 }
 
 TEST_F(BackendRequestStepsTest, AFailedOffersReplyIsLoggedAndFailsTheStep) {

@@ -29,13 +29,11 @@ public:
     float Progress() const override { return Value; }
     std::optional<std::string> ProcessName() const override { return Name; }
     void SetFailureHandler(std::function<void(const std::string&)> onFailure) override { Fail = std::move(onFailure); }
-    void Retry() override { ++Retries; }
 
     float Value;
     std::optional<std::string> Name;
     bool AtOnce;
     int Started = 0;
-    int Retries = 0;
     std::function<void()> Complete;
     std::function<void(const std::string&)> Fail;
 };
@@ -123,7 +121,7 @@ TEST(LoadingProcessorTest, AFailedStepStopsTheListUntilItIsRetried) {
     EXPECT_EQ(next->Started, 0);
 
     EXPECT_TRUE(processor->RetryFailed());
-    EXPECT_EQ(failing->Retries, 1);
+    EXPECT_EQ(failing->Started, 2) << "a retry runs the step again";
     failing->Complete();
     EXPECT_EQ(next->Started, 1);
 }
