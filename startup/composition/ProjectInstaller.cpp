@@ -67,6 +67,7 @@
 #include "startup/installers/LocalizationLanguageInitialization.h"
 #include "startup/loading/AfterGameLoadServices.h"
 #include "startup/loading/LoadLevelService.h"
+#include "startup/loading/LoadingFailureNotice.h"
 #include "startup/loading/LocationStatsHolder.h"
 
 namespace tindrel {
@@ -95,6 +96,7 @@ void ProjectInstaller::InstallBindings(di::Container& container) {
     DeclareProjectSignals(container);
 
     container.Bind<ILoadLevelService, LoadLevelService>().To<LoadLevelService>();
+    container.Bind<LoadingFailureNotice>().NonLazy();
     container.Bind<AfterGameLoadServices>();
     container.Bind<IDataService>().To<DataService>();
     container.Bind<CrossSceneManager>().NonLazy();

@@ -16,6 +16,8 @@
 #include "startup/loading/Process.h"
 #include "startup/loading/RunContextProcess.h"
 #include "startup/loading/WaitingFrameProcess.h"
+#include "foundation/services/ILocalizationProvider.h"
+#include "foundation/signals/SignalError.h"
 #include "tests/startup/StartupRig.h"
 
 namespace tindrel::testing {
@@ -191,11 +193,18 @@ TEST(StepFailureInTheGameTest, AGameContainerThatCannotResolveLeadsBackToTheMenu
     std::vector<LoadingFailure> failures;
     auto subscription =
         rig.Loading().LoadingFailed().Subscribe([&](const LoadingFailure& failure) { failures.push_back(failure); });
+    std::vector<SignalError> notices;
+    auto noticeSubscription = rig.Composition->ProjectContainer().Bus().Subscribe<SignalError>(
+        [&](const SignalError& notice) { notices.push_back(notice); });
 
     ASSERT_TRUE(rig.Loading().LoadGame(false));
     ASSERT_TRUE(rig.Until([&] { return !failures.empty(); }));
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].ProcessClassName, "RunContextProcess");
+    ASSERT_EQ(notices.size(), 1u) << "the player is told, once";
+    EXPECT_EQ(notices[0].Type, ErrorType::Error);
+    EXPECT_EQ(notices[0].Error,
+              rig.Composition->ProjectContainer().Resolve<ILocalizationProvider>()->Find("Error.UnknownError"));
     EXPECT_FALSE(failures[0].Retryable);
     EXPECT_FALSE(rig.Loading().CurrentProcessor()->IsRunning()) << "a failed load does not block the way back";
 
