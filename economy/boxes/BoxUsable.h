@@ -8,7 +8,9 @@
 
 namespace tindrel {
 
-// Using a box opens it.
+// Using a box opens it. The usable sits in a board slot, which the player
+// profile owns and which outlives the game scene; holding the scene's service
+// weakly keeps the profile from holding the scene (and itself) alive.
 class BoxUsable final : public IUsable {
 public:
     using Deps = di::Inject<BoxsService>;
@@ -18,7 +20,7 @@ public:
     void Use(const std::shared_ptr<Item>& item) override;
 
 private:
-    std::shared_ptr<BoxsService> _boxsService;
+    std::weak_ptr<BoxsService> _boxsService;
 };
 
 }  // namespace tindrel

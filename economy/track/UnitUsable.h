@@ -10,7 +10,9 @@
 
 namespace tindrel {
 
-// Using a unit moves it between its hangar and the track.
+// Using a unit moves it between its hangar and the track. The usable sits in a
+// board slot, which the player profile owns: holding the profile or the game
+// scene's services strongly would make a cycle that outlives the scene.
 class UnitUsable final : public IUsable {
 public:
     using Deps = di::Inject<IncomeManager, PlayerProfile, ISoundsPoolManager>;
@@ -21,9 +23,9 @@ public:
     void Use(const std::shared_ptr<Item>& item) override;
 
 private:
-    std::shared_ptr<IncomeManager> _incomeManager;
-    std::shared_ptr<PlayerProfile> _profile;
-    std::shared_ptr<ISoundsPoolManager> _soundsPoolManager;
+    std::weak_ptr<IncomeManager> _incomeManager;
+    std::weak_ptr<PlayerProfile> _profile;
+    std::weak_ptr<ISoundsPoolManager> _soundsPoolManager;
 };
 
 }  // namespace tindrel

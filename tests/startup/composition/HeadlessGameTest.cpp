@@ -1,9 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "economy/board/HangarsManager.h"
+#include "economy/boxes/BoxsService.h"
+#include "economy/track/IncomeManager.h"
+#include "foundation/content/economy/ItemsDatabase.h"
+#include "foundation/items/ItemType.h"
+#include "foundation/profile/PlayerProfile.h"
+#include "foundation/services/IItemFactories.h"
+#include "foundation/services/IProfileManager.h"
+#include "foundation/signals/HangarItemAddType.h"
 #include "platform/core/Log.h"
+#include "platform/di/Container.h"
 #include "tests/startup/StartupRig.h"
 
 namespace tindrel::testing {
@@ -119,6 +131,49 @@ TEST(HeadlessGameTest, AStepWithoutAnswerFailsAndTheRetryOrTheMenuGoesOn) {
             EXPECT_TRUE(rig.Until([&] { return rig.InGame(); }));
         }
     }
+}
+
+// A slot's usable lives in the project's player profile but is made by the game
+// scene: past the first airdrop the board holds one, and neither leaving the
+// game nor ending the application may leave the scene (or the profile) alive.
+TEST(HeadlessGameTest, ItemsOnTheBoardKeepNothingAliveOnceTheSceneOrTheApplicationEnds) {
+    auto rig = std::make_unique<StartupRig>();
+    ASSERT_TRUE(rig->Until([&] { return rig->InMenu(); }));
+    ASSERT_TRUE(rig->Loading().LoadGame(false));
+    ASSERT_TRUE(rig->Until([&] { return rig->InGame(); }));
+
+    auto game = rig->Application.Scenes().FindSceneContext(LoadLevelService::GameContextName);
+    ASSERT_TRUE(game && game->Container());
+    std::weak_ptr<BoxsService> boxsService = game->Container()->Resolve<BoxsService>();
+    std::weak_ptr<IncomeManager> incomeManager = game->Container()->Resolve<IncomeManager>();
+    std::shared_ptr<PlayerProfile> profile = rig->Composition->ProjectContainer().Resolve<PlayerProfile>();
+
+    // A unit placed now and the first airdrop's box: the board holds a usable of each kind.
+    auto hangars = game->Container()->Resolve<HangarsManager>();
+    auto unit = game->Container()->Resolve<IUnitFactory>()->Create(
+        game->Container()->Resolve<ItemsDatabase>()->GetItems().front());
+    game->Container()->Resolve<IProfileManager>()->AddItem(*profile, unit);
+    hangars->Occupy(*profile, hangars->GetFree(*profile), unit, HangarItemAddType::Add);
+    game.reset();
+    hangars.reset();
+    Play(*rig, 60 * 35);
+    const auto holding = [&](ItemType type) {
+        return std::count_if(profile->Hangars.begin(), profile->Hangars.end(), [type](const auto& hangar) {
+            return hangar->GetItem() != nullptr && hangar->GetItem()->Type() == type;
+        });
+    };
+    ASSERT_EQ(holding(ItemType::Unit), 1);
+    ASSERT_EQ(holding(ItemType::Box), 1);
+
+    ASSERT_TRUE(rig->Loading().LoadMenu());
+    ASSERT_TRUE(rig->Until([&] { return rig->InMenu(); }));
+    EXPECT_TRUE(boxsService.expired()) << "the box service went with the game scene";
+    EXPECT_TRUE(incomeManager.expired()) << "the income manager went with the game scene";
+
+    std::weak_ptr<PlayerProfile> kept = profile;
+    profile.reset();
+    rig.reset();
+    EXPECT_TRUE(kept.expired()) << "the profile went with the application";
 }
 
 }  // namespace
