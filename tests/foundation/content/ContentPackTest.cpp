@@ -78,7 +78,17 @@ TEST_F(ContentPackTest, UnitsLevelsAndBoardReferToExistingRows) {
         EXPECT_NO_THROW(sprites->GetModel(item->Level));
         EXPECT_NO_THROW(experience->GetExperience(item->Level));
         EXPECT_NO_THROW(boxes->GetBox(item->Level));
-        EXPECT_NO_THROW(items->GetByLevel(boxes->GetBox(item->Level).DropBox));
+        // A dropped box opens into the model whose id the drop rule gives.
+        const int32_t base = boxes->GetBox(item->Level).DropBox;
+        EXPECT_NO_THROW(items->Get(base));
+        for (BoxType type : {BoxType::Simple, BoxType::Store, BoxType::Gold}) {
+            const BoxChanceVo& chance = project.Resolve<BoxesChances>()->GetBoxChance(type);
+            for (int32_t candidate : {base + chance.LowBoxLevel, base + chance.HighBoxLevel}) {
+                if (candidate < item->Level) {
+                    EXPECT_NO_THROW(items->Get(candidate)) << candidate;
+                }
+            }
+        }
         EXPECT_NO_THROW(shop->GetItems(item->Name));
         EXPECT_EQ(items->Get(item->Id), item);  // ids are unique
     }
