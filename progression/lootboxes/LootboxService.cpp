@@ -54,10 +54,14 @@ void LootboxService::AddLootbox(int32_t lootboxId, int32_t amount) {
 
 void LootboxService::Initialize() { Subscribe(); }
 
-void LootboxService::InitializeAfterLoad() { Subscribe(); }
+void LootboxService::InitializeAfterLoad() {
+    _isGameLoaded = true;
+    Subscribe();
+}
 
 void LootboxService::Dispose() {
     _subscriptions.Dispose();
+    _isGameLoaded = false;
     _isCountdownActive = false;
     _isAwaitingRefreshTime = false;
     _nextStockRequestTime = 0;
@@ -109,7 +113,7 @@ void LootboxService::OnStockRefreshTimeReceived(const SignalStockRefreshTimeRece
         _isAwaitingRefreshTime = false;
         _stockRequestGap = StockRequestIntervalMs;
     }
-    _contexts->command().CreateEntity()->AddRefreshLootboxStock(updateAt);
+    if (_isGameLoaded) _contexts->command().CreateEntity()->AddRefreshLootboxStock(updateAt);
 }
 
 void LootboxService::OnLootboxBought(int32_t id) {

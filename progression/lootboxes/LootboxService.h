@@ -32,6 +32,11 @@ struct SignalStockRefreshTimeReceived;
 // (up to MaxStockRequestIntervalMs) until a reply with a time ahead arrives.
 // Returning to the menu (the after-load dispose) stops the countdown and the
 // requests; the next load starts them again with its refresh time.
+//
+// A reply that comes before the game is loaded (the loading's lootbox recovery
+// asks for the time too) only sets the countdown: the recovery sets the stock
+// for that time itself, and the game's systems that take the refresh command do
+// not run yet, so a command would wait unconsumed or refill a kept stock.
 class LootboxService final : public ILootboxService,
                              public di::IInitializable,
                              public di::ITickable,
@@ -86,6 +91,9 @@ private:
     std::shared_ptr<engine::IDeviceInfo> _deviceInfo;
     rx::CompositeDisposable _subscriptions;
 
+    // Set by the after-load hook, cleared by the dispose: only a loaded game's
+    // replies post a stock refresh.
+    bool _isGameLoaded = false;
     int64_t _stockRefreshTime = 0;
     bool _isCountdownActive = false;
     // The refresh time was reached and no reply with a time ahead has come yet.

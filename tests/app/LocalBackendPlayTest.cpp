@@ -26,6 +26,7 @@
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
+#include "progression/lootboxes/LootboxService.h"
 #include "startup/headless/HeadlessGameInstaller.h"
 #include "startup/loading/LoadLevelService.h"
 #include "tests/local-backend/LocalBackendFixture.h"
@@ -89,6 +90,8 @@ struct Visit {
     // The backend's requests while the game played.
     std::vector<std::string> PlayRequests;
     Census Live;
+    // The lootbox stock's refresh countdown after play.
+    bool StockCountdownActive = false;
 };
 
 constexpr std::string_view StepPrefix = "[LoadingProcessor] Do process: ";
@@ -215,7 +218,12 @@ protected:
         lines = Log.Lines();
         visit.PlayRequests = BackendRequests(lines, playFrom, lines.size());
         visit.Live = StartupRig::CountOf(Application, *Composition.Composition());
+        visit.StockCountdownActive = Lootboxes().IsCountdownActive();
         return visit;
+    }
+
+    LootboxService& Lootboxes() {
+        return dynamic_cast<LootboxService&>(*Application.Project().Container().Resolve<ILootboxService>());
     }
 
     LoadLevelService& Loading() {
@@ -265,20 +273,12 @@ TEST_F(LocalBackendPlay, SignsInEntersTheGameAndReturnsThroughTheMenuTwiceLeavin
         // The backup made when the game takes focus; the next one waits for the
         // server's save interval (a minute), far beyond five seconds of play.
         EXPECT_EQ(CountOf(visit.PlayRequests, "PUT saveprogress -> 0"), 1u) << Joined(visit.PlayRequests);
+        EXPECT_TRUE(visit.StockCountdownActive);
     }
-    // A way back and in again leaves everything as the visit before found it.
+    // A way back and in again leaves everything as the visit before found it,
+    // and the first visit holds no more than the later ones.
     EXPECT_EQ(visits[2].Live, visits[1].Live);
-    // The first visit may hold one command more: the stock refresh time that
-    // answers the loading's lootbox recovery is posted as a command before the
-    // game's systems run, and it waits unconsumed until the world is reset.
-    const Census& first = visits[0].Live;
-    const Census& second = visits[1].Live;
-    EXPECT_EQ(second.Subscriptions, first.Subscriptions);
-    EXPECT_EQ(second.Timers, first.Timers);
-    EXPECT_EQ(second.Scenes, first.Scenes);
-    EXPECT_EQ(second.Children, first.Children);
-    EXPECT_LE(second.Entities, first.Entities);
-    EXPECT_GE(second.Entities + 1, first.Entities) << "first " << ::testing::PrintToString(first);
+    EXPECT_EQ(visits[1].Live, visits[0].Live);
 
     std::vector<std::string> errors;
     for (const auto& record : Log.Records()) {

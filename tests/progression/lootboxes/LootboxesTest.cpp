@@ -10,9 +10,10 @@ namespace {
 
 using testing::LootboxRig;
 
-// The rig after the scene's first frame, with every record cleared.
+// The rig after the game's loading and the scene's first frame, with every record cleared.
 struct Settled : LootboxRig {
     explicit Settled(long hard = 1000) : LootboxRig(hard) {
+        Service->InitializeAfterLoad();
         Frame();
         Log.Clear();
         Screens->Lines.clear();
@@ -275,6 +276,40 @@ TEST(LootboxService, ReturningToTheMenuStopsTheCountdownAndTheRequests) {
     rig.Service->SetStockRefreshTime(rig.Time->NetworkTimeMM().Value());
     rig.Frame();
     EXPECT_EQ(rig.Api->Count("GetUsualLootboxUpdateAt"), 1u);
+}
+
+TEST(LootboxService, EachVisitTakesTheLoadingsRefreshTimeAndRefreshesTheStockOnceWhenItPasses) {
+    LootboxRig rig;  // the project has started; the first load is under way
+    auto& commands = rig.World.World->command();
+    auto& refreshes = commands.GetGroup(CommandMatcher::RefreshLootboxStock());
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit));
+        if (visit > 1) rig.Service->Dispose();  // back to the menu
+        const int64_t start = rig.Time->NetworkTimeMM().Value();
+        const size_t askedBefore = rig.Api->Count("GetUsualLootboxUpdateAt");
+        // The stock the recovery kept from the save, then the reply to the
+        // loading's request (heard on the first visit only) and the recovery's time.
+        rig.Lootbox(4).ReplaceAvailableInStock(1);
+        rig.ReplyStockTime(start + 1000);
+        EXPECT_EQ(refreshes.count(), 0) << "no command before the game is loaded";
+        rig.Service->SetStockRefreshTime(start + 1000);
+        rig.Service->InitializeAfterLoad();
+        rig.Frame();
+        EXPECT_TRUE(rig.Service->IsCountdownActive());
+        EXPECT_EQ(rig.Service->StockRefreshTimeLeft(), "00:00:01");
+        EXPECT_EQ(rig.Lootbox(4).availableInStock()->Value, 1) << "the loaded stock stands";
+
+        rig.Time->SetMilliseconds(start + 1000);
+        rig.Frame();
+        EXPECT_EQ(rig.Api->Count("GetUsualLootboxUpdateAt"), askedBefore + 1);
+        rig.ReplyStockTime(start + 3'600'000);
+        EXPECT_EQ(refreshes.count(), 1);
+        rig.Frame();
+        EXPECT_EQ(refreshes.count(), 0) << "taken and cleaned up";
+        EXPECT_EQ(rig.Lootbox(4).availableInStock()->Value, 3);
+        EXPECT_EQ(rig.Lootbox(4).nextUpdateTime()->Value, start + 3'600'000);
+        EXPECT_EQ(rig.Service->StockRefreshTimeLeft(), "00:59:59");
+    }
 }
 
 }  // namespace
