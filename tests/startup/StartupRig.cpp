@@ -162,6 +162,14 @@ LoadLevelService& StartupRig::Loading() {
 
 bool StartupRig::InGame() { return Composition->IsPlayable(); }
 
+di::Container* StartupRig::EnterGame() {
+    if (!Until([&] { return InMenu(); }) || !Loading().LoadGame(false) || !Until([&] { return InGame(); })) {
+        return nullptr;
+    }
+    auto context = Application.Scenes().FindSceneContext(LoadLevelService::GameContextName);
+    return context ? context->Container() : nullptr;
+}
+
 bool StartupRig::InMenu() {
     auto menu = Application.Scenes().GetSceneByName(LoadLevelService::MenuScene);
     auto processor = Loading().CurrentProcessor();

@@ -14,6 +14,10 @@
 #include "tests/support/foundation/ManualTimeProvider.h"
 #include "tests/support/foundation/RecordingValtorApiManager.h"
 
+namespace tindrel::di {
+class Container;
+}
+
 namespace tindrel::testing {
 
 // The steps of the game's loading, as LoadLevelService::LoadGame starts them.
@@ -76,6 +80,9 @@ public:
     bool Until(const std::function<bool()>& done, int frameLimit = 600);
 
     LoadLevelService& Loading();
+    // From the start into the playable game scene: its container, or none when
+    // the menu or the game was not reached within the frame limit.
+    di::Container* EnterGame();
     bool InGame();
     bool InMenu();
     // What is live now, to compare between two visits of the same scene.

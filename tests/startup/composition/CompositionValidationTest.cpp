@@ -102,11 +102,8 @@ TEST(CompositionValidationTest, OnItsOwnTheCompositionLacksOnlyWhatTheLayersAbov
 
 TEST(CompositionValidationTest, TheGameSceneInitializesInTheOrderOfItsTable) {
     StartupRig rig;
-    ASSERT_TRUE(rig.Until([&] { return rig.InMenu(); }));
-    ASSERT_TRUE(rig.Loading().LoadGame(false));
-    ASSERT_TRUE(rig.Until([&] { return rig.InGame(); }));
-    auto context = rig.Application.Scenes().FindSceneContext(LoadLevelService::GameContextName);
-    ASSERT_TRUE(context && context->Container());
+    di::Container* game = rig.EnterGame();
+    ASSERT_TRUE(game);
 
     const std::vector<std::string> ordered = {
         "StatusGameplayBonusesService", "SettingsService",     "PlayerProfileInitializer",
@@ -117,7 +114,7 @@ TEST(CompositionValidationTest, TheGameSceneInitializesInTheOrderOfItsTable) {
         "InitializeGameContentService",
     };
     std::vector<std::string> names;
-    for (const auto& type : context->Container()->InitializeOrder()) names.push_back(di::TypeName(type));
+    for (const auto& type : game->InitializeOrder()) names.push_back(di::TypeName(type));
     std::vector<std::string> seen;
     for (const auto& name : names) {
         if (std::find(ordered.begin(), ordered.end(), name) != ordered.end()) seen.push_back(name);

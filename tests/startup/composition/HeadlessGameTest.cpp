@@ -138,23 +138,18 @@ TEST(HeadlessGameTest, AStepWithoutAnswerFailsAndTheRetryOrTheMenuGoesOn) {
 // game nor ending the application may leave the scene (or the profile) alive.
 TEST(HeadlessGameTest, ItemsOnTheBoardKeepNothingAliveOnceTheSceneOrTheApplicationEnds) {
     auto rig = std::make_unique<StartupRig>();
-    ASSERT_TRUE(rig->Until([&] { return rig->InMenu(); }));
-    ASSERT_TRUE(rig->Loading().LoadGame(false));
-    ASSERT_TRUE(rig->Until([&] { return rig->InGame(); }));
-
-    auto game = rig->Application.Scenes().FindSceneContext(LoadLevelService::GameContextName);
-    ASSERT_TRUE(game && game->Container());
-    std::weak_ptr<BoxsService> boxsService = game->Container()->Resolve<BoxsService>();
-    std::weak_ptr<IncomeManager> incomeManager = game->Container()->Resolve<IncomeManager>();
+    di::Container* game = rig->EnterGame();
+    ASSERT_TRUE(game);
+    std::weak_ptr<BoxsService> boxsService = game->Resolve<BoxsService>();
+    std::weak_ptr<IncomeManager> incomeManager = game->Resolve<IncomeManager>();
     std::shared_ptr<PlayerProfile> profile = rig->Composition->ProjectContainer().Resolve<PlayerProfile>();
 
     // A unit placed now and the first airdrop's box: the board holds a usable of each kind.
-    auto hangars = game->Container()->Resolve<HangarsManager>();
-    auto unit = game->Container()->Resolve<IUnitFactory>()->Create(
-        game->Container()->Resolve<ItemsDatabase>()->GetItems().front());
-    game->Container()->Resolve<IProfileManager>()->AddItem(*profile, unit);
+    auto hangars = game->Resolve<HangarsManager>();
+    auto unit = game->Resolve<IUnitFactory>()->Create(
+        game->Resolve<ItemsDatabase>()->GetItems().front());
+    game->Resolve<IProfileManager>()->AddItem(*profile, unit);
     hangars->Occupy(*profile, hangars->GetFree(*profile), unit, HangarItemAddType::Add);
-    game.reset();
     hangars.reset();
     Play(*rig, 60 * 35);
     const auto holding = [&](ItemType type) {

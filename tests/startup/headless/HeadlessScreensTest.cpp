@@ -33,12 +33,9 @@ TEST(HeadlessScreens, EveryWindowAServiceNamesOpensByItsTypeAndTakesTheTopOfTheS
     ASSERT_TRUE(types.count("MemberShipWindow")) << "the scan finds the sign-in suggestion's window";
 
     StartupRig rig;
-    ASSERT_TRUE(rig.Until([&] { return rig.InMenu(); }));
-    ASSERT_TRUE(rig.Loading().LoadGame(false));
-    ASSERT_TRUE(rig.Until([&] { return rig.InGame(); }));
-    auto context = rig.Application.Scenes().FindSceneContext(LoadLevelService::GameContextName);
-    ASSERT_TRUE(context && context->Container());
-    di::Container& game = *context->Container();
+    di::Container* entered = rig.EnterGame();
+    ASSERT_TRUE(entered);
+    di::Container& game = *entered;
     auto windows = game.Resolve<WindowController>();
 
     for (const auto& type : types) {
