@@ -1,10 +1,6 @@
 #include "startup/loading/BackendRequestProcess.h"
 
-#include <typeinfo>
 #include <utility>
-
-#include "platform/core/Log.h"
-#include "platform/di/TypeName.h"
 
 namespace tindrel {
 
@@ -48,8 +44,7 @@ void BackendRequestProcess::Finish(float answerProgress) {
 void BackendRequestProcess::Fail(const std::string& reason) {
     if (!_waiting) return;
     StopListening();
-    const BackendRequestProcess& self = *this;
-    core::Log::Error(di::TypeName(typeid(self)), "Loading step failed: " + reason);
+    // Logged once, by the processor or, outside one, by Process.
     Process::Fail(reason);
 }
 
