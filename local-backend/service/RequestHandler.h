@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "local-backend/content/ContentPack.h"
+#include "local-backend/service/BackendService.h"
+#include "local-backend/store/Database.h"
+#include "platform/json/Json.h"
+#include "platform/json/JsonRecord.h"
+#include "webapi/ValtorApiErrorCode.h"
+
+namespace tindrel::localbackend {
+
+inline constexpr std::int64_t DayMilliseconds = 86'400'000;
+
+// A request's result: its code and the fields of its reply record.
+struct Outcome {
+    ValtorApiErrorCode Status = ValtorApiErrorCode::Success;
+    json::Json Fields = json::Json::object();
+};
+
+template <class Reply>
+Outcome Ok(const Reply& reply) {
+    return {ValtorApiErrorCode::Success, json::ToJson(reply)};
+}
+
+inline Outcome Fail(ValtorApiErrorCode code) { return {code, json::Json::object()}; }
+
+// Thrown inside a handler to refuse the request; the transaction rolls back.
+struct Refusal {
+    ValtorApiErrorCode Status;
+};
+
+struct Player {
+    std::int64_t Id = 0;
+    std::string Nick;
+    std::string Email;
+    bool MailConfirmed = false;
+    std::int64_t Hard = 0;
+    std::int64_t Science = 0;
+    std::int64_t SiteBalance = 0;
+    std::int32_t Membership = 0;
+    std::int32_t Multiplier = 1;
+    std::int32_t ReferralCode = 0;
+    std::optional<std::int64_t> ReferrerId;
+    std::string Score;
+    std::int32_t MapLevel = 1;
+    std::int64_t NickChanges = 0;
+    std::int64_t NickChangedAt = 0;
+    std::int64_t UnlinkedAt = 0;
+};
+
+std::int32_t ClampToInt32(std::int64_t value);
+
+// What every topic's requests share: the request, the signed-in player and the
+// balance operations. A topic class takes a copy after authentication, so one
+// request is answered by exactly one topic method.
+class RequestHandler {
+public:
+    RequestHandler(Database& db, const ContentPack& content, const ServiceSettings& settings, std::int64_t now,
+                   std::mt19937_64& random, const json::Json& document)
+        : _db(db), _content(content), _settings(settings), _now(now), _random(random), _document(document) {}
+
+    // Reads the request's token and its player; refuses without one.
+    void Authenticate();
+
+protected:
+    template <class Request>
+    Request Read() const {
+        Request request;
+        try {
+            json::FromJson(_document, request);
+        } catch (const std::exception&) {
+            throw Refusal{ValtorApiErrorCode::JsonInvalid};
+        }
+        return request;
+    }
+
+    std::optional<Player> LoadPlayer(std::int64_t id);
+    Player& Me() { return *_player; }
+
+    std::string Today() const;
+    std::int64_t NextMidnight() const { return (_now / DayMilliseconds + 1) * DayMilliseconds; }
+    std::string ReferralLink(std::int32_t code) const { return _settings.ReferralLinkBase + std::to_string(code); }
+    std::int64_t NicknameChangePrice() { return Me().NickChanges == 0 ? 0 : _settings.NicknameChangePrice; }
+    std::int64_t NewPlayer();
+
+    // Takes hard currency off the player, or refuses with `refusal`; never below zero.
+    void DebitHard(std::int64_t amount, ValtorApiErrorCode refusal);
+    void CreditHard(std::int64_t amount);
+    void CreditScience(std::int64_t amount);
+    void AddCardExperience(std::int32_t cardId, std::int64_t amount);
+    std::int64_t Uniform(std::int64_t low, std::int64_t high) {
+        if (high <= low) return low;
+        return std::uniform_int_distribution<std::int64_t>(low, high)(_random);
+    }
+    bool Chance(double probability) { return std::uniform_real_distribution<double>(0.0, 1.0)(_random) < probability; }
+    void RefreshStock(std::int32_t lootboxId, std::int32_t maxAvailable);
+
+    Database& _db;
+    const ContentPack& _content;
+    const ServiceSettings& _settings;
+    std::int64_t _now;
+    std::mt19937_64& _random;
+    const json::Json& _document;
+    std::optional<Player> _player;
+    std::string _deviceId;
+};
+
+}  // namespace tindrel::localbackend
