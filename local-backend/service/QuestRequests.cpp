@@ -21,42 +21,7 @@ using Code = ValtorApiErrorCode;
 
 namespace {
 
-// The server's own quests: the demo set a local game plays with.
-struct QuestDefinition {
-    const char* Key;
-    std::int32_t Reward;
-    RewardType Kind;
-    const char* Text;
-    const char* EventKey;
-    EventLifeType LifeType;
-    std::int32_t Count;
-};
-
-constexpr QuestDefinition DailyTasks[] = {
-    {"merge_20", 5, RewardType::Hard, "Merge 20 units", "merge", EventLifeType::Day, 20},
-    {"buy_units_10", 3, RewardType::Hard, "Buy 10 units", "buy_unit", EventLifeType::Day, 10},
-    {"open_lootbox", 200, RewardType::Soft, "Open a lootbox", "open_lootbox", EventLifeType::Day, 1},
-};
-
-constexpr QuestDefinition AchievementList[] = {
-    {"first_merge", 10, RewardType::Hard, "Make your first merge", "merge", EventLifeType::PlayerLife, 1},
-    {"unit_level_5", 25, RewardType::Hard, "Reach unit level 5", "unit_level", EventLifeType::PlayerLife, 5},
-    {"lootboxes_10", 50, RewardType::Hard, "Open 10 lootboxes", "open_lootbox", EventLifeType::PlayerLife, 10},
-};
-
-// The server's own exchanges: science paid for hard currency, a few times a day.
-struct ExchangeDefinition {
-    const char* Key;
-    std::int32_t SciencePrice;
-    std::int32_t TimesPerDay;
-    std::int32_t HardReward;
-};
-
-constexpr ExchangeDefinition Exchanges[] = {
-    {"science_to_hard_small", 100, 3, 2},
-    {"science_to_hard_large", 1000, 1, 25},
-};
-
+// The table's numbers are those of the enumerations, checked at load.
 std::string_view LifeTypeName(EventLifeType type) {
     switch (type) {
         case EventLifeType::PlayerLife: return "PlayerLife";
@@ -69,27 +34,20 @@ std::string_view LifeTypeName(EventLifeType type) {
 template <class Record>
 Record ToQuest(const QuestDefinition& definition) {
     Record record(definition.Key, definition.Reward);
-    record.RewardType = definition.Kind;
+    record.RewardType = static_cast<RewardType>(definition.RewardType);
     record.Description = {Translation{"English", definition.Text}};
-    GameEvent event(definition.EventKey, definition.LifeType, definition.Count);
-    event.EventLifeType = std::string(LifeTypeName(definition.LifeType));
+    auto lifeType = static_cast<EventLifeType>(definition.LifeType);
+    GameEvent event(definition.EventKey, lifeType, definition.Count);
+    event.EventLifeType = std::string(LifeTypeName(lifeType));
     record.GameEvents = {event};
     return record;
-}
-
-template <std::size_t N>
-const QuestDefinition* FindQuest(const QuestDefinition (&list)[N], std::string_view key) {
-    for (const QuestDefinition& quest : list) {
-        if (key == quest.Key) return &quest;
-    }
-    return nullptr;
 }
 
 }  // namespace
 
 Outcome QuestRequests::TaskList() {
     TasksReply reply;
-    for (const QuestDefinition& quest : DailyTasks) reply.Tasks.push_back(ToQuest<Task>(quest));
+    for (const QuestDefinition& quest : _content.DailyTasks) reply.Tasks.push_back(ToQuest<Task>(quest));
     reply.TasksUpdateAt = core::DateTime::FromUnixMilliseconds(NextMidnight());
     return Ok(reply);
 }
@@ -98,14 +56,14 @@ Outcome QuestRequests::TaskList() {
 // reward, so a resent completion (the client queues failed ones) is safe.
 Outcome QuestRequests::TaskComplete() {
     auto request = Read<tindrel::TaskComplete>();
-    const QuestDefinition* quest = FindQuest(DailyTasks, request.Key);
+    const QuestDefinition* quest = _content.FindDailyTask(request.Key);
     if (quest == nullptr) return Fail(Code::NoSuchTask);
     _db.Prepare("INSERT OR IGNORE INTO completed_tasks (player_id, task_key, day) VALUES (?1, ?2, ?3)")
         .Bind(1, Me().Id)
         .Bind(2, request.Key)
         .Bind(3, Today())
         .Run();
-    if (_db.Changes() == 1 && quest->Kind == RewardType::Hard) CreditHard(quest->Reward);
+    if (_db.Changes() == 1 && quest->RewardType == static_cast<std::int32_t>(RewardType::Hard)) CreditHard(quest->Reward);
     TaskCompleteReply reply;
     reply.Key = request.Key;
     return Ok(reply);
@@ -121,19 +79,19 @@ Outcome QuestRequests::CompletedTasks() {
 
 Outcome QuestRequests::AchievementsList() {
     AchievementsReply reply;
-    for (const QuestDefinition& quest : AchievementList) reply.Achievements.push_back(ToQuest<Achievement>(quest));
+    for (const QuestDefinition& quest : _content.Achievements) reply.Achievements.push_back(ToQuest<Achievement>(quest));
     return Ok(reply);
 }
 
 Outcome QuestRequests::CompleteAchievement() {
     auto request = Read<tindrel::CompleteAchievement>();
-    const QuestDefinition* quest = FindQuest(AchievementList, request.Key);
+    const QuestDefinition* quest = _content.FindAchievement(request.Key);
     if (quest == nullptr) return Fail(Code::NoSuchAchievement);
     _db.Prepare("INSERT OR IGNORE INTO completed_achievements (player_id, achievement_key) VALUES (?1, ?2)")
         .Bind(1, Me().Id)
         .Bind(2, request.Key)
         .Run();
-    if (_db.Changes() == 1 && quest->Kind == RewardType::Hard) CreditHard(quest->Reward);
+    if (_db.Changes() == 1 && quest->RewardType == static_cast<std::int32_t>(RewardType::Hard)) CreditHard(quest->Reward);
     CompleteAchievementReply reply;
     reply.Key = request.Key;
     return Ok(reply);
@@ -157,7 +115,7 @@ std::int64_t QuestRequests::ExchangesToday(std::string_view key) {
 
 Outcome QuestRequests::ExchangeList() {
     ExchangeReply reply;
-    for (const ExchangeDefinition& definition : Exchanges) {
+    for (const ExchangeDefinition& definition : _content.Exchanges) {
         Exchange exchange;
         exchange.Key = definition.Key;
         exchange.RequestValue = definition.SciencePrice;
@@ -171,10 +129,7 @@ Outcome QuestRequests::ExchangeList() {
 
 Outcome QuestRequests::CompleteExchange() {
     auto request = Read<ExchangeComplete>();
-    const ExchangeDefinition* definition = nullptr;
-    for (const ExchangeDefinition& candidate : Exchanges) {
-        if (request.Key == candidate.Key) definition = &candidate;
-    }
+    const ExchangeDefinition* definition = _content.FindExchange(request.Key);
     if (definition == nullptr) return Fail(Code::WebDataNotFound);
     if (ExchangesToday(definition->Key) >= definition->TimesPerDay) return Fail(Code::NotAllowed);
     Statement debit = _db.Prepare("UPDATE players SET science = science - ?1 WHERE id = ?2 AND science >= ?1");
