@@ -39,6 +39,7 @@ Outcome AccountRequests::DeviceLogin() {
             .Bind(2, playerId)
             .Run();
     }
+    _db.Prepare("DELETE FROM unlinked_tokens WHERE device_id = ?1").Bind(1, request.DeviceId).Run();
     std::string token = NewToken();
     _db.Prepare("INSERT INTO tokens (token, device_id, issued_at) VALUES (?1, ?2, ?3)")
         .Bind(1, token)
@@ -150,7 +151,12 @@ Outcome AccountRequests::UnlinkDevice() {
         return Fail(Code::UnlinkingTheDeviceMoreThanOnceAWeek);
     }
     _db.Prepare("UPDATE players SET unlinked_at = ?1 WHERE id = ?2").Bind(1, _now).Bind(2, Me().Id).Run();
-    // Its tokens go with it: the next device login starts a new profile.
+    // Its tokens go with it: the next device login starts a new profile. Until
+    // then they are answered "no device id".
+    _db.Prepare("INSERT OR IGNORE INTO unlinked_tokens (token, device_id) SELECT token, device_id FROM tokens "
+                "WHERE device_id = ?1")
+        .Bind(1, _deviceId)
+        .Run();
     _db.Prepare("DELETE FROM devices WHERE device_id = ?1").Bind(1, _deviceId).Run();
     return Fail(Code::Success);
 }

@@ -100,7 +100,7 @@ std::string BackendService::Answer(const DecodedRequest& request) {
     try {
         Transaction transaction(_db);
         std::int64_t now = _now();
-        RequestHandler handler(_db, _content, _settings, now, _random, request.Document);
+        RequestHandler handler(_db, _content, _settings, now, _random, request);
         outcome = Dispatch(handler, request.Row->Type, request.Row->NeedsToken, _db, _settings, now);
         if (outcome.Status.IsSuccess()) transaction.Commit();
     } catch (const Refusal& refusal) {

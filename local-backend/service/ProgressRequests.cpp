@@ -1,8 +1,10 @@
 #include "local-backend/service/ProgressRequests.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
-#include "platform/json/JsonText.h"
+#include "local-backend/protocol/JsonMember.h"
 #include "webapi/records/AdventureMapLevelUpReply.h"
 #include "webapi/records/ApplicationSettingsReply.h"
 #include "webapi/records/GetAdventureMapStatsReply.h"
@@ -24,12 +26,16 @@ Outcome ProgressRequests::ApplicationSettings() {
     return Ok(reply);
 }
 
-// The document is kept whole, as the text of the "Data" member.
+// The document is kept whole and as sent: the text of the "Data" member, which
+// the decoder has read as JSON within its bounds. A copy written from the tree
+// would turn an integer past 64 bits into a float.
 Outcome ProgressRequests::SaveProgress(const char* column) {
     auto data = _document.find("Data");
     if (data == _document.end() || data->is_null()) return Fail(Code::NoSaveData);
+    std::optional<std::string_view> sent = RawMember(_text, "Data");
+    if (!sent) return Fail(Code::JsonInvalid);
     std::string sql = std::string("UPDATE players SET ") + column + " = ?1 WHERE id = ?2";
-    _db.Prepare(sql).Bind(1, json::Dump(*data)).Bind(2, Me().Id).Run();
+    _db.Prepare(sql).Bind(1, *sent).Bind(2, Me().Id).Run();
     return Fail(Code::Success);
 }
 
@@ -44,9 +50,16 @@ Outcome ProgressRequests::RetrieveProgress() {
     return Ok(reply);
 }
 
+// The map ends at the last location of the level locations table: a level-up
+// there is refused and pays nothing.
 Outcome ProgressRequests::AdventureMapLevelUp() {
     constexpr std::int32_t RewardPerLevel = 5;
-    _db.Prepare("UPDATE players SET map_level = map_level + 1 WHERE id = ?1").Bind(1, Me().Id).Run();
+    if (Me().MapLevel >= _content.LastLocation) return Fail(Code::NoLevel);
+    _db.Prepare("UPDATE players SET map_level = map_level + 1 WHERE id = ?1 AND map_level < ?2")
+        .Bind(1, Me().Id)
+        .Bind(2, std::int64_t{_content.LastLocation})
+        .Run();
+    if (_db.Changes() != 1) return Fail(Code::NoLevel);
     AdventureMapLevelUpReply reply;
     reply.Reward = RewardPerLevel * Me().MapLevel;
     CreditHard(reply.Reward);

@@ -61,7 +61,12 @@ void RequestHandler::Authenticate() {
     Statement query = _db.Prepare(
         "SELECT d.device_id, d.player_id FROM tokens t JOIN devices d ON d.device_id = t.device_id WHERE t.token = ?1");
     query.Bind(1, token->get_ref<const std::string&>());
-    if (!query.Step()) throw Refusal{Code::InvalidToken};
+    if (!query.Step()) {
+        // The game acts on "no device id" alone: it clears its player data and signs in again.
+        Statement unlinked = _db.Prepare("SELECT 1 FROM unlinked_tokens WHERE token = ?1");
+        unlinked.Bind(1, token->get_ref<const std::string&>());
+        throw Refusal{unlinked.Step() ? Code::NoDeviceId : Code::InvalidToken};
+    }
     _deviceId = query.Text(0);
     _player = LoadPlayer(query.Int(1));
     if (!_player) throw Refusal{Code::NoUser};

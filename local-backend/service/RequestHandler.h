@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "local-backend/content/ContentPack.h"
+#include "local-backend/protocol/RequestDecoder.h"
 #include "local-backend/service/BackendService.h"
 #include "local-backend/store/Database.h"
 #include "platform/json/Json.h"
@@ -63,8 +64,9 @@ std::int32_t ClampToInt32(std::int64_t value);
 class RequestHandler {
 public:
     RequestHandler(Database& db, const ContentPack& content, const ServiceSettings& settings, std::int64_t now,
-                   std::mt19937_64& random, const json::Json& document)
-        : _db(db), _content(content), _settings(settings), _now(now), _random(random), _document(document) {}
+                   std::mt19937_64& random, const DecodedRequest& request)
+        : _db(db), _content(content), _settings(settings), _now(now), _random(random), _document(request.Document),
+          _text(request.Text) {}
 
     // Reads the request's token and its player; refuses without one.
     void Authenticate();
@@ -108,6 +110,8 @@ protected:
     std::int64_t _now;
     std::mt19937_64& _random;
     const json::Json& _document;
+    // The request's JSON as it arrived.
+    std::string_view _text;
     std::optional<Player> _player;
     std::string _deviceId;
 };

@@ -73,6 +73,8 @@ Outcome WalletRequests::SpinStats() {
 Outcome WalletRequests::ExchangeHardToValtor() {
     auto request = Read<tindrel::ExchangeHardToValtor>();
     if (request.Hard < 1) return Fail(Code::HardCurrencyLessOne);
+    // The platform pays out only to a confirmed address, as for a deposit.
+    if (!Me().MailConfirmed) return Fail(Code::EmailNotVerified);
     DebitHard(request.Hard, Code::NoHardCurrency);
     _db.Prepare("UPDATE players SET site_balance = site_balance + ?1, hard_spent = hard_spent - ?1 WHERE id = ?2")
         .Bind(1, std::int64_t{request.Hard})

@@ -20,7 +20,7 @@ struct Migration {
 
 // Each step of the schema, applied in order and recorded in schema_migrations.
 // A step once released never changes; a later change is a new step.
-constexpr std::array<Migration, 3> Migrations{{
+constexpr std::array<Migration, 4> Migrations{{
     {1, R"sql(
 CREATE TABLE players (
     id INTEGER PRIMARY KEY,
@@ -138,6 +138,15 @@ CREATE TABLE jackpot_winners (
     reward INTEGER NOT NULL CHECK (reward >= 0),
     won_at INTEGER NOT NULL
 );
+)sql"},
+    // The tokens of devices unlinked from their account, answered "no device id"
+    // until the device signs in again.
+    {4, R"sql(
+CREATE TABLE unlinked_tokens (
+    token TEXT PRIMARY KEY,
+    device_id TEXT NOT NULL
+);
+CREATE INDEX unlinked_tokens_by_device ON unlinked_tokens (device_id);
 )sql"},
 }};
 
