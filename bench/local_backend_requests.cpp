@@ -196,6 +196,8 @@ std::vector<std::unique_ptr<httplib::Client>> Connect(int port) {
     for (int c = 0; c < Clients; ++c) {
         clients.push_back(std::make_unique<httplib::Client>("127.0.0.1", port));
         clients.back()->set_keep_alive(true);
+        // The save goes out in more than one write: without this the client waits for a delayed acknowledgement.
+        clients.back()->set_tcp_nodelay(true);
         clients.back()->set_read_timeout(60, 0);
     }
     return clients;
