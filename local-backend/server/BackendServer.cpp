@@ -135,7 +135,7 @@ BackendServer::BackendServer(BackendService& service, ServerIdentity identity, S
             default: {
                 std::string body;
                 try {
-                    body = _service.Answer(decoded);
+                    body = _service.Answer(decoded, request.remote_addr);
                 } catch (const std::exception& error) {
                     core::Log::Error(Tag, std::string("A request failed: ") + error.what());
                     body = ReplyFor(ValtorApiErrorCode::CantCreateTransaction);

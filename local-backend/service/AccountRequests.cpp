@@ -78,7 +78,7 @@ Outcome AccountRequests::Register() {
         if (find.Int(0) == Me().Id) return Fail(Code::UserWhoInvitesAndInvitedUserAreSame);
         referrer = find.Int(0);
     }
-    StoredPassword stored = HashPassword(*password);
+    StoredPassword stored = NewPasswordHash(*password);
     // No mail goes out from a local server, so the address counts as confirmed.
     Statement update = _db.Prepare(
         "UPDATE players SET email = ?1, password_salt = ?2, password_hash = ?3, password_iterations = ?4, "
@@ -104,14 +104,23 @@ Outcome AccountRequests::Register() {
 Outcome AccountRequests::EmailLogin() {
     auto request = Read<Authorization>();
     if (request.Email.empty() || request.PasswordBase64.empty()) return Fail(Code::NoEmailOrPassword);
+    // Past its failures an account or address is refused without a check, as a wrong password is.
+    if (!_logins.Allowed(request.Email, _peer, _now)) return Fail(Code::InvalidEmailOrPassword);
     std::optional<std::string> password = DecodePassword(request.PasswordBase64);
     Statement find = _db.Prepare(
         "SELECT id, password_salt, password_hash, password_iterations FROM players WHERE email = ?1");
     find.Bind(1, request.Email);
-    if (!password || !find.Step()) return Fail(Code::InvalidEmailOrPassword);
+    if (!password || !find.Step()) {
+        _logins.Failed(request.Email, _peer, _now);
+        return Fail(Code::InvalidEmailOrPassword);
+    }
     std::int64_t accountId = find.Int(0);
     StoredPassword stored{find.Blob(1), find.Blob(2), static_cast<int>(find.Int(3))};
-    if (!VerifyPassword(*password, stored)) return Fail(Code::InvalidEmailOrPassword);
+    if (!PasswordMatches(*password, stored)) {
+        _logins.Failed(request.Email, _peer, _now);
+        return Fail(Code::InvalidEmailOrPassword);
+    }
+    _logins.Succeeded(request.Email);
     Statement device = _db.Prepare("SELECT linked_before FROM devices WHERE device_id = ?1");
     device.Bind(1, _deviceId);
     device.Step();
@@ -139,14 +148,17 @@ Outcome AccountRequests::UnlinkDevice() {
     auto request = Read<Authorization>();
     if (request.Email.empty() || request.PasswordBase64.empty()) return Fail(Code::NoEmailOrPassword);
     if (Me().Email.empty()) return Fail(Code::NoDeviceAttached);
+    if (!_logins.Allowed(Me().Email, _peer, _now)) return Fail(Code::InvalidEmailOrPassword);
     std::optional<std::string> password = DecodePassword(request.PasswordBase64);
     Statement find = _db.Prepare("SELECT password_salt, password_hash, password_iterations FROM players WHERE id = ?1");
     find.Bind(1, Me().Id);
     find.Step();
     StoredPassword stored{find.Blob(0), find.Blob(1), static_cast<int>(find.Int(2))};
-    if (request.Email != Me().Email || !password || !VerifyPassword(*password, stored)) {
+    if (request.Email != Me().Email || !password || !PasswordMatches(*password, stored)) {
+        _logins.Failed(Me().Email, _peer, _now);
         return Fail(Code::InvalidEmailOrPassword);
     }
+    _logins.Succeeded(Me().Email);
     if (Me().UnlinkedAt != 0 && _now - Me().UnlinkedAt < WeekMilliseconds) {
         return Fail(Code::UnlinkingTheDeviceMoreThanOnceAWeek);
     }

@@ -1,5 +1,6 @@
 #include "local-backend/service/BackendService.h"
 
+#include <optional>
 #include <utility>
 
 #include "local-backend/service/AccountRequests.h"
@@ -17,6 +18,19 @@
 namespace tindrel::localbackend {
 
 namespace {
+
+// The server's clock, its version and the test requests: nothing to read, so
+// no lock and no transaction.
+bool TouchesNoTable(RequestType type) {
+    switch (type) {
+        case RequestType::Time:
+        case RequestType::ClientAcutalVersion:
+        case RequestType::KeepAlive:
+        case RequestType::FailedRequest:
+        case RequestType::FailNext: return true;
+        default: return false;
+    }
+}
 
 // Each request type to the topic that answers it.
 Outcome Dispatch(RequestHandler& request, RequestType type, bool needsToken, Database& db,
@@ -91,22 +105,47 @@ std::string Write(const Outcome& outcome) {
 
 BackendService::BackendService(Database& db, const ContentPack& content, ServiceSettings settings,
                                std::function<std::int64_t()> nowMilliseconds, std::uint64_t seed)
-    : _db(db), _content(content), _settings(std::move(settings)), _now(std::move(nowMilliseconds)), _random(seed) {}
+    : _db(db),
+      _content(content),
+      _settings(std::move(settings)),
+      _now(std::move(nowMilliseconds)),
+      _random(seed),
+      _throttle(_settings.Logins) {}
 
-std::string BackendService::Answer(const DecodedRequest& request) {
+std::string BackendService::Answer(const DecodedRequest& request, std::string_view peer) {
     if (request.Outcome != DecodeOutcome::Accepted || request.Row == nullptr) return Write(Fail(request.Code));
-    auto lock = _db.Lock();
-    Outcome outcome;
-    try {
-        Transaction transaction(_db);
-        std::int64_t now = _now();
-        RequestHandler handler(_db, _content, _settings, now, _random, request);
-        outcome = Dispatch(handler, request.Row->Type, request.Row->NeedsToken, _db, _settings, now);
-        if (outcome.Status.IsSuccess()) transaction.Commit();
-    } catch (const Refusal& refusal) {
-        outcome = Fail(refusal.Status);
+    const RequestType type = request.Row->Type;
+    if (TouchesNoTable(type) && !request.Row->NeedsToken) {
+        RequestHandler handler(_db, _content, _settings, _now(), _random, request, peer, _throttle, nullptr);
+        return Write(Dispatch(handler, type, false, _db, _settings, 0));
     }
-    return Write(outcome);
+    // A request that needs a hash is answered twice: once to learn which
+    // (nothing of it kept), and again with the hash made outside the lock. A
+    // stored password changed in between asks again, a few times at most.
+    constexpr int MaxAnswers = 4;
+    std::optional<PasswordWork> work;
+    for (int answer = 0; answer < MaxAnswers; ++answer) {
+        try {
+            auto lock = _db.Lock();
+            Transaction transaction(_db);
+            std::int64_t now = _now();
+            RequestHandler handler(_db, _content, _settings, now, _random, request, peer, _throttle,
+                                   work ? &*work : nullptr);
+            Outcome outcome = Dispatch(handler, type, request.Row->NeedsToken, _db, _settings, now);
+            if (outcome.Status.IsSuccess()) transaction.Commit();
+            return Write(outcome);
+        } catch (const Refusal& refusal) {
+            return Write(Fail(refusal.Status));
+        } catch (PasswordWorkNeeded& needed) {
+            work = std::move(needed.Work);
+        }
+        if (work->Against) {
+            work->Matches = _settings.Passwords.Verify(work->Password, *work->Against);
+        } else {
+            work->Made = _settings.Passwords.Hash(work->Password);
+        }
+    }
+    return Write(Fail(ValtorApiErrorCode::CantCreateTransaction));
 }
 
 }  // namespace tindrel::localbackend

@@ -49,6 +49,16 @@ std::optional<Player> RequestHandler::LoadPlayer(std::int64_t id) {
     return ReadPlayer(query);
 }
 
+bool RequestHandler::PasswordMatches(const std::string& password, const StoredPassword& stored) {
+    if (_done != nullptr && _done->Against == stored && _done->Password == password) return _done->Matches;
+    throw PasswordWorkNeeded{{password, stored, std::nullopt, false}};
+}
+
+StoredPassword RequestHandler::NewPasswordHash(const std::string& password) {
+    if (_done != nullptr && !_done->Against && _done->Made && _done->Password == password) return *_done->Made;
+    throw PasswordWorkNeeded{{password, std::nullopt, std::nullopt, false}};
+}
+
 std::string RequestHandler::Today() const {
     return core::DateTime::FromUnixMilliseconds(_now).ToString("yyyy-MM-dd");
 }

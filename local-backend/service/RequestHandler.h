@@ -10,6 +10,8 @@
 #include "local-backend/content/ContentPack.h"
 #include "local-backend/protocol/RequestDecoder.h"
 #include "local-backend/service/BackendService.h"
+#include "local-backend/service/LoginThrottle.h"
+#include "local-backend/store/Credentials.h"
 #include "local-backend/store/Database.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonRecord.h"
@@ -58,15 +60,32 @@ struct Player {
 
 std::int32_t ClampToInt32(std::int64_t value);
 
+// A password hash to compute outside the database lock, and then its result.
+struct PasswordWork {
+    std::string Password;
+    // The stored password to check against; none for a new hash.
+    std::optional<StoredPassword> Against;
+    std::optional<StoredPassword> Made;
+    bool Matches = false;
+};
+
+// Thrown by a handler that needs a hash; nothing it did is kept, and the
+// request is answered again with the work done.
+struct PasswordWorkNeeded {
+    PasswordWork Work;
+};
+
 // What every topic's requests share: the request, the signed-in player and the
 // balance operations. A topic class takes a copy after authentication, so one
 // request is answered by exactly one topic method.
 class RequestHandler {
 public:
+    // `done` is the hash an earlier answer of this request asked for, if any.
     RequestHandler(Database& db, const ContentPack& content, const ServiceSettings& settings, std::int64_t now,
-                   std::mt19937_64& random, const DecodedRequest& request)
+                   std::mt19937_64& random, const DecodedRequest& request, std::string_view peer,
+                   LoginThrottle& logins, const PasswordWork* done)
         : _db(db), _content(content), _settings(settings), _now(now), _random(random), _document(request.Document),
-          _text(request.Text) {}
+          _text(request.Text), _peer(peer), _logins(logins), _done(done) {}
 
     // Reads the request's token and its player; refuses without one.
     void Authenticate();
@@ -104,6 +123,11 @@ protected:
     bool Chance(double probability) { return std::uniform_real_distribution<double>(0.0, 1.0)(_random) < probability; }
     void RefreshStock(std::int32_t lootboxId, std::int32_t maxAvailable);
 
+    // Whether `password` is the stored one, or a new salted hash of it: the
+    // result done outside the lock, or PasswordWorkNeeded when there is none yet.
+    bool PasswordMatches(const std::string& password, const StoredPassword& stored);
+    StoredPassword NewPasswordHash(const std::string& password);
+
     Database& _db;
     const ContentPack& _content;
     const ServiceSettings& _settings;
@@ -112,6 +136,10 @@ protected:
     const json::Json& _document;
     // The request's JSON as it arrived.
     std::string_view _text;
+    // The client's address.
+    std::string_view _peer;
+    LoginThrottle& _logins;
+    const PasswordWork* _done;
     std::optional<Player> _player;
     std::string _deviceId;
 };

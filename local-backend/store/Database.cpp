@@ -152,13 +152,36 @@ CREATE INDEX unlinked_tokens_by_device ON unlinked_tokens (device_id);
 
 }  // namespace
 
-Statement::Statement(sqlite3* db, std::string_view sql) : _db(db) {
-    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &_statement, nullptr) != SQLITE_OK) {
-        Fail(db, "prepare");
+Statement::Statement(Database& db, std::string_view sql) : _db(db._db), _owner(db) {
+    std::string text(sql);
+    auto kept = db._kept.find(text);
+    if (kept != db._kept.end() && !kept->second.empty()) {
+        _statement = kept->second.back();
+        kept->second.pop_back();
+        --db._keptCount;
+        _home = &kept->second;
+        return;
+    }
+    if (sqlite3_prepare_v2(_db, sql.data(), static_cast<int>(sql.size()), &_statement, nullptr) != SQLITE_OK) {
+        Fail(_db, "prepare");
+    }
+    if (kept != db._kept.end()) {
+        _home = &kept->second;
+    } else if (db._keptCount < Database::MaxKeptStatements && db._kept.size() < Database::MaxKeptStatements) {
+        _home = &db._kept[std::move(text)];
     }
 }
 
-Statement::~Statement() { sqlite3_finalize(_statement); }
+Statement::~Statement() {
+    if (_home != nullptr && _owner._keptCount < Database::MaxKeptStatements) {
+        sqlite3_reset(_statement);
+        sqlite3_clear_bindings(_statement);
+        _home->push_back(_statement);
+        ++_owner._keptCount;
+        return;
+    }
+    sqlite3_finalize(_statement);
+}
 
 Statement& Statement::Bind(int index, std::int64_t value) {
     if (sqlite3_bind_int64(_statement, index, value) != SQLITE_OK) Fail(_db, "bind");
@@ -226,7 +249,12 @@ Database::Database(const std::filesystem::path& path) {
     Migrate();
 }
 
-Database::~Database() { sqlite3_close(_db); }
+Database::~Database() {
+    for (auto& [text, statements] : _kept) {
+        for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
+    }
+    sqlite3_close(_db);
+}
 
 void Database::Execute(std::string_view sql) {
     std::string text(sql);
@@ -242,7 +270,7 @@ std::int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(_
 std::int64_t Database::Changes() const { return sqlite3_changes64(_db); }
 
 int Database::SchemaVersion() {
-    Statement query(_db, "SELECT COALESCE(MAX(version), 0) FROM schema_migrations");
+    Statement query = Prepare("SELECT COALESCE(MAX(version), 0) FROM schema_migrations");
     return query.Step() ? static_cast<int>(query.Int(0)) : 0;
 }
 
@@ -257,7 +285,7 @@ void Database::Migrate() {
         if (step.Version <= current) continue;
         Transaction transaction(*this);
         Execute(step.Sql);
-        Statement record(_db, "INSERT INTO schema_migrations (version, applied_at) VALUES (?1, strftime('%s','now'))");
+        Statement record = Prepare("INSERT INTO schema_migrations (version, applied_at) VALUES (?1, strftime('%s','now'))");
         record.Bind(1, static_cast<std::int64_t>(step.Version)).Run();
         transaction.Commit();
     }
