@@ -41,6 +41,9 @@ constexpr std::size_t MaxHeaderBytes = 64 * 1024;
 class BackendServer::HttpServer final : public httplib::Server {
 public:
     explicit HttpServer(ServerLimits limits) : _limits(limits) {
+        _limits.MaxConnections = std::max<std::size_t>(_limits.MaxConnections, 1);
+        _limits.MaxConnectionsPerClient = std::max<std::size_t>(_limits.MaxConnectionsPerClient, 1);
+        _limits.RequestsPerConnection = std::max<std::size_t>(_limits.RequestsPerConnection, 1);
         new_task_queue = [this] {
             return new ConnectionThreads(_limits.MaxConnections, [this] { _connections.CloseLongestIdle(); });
         };
