@@ -8,8 +8,9 @@
 // application id 41.
 //
 // Faults: an exception escaping the decoder or the rules, an accepted request
-// whose document is not an object, a reply that is not a JSON object with an
-// integer "Status", a balance below zero.
+// whose document is not an object, a "Data" member whose text as sent is not
+// found or reads as another value than the document's, a reply that is not a
+// JSON object with an integer "Status", a balance below zero.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +23,7 @@
 #include <string_view>
 
 #include "local-backend/content/ContentPack.h"
+#include "local-backend/protocol/JsonMember.h"
 #include "local-backend/protocol/RequestDecoder.h"
 #include "local-backend/service/BackendService.h"
 #include "local-backend/store/Database.h"
@@ -96,6 +98,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (decoded.Outcome == DecodeOutcome::Accepted && !decoded.Document.is_object()) {
         Fault("an accepted request is not an object");
+    }
+    if (decoded.Outcome == DecodeOutcome::Accepted && decoded.Document.contains("Data")) {
+        std::optional<std::string_view> sent = RawMember(decoded.Text, "Data");
+        if (!sent) Fault("the text of an accepted Data member is not found");
+        try {
+            if (json::Parse(*sent) != decoded.Document["Data"]) Fault("the text of Data reads as another value");
+        } catch (const std::exception& error) {
+            Fault(std::string("the text of Data does not read: ") + error.what());
+        }
     }
     if (decoded.Outcome != DecodeOutcome::Accepted && decoded.Outcome != DecodeOutcome::Refused) return 0;
 

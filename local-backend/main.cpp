@@ -27,6 +27,10 @@ int main(int argc, char** argv) {
         std::cerr << error.what() << "\n" << BackendUsage << "\n";
         return 2;
     }
+    if (config.Help) {
+        std::cout << BackendUsage << std::endl;
+        return 0;
+    }
     // The signals are taken by one waiting thread, so the server stops in order.
     sigset_t stopping;
     sigemptyset(&stopping);

@@ -21,15 +21,20 @@ struct Source {
 std::string ReadText(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error("[ContentPack] Can't read " + path.string());
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    std::string text;
+    char buffer[64 * 1024];
+    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(file.gcount()));
+        if (text.size() > json::MaxTextBytes) throw std::runtime_error("[ContentPack] " + path.string() + " is too large");
+    }
+    return text;
 }
 
 json::Json ReadTable(const std::filesystem::path& folder, std::string_view name) {
     std::filesystem::path path = folder / (std::string(name) + ".json");
+    std::string text = ReadText(path);
     try {
-        return json::Parse(ReadText(path));
+        return json::Parse(text);
     } catch (const std::exception& error) {
         throw std::runtime_error("[ContentPack] " + path.string() + ": " + error.what());
     }
@@ -71,7 +76,37 @@ json::Json Array(const json::Json& node, std::string_view key) {
     return found != node.end() && found->is_array() ? *found : json::Json::array();
 }
 
+// A reward kind or counter life outside its enumeration is refused with the file named.
+std::vector<QuestDefinition> ReadQuests(const std::filesystem::path& folder, std::string_view name,
+                                        std::string_view member) {
+    std::vector<QuestDefinition> quests;
+    for (const json::Json& row : Array(ReadTable(folder, name), member)) {
+        QuestDefinition quest{Value<std::string>(row, "Key"),      Value<std::int32_t>(row, "Reward"),
+                              Value<std::int32_t>(row, "RewardType"), Value<std::string>(row, "Text"),
+                              Value<std::string>(row, "EventKey"), Value<std::int32_t>(row, "LifeType"),
+                              Value<std::int32_t>(row, "Count")};
+        if (quest.RewardType < 0 || quest.RewardType > 1 || quest.LifeType < 0 || quest.LifeType > 2) {
+            throw std::runtime_error("[ContentPack] " + (folder / (std::string(name) + ".json")).string() + ": the row " +
+                                     quest.Key + " has a RewardType or LifeType out of range");
+        }
+        quests.push_back(std::move(quest));
+    }
+    return quests;
+}
+
+template <class Row>
+const Row* FindByKey(const std::vector<Row>& rows, std::string_view key) {
+    for (const Row& row : rows) {
+        if (row.Key == key) return &row;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+const QuestDefinition* ContentPack::FindDailyTask(std::string_view key) const { return FindByKey(DailyTasks, key); }
+const QuestDefinition* ContentPack::FindAchievement(std::string_view key) const { return FindByKey(Achievements, key); }
+const ExchangeDefinition* ContentPack::FindExchange(std::string_view key) const { return FindByKey(Exchanges, key); }
 
 const LootboxKind* ContentPack::FindLootbox(std::int32_t id) const {
     for (const LootboxKind& kind : Lootboxes) {
@@ -183,6 +218,14 @@ ContentPack ContentPack::Load(const std::filesystem::path& folder) {
                                                                   Value<std::int32_t>(row, "IncomeUnitSkillId")};
         }
         pack.ClientVersion = Value<std::int32_t>(ReadTable(folder, "version_config"), "Version");
+        pack.LastLocation = static_cast<std::int32_t>(Array(ReadTable(folder, "level_locations_config"), "_locations").size());
+        const std::filesystem::path own = folder / "local-backend";
+        pack.DailyTasks = ReadQuests(own, "daily_tasks", "_tasks");
+        pack.Achievements = ReadQuests(own, "achievements", "_achievements");
+        for (const json::Json& row : Array(ReadTable(own, "exchanges"), "_exchanges")) {
+            pack.Exchanges.push_back({Value<std::string>(row, "Key"), Value<std::int32_t>(row, "SciencePrice"),
+                                      Value<std::int32_t>(row, "TimesPerDay"), Value<std::int32_t>(row, "HardReward")});
+        }
     } catch (const json::Json::exception& error) {
         throw std::runtime_error(std::string("[ContentPack] A table has a value of the wrong kind: ") + error.what());
     }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "webapi/records/ConfigItem.h"
@@ -81,6 +82,27 @@ struct JackpotSettings {
     std::int32_t WinnersQuantity = 0;
 };
 
+// A daily task or an achievement of the server's own (content/local-backend/).
+struct QuestDefinition {
+    std::string Key;
+    std::int32_t Reward = 0;
+    // 1 hard currency, 0 soft; the server credits the hard kind itself.
+    std::int32_t RewardType = 0;
+    std::string Text;
+    std::string EventKey;
+    // The counter's life: 0 the player's life, 1 the session, 2 the day.
+    std::int32_t LifeType = 0;
+    std::int32_t Count = 0;
+};
+
+// An exchange of the server's own: science paid for hard currency, a few times a day.
+struct ExchangeDefinition {
+    std::string Key;
+    std::int32_t SciencePrice = 0;
+    std::int32_t TimesPerDay = 0;
+    std::int32_t HardReward = 0;
+};
+
 // The two gameplay skills a membership status grants, at the level of the status's id.
 struct StatusBonus {
     std::int32_t OfflineEarningSkillId = 0;
@@ -106,6 +128,12 @@ struct ContentPack {
     // By status id.
     std::map<std::int32_t, StatusBonus> StatusBonuses;
     std::int32_t ClientVersion = 0;
+    std::vector<QuestDefinition> DailyTasks;
+    std::vector<QuestDefinition> Achievements;
+    std::vector<ExchangeDefinition> Exchanges;
+    // The adventure map's locations (the level locations table): the highest
+    // map level a player reaches.
+    std::int32_t LastLocation = 0;
 
     const LootboxKind* FindLootbox(std::int32_t id) const;
     const CardKind* FindCard(std::int32_t id) const;
@@ -113,8 +141,12 @@ struct ContentPack {
     // The lowest non-zero lootbox price, 0 when every lootbox is free.
     std::int64_t CheapestLootboxPrice() const;
 
-    // Reads the pack's folder; a table that is missing or unreadable throws,
-    // naming the file.
+    const QuestDefinition* FindDailyTask(std::string_view key) const;
+    const QuestDefinition* FindAchievement(std::string_view key) const;
+    const ExchangeDefinition* FindExchange(std::string_view key) const;
+
+    // Reads the pack's folder; a table that is missing, unreadable, larger
+    // than the JSON reader's bound or of the wrong form throws, naming the file.
     static ContentPack Load(const std::filesystem::path& folder);
 };
 

@@ -88,6 +88,7 @@ DecodedRequest Decode(const RawRequest& request, const ServerIdentity& identity)
             return Refuse(row, ValtorApiErrorCode::JsonInvalid);
         }
         if (!result.Document.is_object()) return Refuse(row, ValtorApiErrorCode::JsonInvalid);
+        result.Text = *text;
     }
     result.Outcome = DecodeOutcome::Accepted;
     result.Code = ValtorApiErrorCode::Success;

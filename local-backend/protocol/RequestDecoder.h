@@ -51,6 +51,9 @@ struct DecodedRequest {
     const RequestRow* Row = nullptr;
     // The request JSON; an empty object for a bare GET.
     json::Json Document = json::Json::object();
+    // The same JSON as it arrived, for what is kept as sent (a saved document);
+    // it views the RawRequest's storage, so it lives as long as that does.
+    std::string_view Text;
 };
 
 // The catalogue row whose default path word this is, or null.

@@ -1,8 +1,8 @@
 #include "local-backend/server/BackendConfig.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "local-backend/server/BackendServer.h"
@@ -11,6 +11,8 @@
 namespace tindrel::localbackend {
 
 namespace {
+
+constexpr std::size_t MaxConfigFileBytes = 1024 * 1024;
 
 template <class T>
 T Number(const std::string& text, const std::string& option) {
@@ -22,33 +24,85 @@ T Number(const std::string& text, const std::string& option) {
     return value;
 }
 
-void ReadConfigFile(const std::filesystem::path& path, BackendConfig& config) {
+// At most `limit` + 1 bytes, so that a larger file is told from one of the limit.
+std::optional<std::string> ReadBounded(const std::filesystem::path& path, std::size_t limit) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::invalid_argument("Can't read the config file " + path.string());
-    std::ostringstream text;
-    text << file.rdbuf();
-    json::Json document;
+    if (!file) return std::nullopt;
+    std::string text(limit + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad()) return std::nullopt;
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    return text;
+}
+
+std::string ReadKeyFile(const std::filesystem::path& path) {
+    std::optional<std::string> text = ReadBounded(path, MaxKeyFileBytes);
+    if (!text) throw std::invalid_argument("Can't read the key file " + path.string());
+    if (text->size() > MaxKeyFileBytes) {
+        throw std::invalid_argument("The key file " + path.string() + " is larger than " +
+                                    std::to_string(MaxKeyFileBytes) + " bytes");
+    }
+    while (!text->empty() && (text->back() == '\n' || text->back() == '\r')) text->pop_back();
+    if (text->empty()) throw std::invalid_argument("The key file " + path.string() + " is empty");
+    return *text;
+}
+
+// Where one source gives the key: as text or as a file; a source gives one or neither.
+struct KeySource {
+    std::optional<std::string> Key;
+    std::optional<std::filesystem::path> File;
+
+    bool Given() const { return Key || File; }
+    std::string Resolve(const std::string& keyName, const std::string& fileName) const {
+        if (Key && File) throw std::invalid_argument("Give " + keyName + " or " + fileName + ", not both");
+        if (File) return ReadKeyFile(*File);
+        if (Key->empty()) throw std::invalid_argument("The application key (" + keyName + ") is empty");
+        return *Key;
+    }
+};
+
+KeySource ReadConfigFile(const std::filesystem::path& path, BackendConfig& config) {
+    std::optional<std::string> text = ReadBounded(path, MaxConfigFileBytes);
+    if (!text) throw std::invalid_argument("Can't read the config file " + path.string());
+    if (text->size() > MaxConfigFileBytes) throw std::invalid_argument("The config file " + path.string() + " is too large");
+    KeySource key;
     try {
-        document = json::Parse(text.str());
+        json::Json document = json::Parse(*text);
         if (!document.is_object()) throw std::invalid_argument("not an object");
         config.Host = document.value("host", config.Host);
         config.Port = document.value("port", config.Port);
         config.Database = document.value("db", config.Database.string());
         config.AppId = document.value("appId", config.AppId);
-        config.Key = document.value("key", config.Key);
+        if (document.contains("key")) key.Key = document["key"].get<std::string>();
+        if (document.contains("keyFile")) key.File = document["keyFile"].get<std::string>();
         config.Content = document.value("content", config.Content.string());
     } catch (const std::exception& error) {
         throw std::invalid_argument("The config file " + path.string() + " is not readable: " + error.what());
     }
+    return key;
 }
 
 }  // namespace
 
-BackendConfig ParseBackendArguments(const std::vector<std::string>& arguments) {
+std::optional<std::string> ProcessEnvironment(const std::string& name) {
+    const char* value = std::getenv(name.c_str());
+    if (value == nullptr) return std::nullopt;
+    return std::string(value);
+}
+
+BackendConfig ParseBackendArguments(const std::vector<std::string>& arguments, const Environment& environment) {
     BackendConfig config;
-    for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
-        if (arguments[i] == "--config") ReadConfigFile(arguments[i + 1], config);
+    for (const std::string& argument : arguments) {
+        if (argument == "--help" || argument == "-h") {
+            config.Help = true;
+            return config;
+        }
     }
+    KeySource fromConfig;
+    for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == "--config") fromConfig = ReadConfigFile(arguments[i + 1], config);
+    }
+    KeySource fromCommandLine;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         if (i + 1 >= arguments.size()) throw std::invalid_argument(option + " needs a value");
@@ -64,7 +118,9 @@ BackendConfig ParseBackendArguments(const std::vector<std::string>& arguments) {
         } else if (option == "--app-id") {
             config.AppId = Number<std::int32_t>(value, option);
         } else if (option == "--app-key") {
-            config.Key = value;
+            fromCommandLine.Key = value;
+        } else if (option == "--app-key-file") {
+            fromCommandLine.File = value;
         } else if (option == "--content") {
             config.Content = value;
         } else {
@@ -74,7 +130,18 @@ BackendConfig ParseBackendArguments(const std::vector<std::string>& arguments) {
     if (!IsLoopbackHost(config.Host)) throw std::invalid_argument("Only a loopback host is served, not " + config.Host);
     if (config.Port < 0 || config.Port > 65535) throw std::invalid_argument("The port is out of range");
     if (config.Database.empty()) throw std::invalid_argument("No database file given (--db)");
-    if (config.Key.empty()) throw std::invalid_argument("No application key given (--app-key)");
+    std::optional<std::string> fromEnvironment = environment(BackendKeyVariable);
+    if (fromCommandLine.Given()) {
+        config.Key = fromCommandLine.Resolve("--app-key", "--app-key-file");
+    } else if (fromEnvironment) {
+        if (fromEnvironment->empty()) throw std::invalid_argument(std::string(BackendKeyVariable) + " is empty");
+        config.Key = *fromEnvironment;
+    } else if (fromConfig.Given()) {
+        config.Key = fromConfig.Resolve("\"key\"", "\"keyFile\"");
+    } else {
+        throw std::invalid_argument(std::string("No application key given (--app-key-file, ") + BackendKeyVariable +
+                                    " or the config file)");
+    }
     return config;
 }
 

@@ -2,9 +2,17 @@
 
 #include <httplib.h>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <exception>
 
+#include "local-backend/server/ConnectionThreads.h"
+#include "local-backend/server/DeadlineStream.h"
 #include "platform/core/Log.h"
 
 namespace tindrel::localbackend {
@@ -22,7 +30,63 @@ std::optional<std::string_view> Query(const httplib::Request& request, const cha
 
 std::string ReplyFor(ValtorApiErrorCode code) { return "{\"Status\":" + code.ToString() + "}"; }
 
+// The headers a request may bring besides its body (the URI's own bound is the
+// HTTP reader's).
+constexpr std::size_t MaxHeaderBytes = 64 * 1024;
+
 }  // namespace
+
+// cpp-httplib's server with connections of our own: the limits, a deadline on
+// every request and a thread per connection.
+class BackendServer::HttpServer final : public httplib::Server {
+public:
+    explicit HttpServer(ServerLimits limits) : _limits(limits) {
+        _limits.MaxConnections = std::max<std::size_t>(_limits.MaxConnections, 1);
+        _limits.MaxConnectionsPerClient = std::max<std::size_t>(_limits.MaxConnectionsPerClient, 1);
+        _limits.RequestsPerConnection = std::max<std::size_t>(_limits.RequestsPerConnection, 1);
+        new_task_queue = [this] {
+            return new ConnectionThreads(_limits.MaxConnections, [this] { _connections.CloseLongestIdle(); });
+        };
+    }
+
+    void CloseConnections() { _connections.CloseAll(); }
+
+private:
+    bool process_and_close_socket(socket_t socket) override;
+
+    ServerLimits _limits;
+    ConnectionRegistry _connections;
+};
+
+bool BackendServer::HttpServer::process_and_close_socket(socket_t socket) {
+    using Clock = DeadlineStream::Clock;
+    int on = 1;
+    ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    bool served = false;
+    if (_connections.Open(socket, PeerAddress(socket), _limits.MaxConnectionsPerClient)) {
+        DeadlineStream stream(socket, MaxRequestBytes + MaxHeaderBytes);
+        for (std::size_t count = 0; count < _limits.RequestsPerConnection && svr_sock_ != INVALID_SOCKET; ++count) {
+            // Idle until the next request's first byte, the keep-alive's end or a request to close.
+            if (!_connections.SetIdle(socket, true)) break;
+            auto idleEnd = Clock::now() + _limits.KeepAliveTimeout;
+            bool arrived = false;
+            while (!arrived && svr_sock_ != INVALID_SOCKET && Clock::now() < idleEnd) {
+                auto left = std::chrono::duration_cast<std::chrono::milliseconds>(idleEnd - Clock::now());
+                arrived = stream.WaitReadable(std::min(left, std::chrono::milliseconds(100)));
+            }
+            if (!_connections.SetIdle(socket, false) || !arrived) break;
+            auto started = Clock::now();
+            stream.StartRequest(started + _limits.RequestDeadline, started + 2 * _limits.RequestDeadline);
+            bool closed = false;
+            served = process_request(stream, count + 1 == _limits.RequestsPerConnection, closed, nullptr);
+            if (!served || closed) break;
+        }
+        _connections.Close(socket);
+    }
+    ::shutdown(socket, SHUT_RDWR);
+    ::close(socket);
+    return served;
+}
 
 bool IsLoopbackHost(const std::string& host) {
     if (host == "localhost" || host == "::1") return true;
@@ -38,14 +102,15 @@ bool IsLoopbackHost(const std::string& host) {
     return dots == 3;
 }
 
-BackendServer::BackendServer(BackendService& service, ServerIdentity identity)
-    : _service(service), _identity(std::move(identity)), _server(std::make_unique<httplib::Server>()) {
+BackendServer::BackendServer(BackendService& service, ServerIdentity identity, ServerLimits limits)
+    : _service(service), _identity(std::move(identity)), _server(std::make_unique<HttpServer>(limits)) {
     // A body past the decoder's bound is refused by the decoder with its code;
     // one far past it is not even read.
     _server->set_payload_max_length(MaxRequestBytes + 1);
     // A reply goes out in more than one write; with Nagle's rule the last one
     // waits for the client's delayed acknowledgement, some 40 ms on every
-    // request of a kept-alive connection after the first.
+    // request of a kept-alive connection after the first. Each accepted socket
+    // is set so as well.
     _server->set_tcp_nodelay(true);
     auto handle = [this](const httplib::Request& request, httplib::Response& response) {
         auto started = std::chrono::steady_clock::now();
@@ -73,7 +138,7 @@ BackendServer::BackendServer(BackendService& service, ServerIdentity identity)
             default: {
                 std::string body;
                 try {
-                    body = _service.Answer(decoded);
+                    body = _service.Answer(decoded, request.remote_addr);
                 } catch (const std::exception& error) {
                     core::Log::Error(Tag, std::string("A request failed: ") + error.what());
                     body = ReplyFor(ValtorApiErrorCode::CantCreateTransaction);
@@ -116,7 +181,10 @@ int BackendServer::Bind(const std::string& host, int port) {
 bool BackendServer::Listen() { return _server->listen_after_bind(); }
 
 void BackendServer::Stop() {
-    if (_server) _server->stop();
+    if (!_server) return;
+    _server->stop();
+    // Idle connections wake at once; busy ones close after their request.
+    _server->CloseConnections();
 }
 
 bool BackendServer::IsRunning() const { return _server->is_running(); }

@@ -4,11 +4,8 @@
 #include <string>
 
 #include "local-backend/protocol/RequestDecoder.h"
+#include "local-backend/server/Connections.h"
 #include "local-backend/service/BackendService.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace tindrel::localbackend {
 
@@ -19,9 +16,14 @@ namespace tindrel::localbackend {
 // the HTTP reader is answered with JsonInvalid as well. One log line per
 // request names the method, the path word, the code and the time taken, never
 // a query value or a body.
+//
+// Each connection is served on a thread of its own within the limits, so a
+// connection that idles or trickles holds up no other: its request is cut off
+// at the deadline, and an idle kept-alive connection gives way when the bound
+// of connections is reached.
 class BackendServer {
 public:
-    BackendServer(BackendService& service, ServerIdentity identity);
+    BackendServer(BackendService& service, ServerIdentity identity, ServerLimits limits = {});
     ~BackendServer();
     BackendServer(const BackendServer&) = delete;
     BackendServer& operator=(const BackendServer&) = delete;
@@ -35,9 +37,11 @@ public:
     bool IsRunning() const;
 
 private:
+    class HttpServer;
+
     BackendService& _service;
     ServerIdentity _identity;
-    std::unique_ptr<httplib::Server> _server;
+    std::unique_ptr<HttpServer> _server;
 };
 
 // 127.0.0.0/8, ::1 and "localhost".

@@ -12,6 +12,8 @@ struct StoredPassword {
     std::vector<unsigned char> Salt;
     std::vector<unsigned char> Hash;
     int Iterations = 0;
+
+    bool operator==(const StoredPassword&) const = default;
 };
 
 inline constexpr int PasswordIterations = 100000;

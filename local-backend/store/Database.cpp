@@ -20,7 +20,7 @@ struct Migration {
 
 // Each step of the schema, applied in order and recorded in schema_migrations.
 // A step once released never changes; a later change is a new step.
-constexpr std::array<Migration, 3> Migrations{{
+constexpr std::array<Migration, 4> Migrations{{
     {1, R"sql(
 CREATE TABLE players (
     id INTEGER PRIMARY KEY,
@@ -139,17 +139,49 @@ CREATE TABLE jackpot_winners (
     won_at INTEGER NOT NULL
 );
 )sql"},
+    // The tokens of devices unlinked from their account, answered "no device id"
+    // until the device signs in again.
+    {4, R"sql(
+CREATE TABLE unlinked_tokens (
+    token TEXT PRIMARY KEY,
+    device_id TEXT NOT NULL
+);
+CREATE INDEX unlinked_tokens_by_device ON unlinked_tokens (device_id);
+)sql"},
 }};
 
 }  // namespace
 
-Statement::Statement(sqlite3* db, std::string_view sql) : _db(db) {
-    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &_statement, nullptr) != SQLITE_OK) {
-        Fail(db, "prepare");
+Statement::Statement(Database& db, std::string_view sql) : _db(db._db), _owner(db) {
+    std::string text(sql);
+    auto kept = db._kept.find(text);
+    if (kept != db._kept.end() && !kept->second.empty()) {
+        _statement = kept->second.back();
+        kept->second.pop_back();
+        --db._keptCount;
+        _home = &kept->second;
+        return;
+    }
+    if (sqlite3_prepare_v2(_db, sql.data(), static_cast<int>(sql.size()), &_statement, nullptr) != SQLITE_OK) {
+        Fail(_db, "prepare");
+    }
+    if (kept != db._kept.end()) {
+        _home = &kept->second;
+    } else if (db._keptCount < Database::MaxKeptStatements && db._kept.size() < Database::MaxKeptStatements) {
+        _home = &db._kept[std::move(text)];
     }
 }
 
-Statement::~Statement() { sqlite3_finalize(_statement); }
+Statement::~Statement() {
+    if (_home != nullptr && _owner._keptCount < Database::MaxKeptStatements) {
+        sqlite3_reset(_statement);
+        sqlite3_clear_bindings(_statement);
+        _home->push_back(_statement);
+        ++_owner._keptCount;
+        return;
+    }
+    sqlite3_finalize(_statement);
+}
 
 Statement& Statement::Bind(int index, std::int64_t value) {
     if (sqlite3_bind_int64(_statement, index, value) != SQLITE_OK) Fail(_db, "bind");
@@ -217,7 +249,12 @@ Database::Database(const std::filesystem::path& path) {
     Migrate();
 }
 
-Database::~Database() { sqlite3_close(_db); }
+Database::~Database() {
+    for (auto& [text, statements] : _kept) {
+        for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
+    }
+    sqlite3_close(_db);
+}
 
 void Database::Execute(std::string_view sql) {
     std::string text(sql);
@@ -233,7 +270,7 @@ std::int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(_
 std::int64_t Database::Changes() const { return sqlite3_changes64(_db); }
 
 int Database::SchemaVersion() {
-    Statement query(_db, "SELECT COALESCE(MAX(version), 0) FROM schema_migrations");
+    Statement query = Prepare("SELECT COALESCE(MAX(version), 0) FROM schema_migrations");
     return query.Step() ? static_cast<int>(query.Int(0)) : 0;
 }
 
@@ -248,7 +285,7 @@ void Database::Migrate() {
         if (step.Version <= current) continue;
         Transaction transaction(*this);
         Execute(step.Sql);
-        Statement record(_db, "INSERT INTO schema_migrations (version, applied_at) VALUES (?1, strftime('%s','now'))");
+        Statement record = Prepare("INSERT INTO schema_migrations (version, applied_at) VALUES (?1, strftime('%s','now'))");
         record.Bind(1, static_cast<std::int64_t>(step.Version)).Run();
         transaction.Commit();
     }

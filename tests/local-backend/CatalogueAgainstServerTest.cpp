@@ -159,14 +159,20 @@ std::vector<Case> Cases() {
          [](Player& p) { return p.Send(R::CompleteAchievement, CompleteAchievement{{}, "x"}); }, Code::NoSuchAchievement},
         {"spin stats", R::SpinRewards, plain(R::SpinRewards), Code::Success},
         {"achievement list", R::Achievements, plain(R::Achievements), Code::Success},
-        {"hard to platform balance", R::ExchangeHardToValtor,
-         [](Player& p) { return p.Send(R::ExchangeHardToValtor, ExchangeHardToValtor::FromAmount(5)); }, Code::Success},
+        {"hard to platform balance", R::ExchangeHardToValtor, [](Player& p) {
+             p.Register(p.Device + "@mail.invalid");
+             return p.Send(R::ExchangeHardToValtor, ExchangeHardToValtor::FromAmount(5));
+         }, Code::Success},
+        {"hard to platform balance without a confirmed e-mail", R::ExchangeHardToValtor,
+         [](Player& p) { return p.Send(R::ExchangeHardToValtor, ExchangeHardToValtor::FromAmount(5)); },
+         Code::EmailNotVerified},
         {"hard to platform balance of nothing", R::ExchangeHardToValtor,
          [](Player& p) { return p.Send(R::ExchangeHardToValtor, ExchangeHardToValtor::FromAmount(0)); },
          Code::HardCurrencyLessOne},
-        {"hard to platform balance beyond the balance", R::ExchangeHardToValtor,
-         [](Player& p) { return p.Send(R::ExchangeHardToValtor, ExchangeHardToValtor::FromAmount(101)); },
-         Code::NoHardCurrency},
+        {"hard to platform balance beyond the balance", R::ExchangeHardToValtor, [](Player& p) {
+             p.Register(p.Device + "@mail.invalid");
+             return p.Send(R::ExchangeHardToValtor, ExchangeHardToValtor::FromAmount(101));
+         }, Code::NoHardCurrency},
         {"completed achievements", R::CompletedAchievements, plain(R::CompletedAchievements), Code::Success},
         {"server time", R::Time, [](Player& p) {
              p.Send(R::Time);

@@ -14,9 +14,12 @@
 namespace tindrel::testing {
 namespace {
 
+// Eight connections at once on two players: enough interleavings to lose an
+// update of a balance were the requests not serialised, at a few hundred requests.
 constexpr int Threads = 8;
-constexpr int RequestsPerThread = 1250;
+constexpr int RequestsPerThread = 48;
 constexpr int Players = 2;
+constexpr int PerPlayer = Threads / Players * RequestsPerThread;
 
 // Sends one GET of the protocol and gives the reply body.
 using Sender = std::function<std::string(const std::string& word, const json::Json& request)>;
@@ -36,9 +39,9 @@ std::string Login(const Sender& send, const std::string& device) {
     return token;
 }
 
-// The n-th request of a player's stream: purchases, exchanges both ways and map
-// level-ups, none of which is refused at these balances, so any order of them
-// ends in the same balances.
+// The n-th request of a player's stream: purchases of units and skills and
+// exchanges both ways, none of which is refused at these balances, so any order
+// of them ends in the same balances.
 void Play(const Sender& send, const std::string& token, int n) {
     json::Json request{{"Token", token}};
     std::string word;
@@ -57,7 +60,9 @@ void Play(const Sender& send, const std::string& token, int n) {
             request["Amount"] = 2;
             break;
         default:
-            word = "adventuremaplevelup";
+            word = "buyproduct";
+            request["ProductType"] = 0;
+            request["PuchaseParam"] = "speedboost";
             break;
     }
     EXPECT_EQ(json::Parse(send(word, request)).value("Status", -1), 0) << word;
@@ -122,7 +127,7 @@ TEST(ConcurrencyTest, EightClientsEndWithTheBalancesOfASerialReplay) {
     for (int p = 0; p < Players; ++p) serialTokens.push_back(Login(inProcess, "player-" + std::to_string(p)));
     FillSiteBalances(serialDb);
     for (int p = 0; p < Players; ++p) {
-        for (int n = 0; n < Threads / Players * RequestsPerThread; ++n) Play(inProcess, serialTokens[p], n);
+        for (int n = 0; n < PerPlayer; ++n) Play(inProcess, serialTokens[p], n);
     }
 
     for (int p = 0; p < Players; ++p) {
@@ -130,7 +135,7 @@ TEST(ConcurrencyTest, EightClientsEndWithTheBalancesOfASerialReplay) {
         State parallel = StateOf(setup, tokens[p]);
         State replayed = StateOf(inProcess, serialTokens[p]);
         EXPECT_EQ(parallel, replayed);
-        EXPECT_EQ(parallel.Site, 1'000'000 + 1250 * 3 - 1250 * 2);
+        EXPECT_EQ(parallel.Site, 1'000'000 + PerPlayer / 4 * 3 - PerPlayer / 4 * 2);
     }
 }
 

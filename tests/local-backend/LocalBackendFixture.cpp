@@ -25,12 +25,13 @@ TempFolder::~TempFolder() {
 }
 
 RunningBackend::RunningBackend(const std::filesystem::path& database, localbackend::ServiceSettings settings,
-                               const localbackend::ContentPack& content, localbackend::ServerIdentity identity) {
+                               const localbackend::ContentPack& content, localbackend::ServerIdentity identity,
+                               localbackend::ServerLimits limits) {
     settings.AppId = identity.AppId;
     _db = std::make_unique<localbackend::Database>(database);
     _service = std::make_unique<localbackend::BackendService>(*_db, content, settings,
                                                               [this] { return _now.load(); }, 7);
-    _server = std::make_unique<localbackend::BackendServer>(*_service, std::move(identity));
+    _server = std::make_unique<localbackend::BackendServer>(*_service, std::move(identity), limits);
     _port = _server->Bind("127.0.0.1", 0);
     if (_port <= 0) throw std::runtime_error("the local backend could not bind");
     _thread = std::thread([this] { _server->Listen(); });

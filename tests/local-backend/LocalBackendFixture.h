@@ -49,7 +49,8 @@ class RunningBackend {
 public:
     RunningBackend(const std::filesystem::path& database, localbackend::ServiceSettings settings = {},
                    const localbackend::ContentPack& content = DemoContent(),
-                   localbackend::ServerIdentity identity = {LocalAppId, LocalKey});
+                   localbackend::ServerIdentity identity = {LocalAppId, LocalKey},
+                   localbackend::ServerLimits limits = {});
     ~RunningBackend();
 
     std::string Domain() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }

@@ -1,0 +1,39 @@
+#include "local-backend/service/OfferRequests.h"
+
+#include <string>
+
+#include "webapi/records/GetOffersAndBonusesReply.h"
+#include "webapi/requests/RefuseOffer.h"
+
+namespace tindrel::localbackend {
+
+using Code = ValtorApiErrorCode;
+
+Outcome OfferRequests::RefuseOffer() {
+    auto request = Read<tindrel::RefuseOffer>();
+    if (request.Key.empty()) return Fail(Code::NoOfferKey);
+    if (_content.OfferKeys.count(request.Key) == 0) return Fail(Code::OfferKeyNotExists);
+    _db.Prepare("INSERT OR IGNORE INTO refused_offers (player_id, offer_key) VALUES (?1, ?2)")
+        .Bind(1, Me().Id)
+        .Bind(2, request.Key)
+        .Run();
+    return Fail(Code::Success);
+}
+
+Outcome OfferRequests::OffersAndBonuses() {
+    GetOffersAndBonusesReply reply;
+    for (const std::string& key : _content.OfferKeys) {
+        Statement refused = _db.Prepare("SELECT 1 FROM refused_offers WHERE player_id = ?1 AND offer_key = ?2");
+        refused.Bind(1, Me().Id).Bind(2, key);
+        if (!refused.Step()) reply.Offers.push_back(key);
+    }
+    // The bonuses of the player's membership status: its two gameplay skills at the status's level.
+    auto status = _content.StatusBonuses.find(Me().Membership);
+    if (status != _content.StatusBonuses.end()) {
+        reply.Bonuses.push_back({status->second.OfflineEarningSkillId, status->first});
+        reply.Bonuses.push_back({status->second.IncomeUnitSkillId, status->first});
+    }
+    return Ok(reply);
+}
+
+}  // namespace tindrel::localbackend
