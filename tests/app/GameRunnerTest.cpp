@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AppOptions.h"
@@ -238,6 +239,15 @@ TEST(AppOptions, TheCommandLineGivesTheBackendTheDataFolderAndTheFrameLimit) {
     EXPECT_FALSE(defaults.FrameLimit);
 }
 
+TEST(AppOptions, TheBackendAddressAlwaysEndsInASlash) {
+    for (const auto& [given, taken] : std::vector<std::pair<std::string, std::string>>{
+             {"http://127.0.0.1:4100", "http://127.0.0.1:4100/"},
+             {"http://127.0.0.1:4100/", "http://127.0.0.1:4100/"},
+             {"https://dev.example/v1", "https://dev.example/v1/"}}) {
+        EXPECT_EQ(app::ParseAppArguments({"--backend", given}, "").Backend, taken) << given;
+    }
+}
+
 TEST(AppOptions, ABadArgumentIsNamed) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--frames"}, "[tindrel] --frames needs a value"},
@@ -245,6 +255,12 @@ TEST(AppOptions, ABadArgumentIsNamed) {
         {{"--frames", "12x"}, "[tindrel] --frames takes a positive whole number, not '12x'"},
         {{"--backend"}, "[tindrel] --backend needs a value"},
         {{"--window"}, "[tindrel] Unknown argument '--window'"},
+        {{"--backend", "127.0.0.1:4100"},
+         "[tindrel] --backend takes an http:// or https:// address (no scheme), not '127.0.0.1:4100'"},
+        {{"--backend", "http://"}, "[tindrel] --backend takes an http:// or https:// address (no host), not 'http://'"},
+        {{"--backend", "http://127.0.0.1:4100/?x=1"},
+         "[tindrel] --backend takes an http:// or https:// address (a query, fragment or space), not "
+         "'http://127.0.0.1:4100/?x=1'"},
     };
     for (const auto& [arguments, message] : cases) {
         try {
