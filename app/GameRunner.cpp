@@ -30,8 +30,8 @@ std::string Describe(const LoadingStep& step) {
 
 }  // namespace
 
-GameRunner::GameRunner(IGameComposition& composition, AppOptions options, IFramePacer& pacer)
-    : _composition(composition), _options(std::move(options)), _pacer(pacer) {}
+GameRunner::GameRunner(IGameComposition& composition, AppOptions options, IFramePacer& pacer, StopRequest stop)
+    : _composition(composition), _options(std::move(options)), _pacer(pacer), _stop(std::move(stop)) {}
 
 int GameRunner::Fail(const std::string& message) {
     core::Log::Error(kTag, message);
@@ -88,16 +88,25 @@ int GameRunner::Run() {
             notice.reset();
         }
 
-        if (saveDeadline < 0 && _options.FrameLimit && frame >= *_options.FrameLimit) {
-            if (!playable) {
+        if (saveDeadline < 0) {
+            const std::string_view stop = _stop ? _stop() : std::string_view();
+            const bool limitReached = _options.FrameLimit && frame >= *_options.FrameLimit;
+            if (!stop.empty() && !playable) {
+                return Fail(std::string(stop) + " stopped the run before the game scene was reached; there was "
+                                                "nothing to save");
+            }
+            if (limitReached && !playable) {
                 return Fail("The game scene was not reached within " + std::to_string(*_options.FrameLimit) +
                             " frames");
             }
-            core::Log::Info(kTag, "Frame limit reached; saving");
-            // The game backs up on its own while it plays; only the answer to this save counts.
-            saveResult.reset();
-            _composition.SaveGame();
-            saveDeadline = frame + SaveFrames;
+            if (!stop.empty() || limitReached) {
+                core::Log::Info(kTag, stop.empty() ? std::string("Frame limit reached; saving")
+                                                   : std::string(stop) + " received; saving");
+                // The game backs up on its own while it plays; only the answer to this save counts.
+                saveResult.reset();
+                _composition.SaveGame();
+                saveDeadline = frame + SaveFrames;
+            }
         }
         if (saveDeadline >= 0) {
             if (saveResult) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -128,10 +129,16 @@ struct RunResult {
     int Frames;
 };
 
-RunResult RunWith(ScriptedComposition& composition, app::AppOptions options) {
+// Asks the run to stop from the given frame on, as a signal would.
+app::GameRunner::StopRequest StopAt(const CountingPacer& pacer, int frame, std::string_view name = "SIGTERM") {
+    return [&pacer, frame, name]() { return pacer.Frames >= frame ? name : std::string_view(); };
+}
+
+RunResult RunWith(ScriptedComposition& composition, app::AppOptions options, std::optional<int> stopAt = {}) {
     core::LogCapture capture;
     CountingPacer pacer;
-    app::GameRunner runner(composition, std::move(options), pacer);
+    app::GameRunner runner(composition, std::move(options), pacer,
+                           stopAt ? StopAt(pacer, *stopAt) : app::GameRunner::StopRequest());
     int code = runner.Run();
     Lines lines;
     for (const auto& line : capture.Lines()) {
@@ -219,6 +226,30 @@ TEST(GameRunner, TheConsentOptionStoresThePrivacyPolicyBeforeTheFirstScene) {
         RunWith(composition, options);
         EXPECT_EQ(DataService(composition.Prefs).Has(StoredKeys::PrivacyPolicy), accept);
     }
+}
+
+TEST(GameRunner, AStopRequestInTheGameSavesAndEndsTheRunWell) {
+    ScriptedComposition composition;
+    RunResult result = RunWith(composition, Headless(std::nullopt), 6);
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_EQ(composition.Saves, 1);
+    ASSERT_GE(result.Log.size(), 2u);
+    EXPECT_EQ(result.Log[result.Log.size() - 2], "[tindrel] SIGTERM received; saving");
+    EXPECT_EQ(result.Log.back(), "[tindrel] Saved; the run ends");
+    // The request's frame, then the two the backup's answer takes.
+    EXPECT_EQ(result.Frames, 8);
+}
+
+TEST(GameRunner, AStopRequestDuringTheStartEndsTheRunAtOnceAsAFailure) {
+    ScriptedComposition composition;
+    composition.PlayableAt = 50;
+    RunResult result = RunWith(composition, Headless(std::nullopt), 3);
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_EQ(composition.Saves, 0);
+    EXPECT_EQ(result.Frames, 3);
+    ASSERT_FALSE(result.Log.empty());
+    EXPECT_EQ(result.Log.back(),
+              "[tindrel] SIGTERM stopped the run before the game scene was reached; there was nothing to save");
 }
 
 TEST(AppOptions, TheCommandLineGivesTheBackendTheDataFolderAndTheFrameLimit) {
