@@ -52,10 +52,14 @@ int GameRunner::Run() {
         subscriptions += project.Bus().Subscribe<SignalError>([&](const SignalError& signal) { notice = signal; });
         subscriptions += project.Bus().Subscribe<SignalServerSaveProgressResult>(
             [&](const SignalServerSaveProgressResult& signal) { saveResult = signal.ErrorCode; });
+        auto data = project.Resolve<IDataService>();
         if (_options.AcceptPrivacyPolicy) {
-            auto data = project.Resolve<IDataService>();
             data->SetBool(StoredKeys::PrivacyPolicy, true);
             data->Save();
+        } else if (!data->Has(StoredKeys::PrivacyPolicy)) {
+            // The menu would wait for a press that a headless run never makes.
+            return Fail("The start waits for the privacy policy to be accepted, and a headless run has no player "
+                        "to accept it: run with --accept-privacy-policy");
         }
         application.Scenes().LoadSceneAsync(_composition.FirstScene(), engine::LoadSceneMode::Single);
     } catch (const std::exception& error) {

@@ -20,7 +20,8 @@ class IFramePacer;
 // fails, a notice stops the start-up, the frame limit comes first, or the
 // backup is refused. A stop request (a signal) in the game ends the run as the
 // frame limit does, through the save; before the game scene it ends the run at
-// once, as a failure.
+// once, as a failure. A headless run on a data folder where the privacy policy
+// was never accepted fails at once unless the options accept it.
 class GameRunner {
 public:
     // Frames the backup's answer may take after the frame limit.

@@ -120,6 +120,7 @@ app::AppOptions Headless(std::optional<int64_t> frames = 10) {
     app::AppOptions options;
     options.Headless = true;
     options.FrameLimit = frames;
+    options.AcceptPrivacyPolicy = true;
     return options;
 }
 
@@ -184,6 +185,10 @@ TEST(GameRunner, EveryFailureEndsTheRunWithOneClearLine) {
          "[tindrel] The start-up stopped on a notice: Error.UnknownError (7)"},
         {"the limit comes first", [](ScriptedComposition& c, app::AppOptions&) { c.PlayableAt = 50; },
          "[tindrel] The game scene was not reached within 10 frames"},
+        {"a fresh data folder without consent",
+         [](ScriptedComposition&, app::AppOptions& o) { o.AcceptPrivacyPolicy = false; },
+         "[tindrel] The start waits for the privacy policy to be accepted, and a headless run has no player to "
+         "accept it: run with --accept-privacy-policy"},
         {"the backup is refused",
          [](ScriptedComposition& c, app::AppOptions&) { c.BackupAnswer = ValtorApiErrorCode::JsonInvalid; },
          "[tindrel] The backend refused the backup with code 8"},
@@ -218,13 +223,25 @@ TEST(GameRunner, ANoticeInTheGameIsLoggedAndThePlayGoesOn) {
               result.Log.end());
 }
 
-TEST(GameRunner, TheConsentOptionStoresThePrivacyPolicyBeforeTheFirstScene) {
-    for (bool accept : {false, true}) {
+TEST(GameRunner, TheConsentOptionOrAnEarlierConsentLetsAHeadlessRunStart) {
+    struct Case {
+        bool Stored;
+        bool Accept;
+        int ExitCode;
+    };
+    for (const Case& c : {Case{false, true, 0}, Case{true, false, 0}, Case{false, false, 1}}) {
+        SCOPED_TRACE(std::to_string(c.Stored) + " " + std::to_string(c.Accept));
         ScriptedComposition composition;
+        if (c.Stored) DataService(composition.Prefs).SetBool(StoredKeys::PrivacyPolicy, true);
         app::AppOptions options = Headless(10);
-        options.AcceptPrivacyPolicy = accept;
-        RunWith(composition, options);
-        EXPECT_EQ(DataService(composition.Prefs).Has(StoredKeys::PrivacyPolicy), accept);
+        options.AcceptPrivacyPolicy = c.Accept;
+        RunResult result = RunWith(composition, options);
+        EXPECT_EQ(result.ExitCode, c.ExitCode);
+        EXPECT_EQ(DataService(composition.Prefs).Has(StoredKeys::PrivacyPolicy), c.ExitCode == 0);
+        // The refusal comes before the first frame: nothing waits.
+        if (c.ExitCode != 0) {
+            EXPECT_EQ(result.Frames, 0);
+        }
     }
 }
 
