@@ -132,6 +132,21 @@ class GameRuns(TemporaryFolder):
                 self.assertGreater(log.find("[tindrel] Saved; the run ends", received), received, log)
                 self.assertGreater(backend.requests().count("PUT saveprogress -> 0"), saves_before)
 
+    def test_a_second_signal_ends_a_save_that_hangs(self):
+        with Backend(self.folder) as backend:
+            game = Game(self.folder, ["--backend", backend.address, "--data", str(self.folder / "data"),
+                                      "--accept-privacy-policy"])
+            wait_for(lambda: "The game scene is playable" in game.log(), game.process, "playable game scene")
+            # A backend that takes requests and never answers them.
+            backend.process.send_signal(signal.SIGSTOP)
+            try:
+                game.process.send_signal(signal.SIGTERM)
+                wait_for(lambda: "SIGTERM received; saving" in game.log(), game.process, "save on the way out")
+                game.process.send_signal(signal.SIGINT)
+                self.assertEqual(game.finish(), -signal.SIGINT, game.log())
+            finally:
+                backend.process.send_signal(signal.SIGCONT)
+
     def test_a_fresh_data_folder_without_consent_fails_at_once_saying_what_it_waits_for(self):
         with Backend(self.folder) as backend:
             game = Game(self.folder, ["--backend", backend.address + "/", "--data", str(self.folder / "data"),
