@@ -52,11 +52,11 @@ int GameRunner::Run() {
         subscriptions += project.Bus().Subscribe<SignalError>([&](const SignalError& signal) { notice = signal; });
         subscriptions += project.Bus().Subscribe<SignalServerSaveProgressResult>(
             [&](const SignalServerSaveProgressResult& signal) { saveResult = signal.ErrorCode; });
-        auto data = project.Resolve<IDataService>();
         if (_options.AcceptPrivacyPolicy) {
+            auto data = project.Resolve<IDataService>();
             data->SetBool(StoredKeys::PrivacyPolicy, true);
             data->Save();
-        } else if (!data->Has(StoredKeys::PrivacyPolicy)) {
+        } else if (!project.Resolve<IDataService>()->Has(StoredKeys::PrivacyPolicy)) {
             // The menu would wait for a press that a headless run never makes.
             return Fail("The start waits for the privacy policy to be accepted, and a headless run has no player "
                         "to accept it: run with --accept-privacy-policy");
@@ -92,25 +92,22 @@ int GameRunner::Run() {
             notice.reset();
         }
 
-        if (saveDeadline < 0) {
-            const std::string_view stop = _stop ? _stop() : std::string_view();
-            const bool limitReached = _options.FrameLimit && frame >= *_options.FrameLimit;
-            if (!stop.empty() && !playable) {
-                return Fail(std::string(stop) + " stopped the run before the game scene was reached; there was "
-                                                "nothing to save");
-            }
-            if (limitReached && !playable) {
+        const std::string_view stop = saveDeadline < 0 && _stop ? _stop() : std::string_view();
+        if (!stop.empty() && !playable) {
+            return Fail(std::string(stop) + " stopped the run before the game scene was reached; there was nothing "
+                                            "to save");
+        }
+        if (saveDeadline < 0 && (!stop.empty() || (_options.FrameLimit && frame >= *_options.FrameLimit))) {
+            if (!playable) {
                 return Fail("The game scene was not reached within " + std::to_string(*_options.FrameLimit) +
                             " frames");
             }
-            if (!stop.empty() || limitReached) {
-                core::Log::Info(kTag, stop.empty() ? std::string("Frame limit reached; saving")
-                                                   : std::string(stop) + " received; saving");
-                // The game backs up on its own while it plays; only the answer to this save counts.
-                saveResult.reset();
-                _composition.SaveGame();
-                saveDeadline = frame + SaveFrames;
-            }
+            core::Log::Info(kTag, stop.empty() ? std::string("Frame limit reached; saving")
+                                               : std::string(stop) + " received; saving");
+            // The game backs up on its own while it plays; only the answer to this save counts.
+            saveResult.reset();
+            _composition.SaveGame();
+            saveDeadline = frame + SaveFrames;
         }
         if (saveDeadline >= 0) {
             if (saveResult) {
