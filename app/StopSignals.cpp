@@ -30,7 +30,7 @@ void StopSignals::Install() {
     struct sigaction action{};
     action.sa_handler = RecordStop;
     sigemptyset(&action.sa_mask);
-    // Either signal waits while the handler runs for the other.
+    // While the handler runs, both signals wait.
     sigaddset(&action.sa_mask, SIGINT);
     sigaddset(&action.sa_mask, SIGTERM);
     action.sa_flags = SA_RESTART;
