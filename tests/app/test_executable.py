@@ -9,6 +9,7 @@ test (a hang, not a slow run).
 import argparse
 import os
 import pathlib
+import shutil
 import signal
 import subprocess
 import sys
@@ -167,6 +168,19 @@ class GameRuns(TemporaryFolder):
             # neither the option nor a new sign-up is needed.
             self.play(backend, "--frames", "60", "--data", str(home / "data" / "tindrel"), environment=default)
             self.assertEqual(backend.requests().count("GET profile -> 0"), 1, backend.requests())
+
+
+class BrokenSettings(TemporaryFolder):
+    def test_a_settings_file_that_does_not_parse_stops_the_start_naming_it(self):
+        content = self.folder / "content"
+        shutil.copytree(BINARIES.content, content)
+        settings = content / "WebApi" / "WebApiSettings.json"
+        settings.write_text('{"AppId": 1,')
+        game = Game(self.folder, ["--content", str(content), "--data", str(self.folder / "data"),
+                                  "--accept-privacy-policy"])
+        self.assertEqual(game.finish(), 1)
+        last = game.log().splitlines()[-1]
+        self.assertIn(f"The start failed: [WebApiAssets] The settings file {settings} is not valid", last)
 
 
 class RunCommand(unittest.TestCase):
