@@ -59,7 +59,7 @@ class Backend:
         with open(self.port_file, "w") as port, open(self.log_file, "w") as log:
             self.process = subprocess.Popen(
                 [BINARIES.backend, "--host", "127.0.0.1", "--port", "0", "--db", str(self.folder / "backend.db"),
-                 "--app-id", APP_ID, "--app-key", APP_KEY, "--content", BINARIES.content],
+                 "--app-id", APP_ID, "--content", BINARIES.content],
                 stdout=port, stderr=log, env=dict(os.environ, TINDREL_BACKEND_KEY=APP_KEY))
         wait_for(lambda: self.port_file.read_text().endswith("\n"), self.process, "port from tindrel-backend")
         self.address = "http://127.0.0.1:" + self.port_file.read_text().strip()
