@@ -1,6 +1,8 @@
 #include "app/AppOptions.h"
 
 #include <charconv>
+#include <string>
+#include <string_view>
 
 #include "platform/core/Exceptions.h"
 
@@ -18,6 +20,27 @@ int64_t ParseFrameLimit(const std::string& text) {
     return value;
 }
 
+// The requests' paths are appended to the address as they stand, so it must end in "/";
+// a query or fragment would swallow them.
+std::string ParseBackend(std::string address) {
+    const auto refuse = [&](const std::string& why) {
+        throw core::ArgumentException("[tindrel] --backend takes an http:// or https:// address (" + why + "), not '" +
+                                      address + "'");
+    };
+    std::string_view rest = address;
+    if (rest.starts_with("http://")) {
+        rest.remove_prefix(7);
+    } else if (rest.starts_with("https://")) {
+        rest.remove_prefix(8);
+    } else {
+        refuse("no scheme");
+    }
+    if (rest.empty() || rest.front() == '/') refuse("no host");
+    if (rest.find_first_of("?# ") != std::string_view::npos) refuse("a query, fragment or space");
+    if (!address.ends_with('/')) address += '/';
+    return address;
+}
+
 }  // namespace
 
 AppOptions ParseAppArguments(const std::vector<std::string>& arguments, std::filesystem::path defaultContent) {
@@ -32,7 +55,7 @@ AppOptions ParseAppArguments(const std::vector<std::string>& arguments, std::fil
         if (argument == "--headless") {
             options.Headless = true;
         } else if (argument == "--backend") {
-            options.Backend = value();
+            options.Backend = ParseBackend(value());
         } else if (argument == "--data") {
             options.DataFolder = value();
         } else if (argument == "--content") {

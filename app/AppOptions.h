@@ -13,7 +13,8 @@ namespace tindrel::app {
 struct AppOptions {
     // Frames without a window; the only mode this build has.
     bool Headless = false;
-    // The backend's domain ("http://127.0.0.1:PORT/"); the settings asset's when absent.
+    // The backend's domain, always ending in "/" ("http://127.0.0.1:PORT/"); the
+    // settings asset's when empty.
     std::string Backend;
     // Where the stored preferences live; the user's data directory when empty.
     std::filesystem::path DataFolder;

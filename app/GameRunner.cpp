@@ -30,8 +30,8 @@ std::string Describe(const LoadingStep& step) {
 
 }  // namespace
 
-GameRunner::GameRunner(IGameComposition& composition, AppOptions options, IFramePacer& pacer)
-    : _composition(composition), _options(std::move(options)), _pacer(pacer) {}
+GameRunner::GameRunner(IGameComposition& composition, AppOptions options, IFramePacer& pacer, StopRequest stop)
+    : _composition(composition), _options(std::move(options)), _pacer(pacer), _stop(std::move(stop)) {}
 
 int GameRunner::Fail(const std::string& message) {
     core::Log::Error(kTag, message);
@@ -56,6 +56,10 @@ int GameRunner::Run() {
             auto data = project.Resolve<IDataService>();
             data->SetBool(StoredKeys::PrivacyPolicy, true);
             data->Save();
+        } else if (!project.Resolve<IDataService>()->Has(StoredKeys::PrivacyPolicy)) {
+            // The menu would wait for a press that a headless run never makes.
+            return Fail("The start waits for the privacy policy to be accepted, and a headless run has no player "
+                        "to accept it: run with --accept-privacy-policy");
         }
         application.Scenes().LoadSceneAsync(_composition.FirstScene(), engine::LoadSceneMode::Single);
     } catch (const std::exception& error) {
@@ -88,12 +92,18 @@ int GameRunner::Run() {
             notice.reset();
         }
 
-        if (saveDeadline < 0 && _options.FrameLimit && frame >= *_options.FrameLimit) {
+        const std::string_view stop = saveDeadline < 0 && _stop ? _stop() : std::string_view();
+        if (!stop.empty() && !playable) {
+            return Fail(std::string(stop) + " stopped the run before the game scene was reached; there was nothing "
+                                            "to save");
+        }
+        if (saveDeadline < 0 && (!stop.empty() || (_options.FrameLimit && frame >= *_options.FrameLimit))) {
             if (!playable) {
                 return Fail("The game scene was not reached within " + std::to_string(*_options.FrameLimit) +
                             " frames");
             }
-            core::Log::Info(kTag, "Frame limit reached; saving");
+            core::Log::Info(kTag, stop.empty() ? std::string("Frame limit reached; saving")
+                                               : std::string(stop) + " received; saving");
             // The game backs up on its own while it plays; only the answer to this save counts.
             saveResult.reset();
             _composition.SaveGame();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/AppOptions.h"
 #include "app/IGameComposition.h"
@@ -16,13 +18,19 @@ class IFramePacer;
 // when the game scene was reached and, at the frame limit, the save was backed
 // up; it ends badly (non-zero, with one clear line in the log) when the start
 // fails, a notice stops the start-up, the frame limit comes first, or the
-// backup is refused.
+// backup is refused. A stop request (a signal) in the game ends the run as the
+// frame limit does, through the save; before the game scene it ends the run at
+// once, as a failure. A headless run on a data folder where the privacy policy
+// was never accepted fails at once unless the options accept it.
 class GameRunner {
 public:
     // Frames the backup's answer may take after the frame limit.
     static constexpr int64_t SaveFrames = 600;
 
-    GameRunner(IGameComposition& composition, AppOptions options, IFramePacer& pacer);
+    // Read once a frame: the name of what asks the run to stop, empty while nothing does.
+    using StopRequest = std::function<std::string_view()>;
+
+    GameRunner(IGameComposition& composition, AppOptions options, IFramePacer& pacer, StopRequest stop = {});
 
     // The process's exit code: 0 on success, 1 on failure.
     int Run();
@@ -33,6 +41,7 @@ private:
     IGameComposition& _composition;
     AppOptions _options;
     IFramePacer& _pacer;
+    StopRequest _stop;
 };
 
 }  // namespace tindrel::app

@@ -10,6 +10,7 @@
 #include "app/FramePacer.h"
 #include "app/GameRunner.h"
 #include "app/StartupComposition.h"
+#include "app/StopSignals.h"
 #include "startup/headless/HeadlessGameInstaller.h"
 
 int main(int argc, char** argv) {
@@ -25,10 +26,16 @@ int main(int argc, char** argv) {
         std::cout << app::AppUsage << "\n";
         return 0;
     }
+    try {
+        app::StopSignals::Install();
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << "\n";
+        return 1;
+    }
     CompositionExtensions extensions;
     extensions.Game.push_back([]() -> std::unique_ptr<di::Installer> { return std::make_unique<HeadlessGameInstaller>(); });
     app::StartupComposition composition(std::move(extensions));
     app::RealTimePacer pacer;
-    app::GameRunner runner(composition, std::move(options), pacer);
+    app::GameRunner runner(composition, std::move(options), pacer, &app::StopSignals::Received);
     return runner.Run();
 }

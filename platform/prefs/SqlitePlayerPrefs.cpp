@@ -237,7 +237,7 @@ int64_t StoredNumber(const PrefValue& value) {
 fs::path SqlitePlayerPrefs::DefaultPath() {
     fs::path folder = core::UserDataDirectory();
     if (folder.empty()) return {};
-    return folder / "prefs.db";
+    return folder / FileName;
 }
 
 SqlitePlayerPrefs::SqlitePlayerPrefs() : SqlitePlayerPrefs(DefaultPath()) {}

@@ -38,6 +38,9 @@ public:
     SqlitePlayerPrefs(const SqlitePlayerPrefs&) = delete;
     SqlitePlayerPrefs& operator=(const SqlitePlayerPrefs&) = delete;
 
+    // The file's name in every data folder, the default one and any other.
+    static constexpr std::string_view FileName = "prefs.db";
+
     // "$XDG_DATA_HOME/tindrel/prefs.db" when that variable is an absolute path,
     // else "<home>/.local/share/tindrel/prefs.db"; empty when there is no home.
     static std::filesystem::path DefaultPath();

@@ -18,7 +18,7 @@ void PlatformServicesInstaller::InstallBindings(di::Container& container) {
     const auto& folder = _settings.DataFolder;
     container.Bind<prefs::IPlayerPrefs>().FromInstance(
         folder.empty() ? std::make_shared<prefs::SqlitePlayerPrefs>()
-                       : std::make_shared<prefs::SqlitePlayerPrefs>(folder / "prefs.sqlite"));
+                       : std::make_shared<prefs::SqlitePlayerPrefs>(folder / prefs::SqlitePlayerPrefs::FileName));
     engine::DeviceInfoOptions device;
     if (!folder.empty()) device.DeviceIdPath = folder / "device-id";
     container.Bind<engine::IDeviceInfo>().FromInstance(std::make_shared<engine::DeviceInfo>(device));

@@ -6,6 +6,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/AppOptions.h"
@@ -118,6 +120,7 @@ app::AppOptions Headless(std::optional<int64_t> frames = 10) {
     app::AppOptions options;
     options.Headless = true;
     options.FrameLimit = frames;
+    options.AcceptPrivacyPolicy = true;
     return options;
 }
 
@@ -127,10 +130,16 @@ struct RunResult {
     int Frames;
 };
 
-RunResult RunWith(ScriptedComposition& composition, app::AppOptions options) {
+// Asks the run to stop from the given frame on, as a signal would.
+app::GameRunner::StopRequest StopAt(const CountingPacer& pacer, int frame, std::string_view name = "SIGTERM") {
+    return [&pacer, frame, name]() { return pacer.Frames >= frame ? name : std::string_view(); };
+}
+
+RunResult RunWith(ScriptedComposition& composition, app::AppOptions options, std::optional<int> stopAt = {}) {
     core::LogCapture capture;
     CountingPacer pacer;
-    app::GameRunner runner(composition, std::move(options), pacer);
+    app::GameRunner runner(composition, std::move(options), pacer,
+                           stopAt ? StopAt(pacer, *stopAt) : app::GameRunner::StopRequest());
     int code = runner.Run();
     Lines lines;
     for (const auto& line : capture.Lines()) {
@@ -176,6 +185,10 @@ TEST(GameRunner, EveryFailureEndsTheRunWithOneClearLine) {
          "[tindrel] The start-up stopped on a notice: Error.UnknownError (7)"},
         {"the limit comes first", [](ScriptedComposition& c, app::AppOptions&) { c.PlayableAt = 50; },
          "[tindrel] The game scene was not reached within 10 frames"},
+        {"a fresh data folder without consent",
+         [](ScriptedComposition&, app::AppOptions& o) { o.AcceptPrivacyPolicy = false; },
+         "[tindrel] The start waits for the privacy policy to be accepted, and a headless run has no player to "
+         "accept it: run with --accept-privacy-policy"},
         {"the backup is refused",
          [](ScriptedComposition& c, app::AppOptions&) { c.BackupAnswer = ValtorApiErrorCode::JsonInvalid; },
          "[tindrel] The backend refused the backup with code 8"},
@@ -210,14 +223,50 @@ TEST(GameRunner, ANoticeInTheGameIsLoggedAndThePlayGoesOn) {
               result.Log.end());
 }
 
-TEST(GameRunner, TheConsentOptionStoresThePrivacyPolicyBeforeTheFirstScene) {
-    for (bool accept : {false, true}) {
+TEST(GameRunner, TheConsentOptionOrAnEarlierConsentLetsAHeadlessRunStart) {
+    struct Case {
+        bool Stored;
+        bool Accept;
+        int ExitCode;
+    };
+    for (const Case& c : {Case{false, true, 0}, Case{true, false, 0}, Case{false, false, 1}}) {
+        SCOPED_TRACE(std::to_string(c.Stored) + " " + std::to_string(c.Accept));
         ScriptedComposition composition;
+        if (c.Stored) DataService(composition.Prefs).SetBool(StoredKeys::PrivacyPolicy, true);
         app::AppOptions options = Headless(10);
-        options.AcceptPrivacyPolicy = accept;
-        RunWith(composition, options);
-        EXPECT_EQ(DataService(composition.Prefs).Has(StoredKeys::PrivacyPolicy), accept);
+        options.AcceptPrivacyPolicy = c.Accept;
+        RunResult result = RunWith(composition, options);
+        EXPECT_EQ(result.ExitCode, c.ExitCode);
+        EXPECT_EQ(DataService(composition.Prefs).Has(StoredKeys::PrivacyPolicy), c.ExitCode == 0);
+        // The refusal comes before the first frame: nothing waits.
+        if (c.ExitCode != 0) {
+            EXPECT_EQ(result.Frames, 0);
+        }
     }
+}
+
+TEST(GameRunner, AStopRequestInTheGameSavesAndEndsTheRunWell) {
+    ScriptedComposition composition;
+    RunResult result = RunWith(composition, Headless(std::nullopt), 6);
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_EQ(composition.Saves, 1);
+    ASSERT_GE(result.Log.size(), 2u);
+    EXPECT_EQ(result.Log[result.Log.size() - 2], "[tindrel] SIGTERM received; saving");
+    EXPECT_EQ(result.Log.back(), "[tindrel] Saved; the run ends");
+    // The request's frame, then the two the backup's answer takes.
+    EXPECT_EQ(result.Frames, 8);
+}
+
+TEST(GameRunner, AStopRequestDuringTheStartEndsTheRunAtOnceAsAFailure) {
+    ScriptedComposition composition;
+    composition.PlayableAt = 50;
+    RunResult result = RunWith(composition, Headless(std::nullopt), 3);
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_EQ(composition.Saves, 0);
+    EXPECT_EQ(result.Frames, 3);
+    ASSERT_FALSE(result.Log.empty());
+    EXPECT_EQ(result.Log.back(),
+              "[tindrel] SIGTERM stopped the run before the game scene was reached; there was nothing to save");
 }
 
 TEST(AppOptions, TheCommandLineGivesTheBackendTheDataFolderAndTheFrameLimit) {
@@ -238,6 +287,15 @@ TEST(AppOptions, TheCommandLineGivesTheBackendTheDataFolderAndTheFrameLimit) {
     EXPECT_FALSE(defaults.FrameLimit);
 }
 
+TEST(AppOptions, TheBackendAddressAlwaysEndsInASlash) {
+    for (const auto& [given, taken] : std::vector<std::pair<std::string, std::string>>{
+             {"http://127.0.0.1:4100", "http://127.0.0.1:4100/"},
+             {"http://127.0.0.1:4100/", "http://127.0.0.1:4100/"},
+             {"https://dev.example/v1", "https://dev.example/v1/"}}) {
+        EXPECT_EQ(app::ParseAppArguments({"--backend", given}, "").Backend, taken) << given;
+    }
+}
+
 TEST(AppOptions, ABadArgumentIsNamed) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--frames"}, "[tindrel] --frames needs a value"},
@@ -245,6 +303,12 @@ TEST(AppOptions, ABadArgumentIsNamed) {
         {{"--frames", "12x"}, "[tindrel] --frames takes a positive whole number, not '12x'"},
         {{"--backend"}, "[tindrel] --backend needs a value"},
         {{"--window"}, "[tindrel] Unknown argument '--window'"},
+        {{"--backend", "127.0.0.1:4100"},
+         "[tindrel] --backend takes an http:// or https:// address (no scheme), not '127.0.0.1:4100'"},
+        {{"--backend", "http://"}, "[tindrel] --backend takes an http:// or https:// address (no host), not 'http://'"},
+        {{"--backend", "http://127.0.0.1:4100/?x=1"},
+         "[tindrel] --backend takes an http:// or https:// address (a query, fragment or space), not "
+         "'http://127.0.0.1:4100/?x=1'"},
     };
     for (const auto& [arguments, message] : cases) {
         try {

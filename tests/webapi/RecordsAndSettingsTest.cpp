@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "webapi/ValtorApiErrorCode.h"
 #include "webapi/assets/FileWebApiAssets.h"
@@ -224,6 +225,50 @@ TEST(FileWebApiAssetsTest, ReadsTheAssetsAndTakesTheKeyFromTheEnvironment) {
 
     FileWebApiAssets missing(root / "nowhere");
     EXPECT_THROW(missing.LoadSettings(), core::InvalidOperationException);
+    std::filesystem::remove_all(root);
+}
+
+TEST(FileWebApiAssetsTest, AFileThatDoesNotParseIsNamedAndItsSecretStaysOut) {
+    auto root = std::filesystem::temp_directory_path() / ("tindrel-bad-assets-" + std::to_string(::getpid()));
+    const auto settingsFile = root / "WebApi" / "WebApiSettings.json";
+    const auto requestsFile = root / "WebApi" / "WebApiRequest.json";
+    const auto secretsFile = root / "secrets.json";
+    const std::string good = R"({"AppId":9,"Key":"","_domainSettings":[{"_platform":0,"_productionDomain":"https://p/"}]})";
+    struct Case {
+        const char* Name;
+        std::filesystem::path Broken;
+        std::string Text;
+        std::string Problem;
+    };
+    const std::vector<Case> cases = {
+        {"settings not JSON", settingsFile, R"({"AppId":9,)", " is not valid: Invalid JSON"},
+        {"settings of the wrong kind", settingsFile, R"({"AppId":"nine"})", " is not valid: AppId"},
+        {"requests not JSON", requestsFile, R"({"Time":)", " is not valid: Invalid JSON"},
+        {"secrets not JSON", secretsFile, R"({"WebApiKey":"s3cret-k3y)", " is not valid: Invalid JSON"},
+        {"secrets too large", secretsFile, std::string(2 * 1024 * 1024, ' '), " is larger than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "WebApi");
+        std::ofstream(settingsFile) << good;
+        std::ofstream(requestsFile) << R"({"Time":"clock"})";
+        std::ofstream(secretsFile) << R"({"WebApiKey":"from-file"})";
+        std::ofstream(c.Broken, std::ios::trunc) << c.Text;
+        FileWebApiAssets assets(root, [&](std::string_view name) -> std::optional<std::string> {
+            if (name == FileWebApiAssets::SecretsFileVariable) return secretsFile.string();
+            return std::nullopt;
+        });
+        try {
+            assets.LoadSettings();
+            assets.LoadRequests();
+            ADD_FAILURE() << "no error";
+        } catch (const core::InvalidOperationException& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(c.Broken.string() + c.Problem), std::string::npos) << message;
+            EXPECT_EQ(message.find("s3cret"), std::string::npos) << message;
+        }
+    }
     std::filesystem::remove_all(root);
 }
 

@@ -2,7 +2,7 @@
 // header with a title, a coin that pulses on a tween, a scroll list of rows,
 // a form and a Play button that counts its clicks.
 //
-//   tindrel-ui-demo [--content DIR] [--screenshot FILE]
+//   tindrel-ui-demo [--content DIR] [--screenshot FILE] [--help]
 //
 // With --screenshot it draws the screen a second into its animation, without
 // opening a window, writes the PNG and exits.
@@ -132,6 +132,8 @@ int Window(Demo& demo) {
 
 }  // namespace
 
+constexpr const char* Usage = "usage: tindrel-ui-demo [--content DIR] [--screenshot FILE]\n";
+
 int main(int argc, char** argv) {
     std::filesystem::path content = std::filesystem::path(TINDREL_SOURCE_DIR) / "content";
     std::string screenshot;
@@ -140,8 +142,11 @@ int main(int argc, char** argv) {
             screenshot = argv[++i];
         } else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {
             content = argv[++i];
+        } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(Usage, stdout);
+            return 0;
         } else {
-            std::fprintf(stderr, "usage: %s [--content DIR] [--screenshot FILE]\n", argv[0]);
+            std::fputs(Usage, stderr);
             return 2;
         }
     }

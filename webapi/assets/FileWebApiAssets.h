@@ -16,7 +16,8 @@ namespace tindrel {
 // The application key is a secret and is never committed: when the settings
 // asset leaves it empty it is taken from the environment variable
 // TINDREL_WEBAPI_KEY, or else from the JSON file named by TINDREL_SECRETS_FILE
-// (member "WebApiKey"). It is never logged.
+// (member "WebApiKey"). It is never logged. A file that cannot be read, or
+// whose text does not fit its record, throws naming the file.
 class FileWebApiAssets final : public IWebApiAssets {
 public:
     static constexpr const char* KeyVariable = "TINDREL_WEBAPI_KEY";
@@ -32,7 +33,7 @@ public:
     static Environment ProcessEnvironment();
 
 private:
-    std::string ReadAsset(std::string_view name) const;
+    std::filesystem::path AssetPath(std::string_view name) const;
     std::string SecretKey() const;
 
     std::filesystem::path _contentRoot;
