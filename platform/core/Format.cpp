@@ -22,11 +22,13 @@ void Report(std::string_view problem, size_t position, std::string_view format) 
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
+// A result longer than this is not kept in the per-thread buffer after the call.
+constexpr size_t KeptCapacity = 4096;
 
-std::string Format(std::string_view format, const std::vector<FormatArg>& args, const Culture& culture) {
-    std::string out;
-    out.reserve(format.size() + 16 * args.size());
+// Appends the composite text to `out`. `Args` is an initializer list of views
+// or a vector of arguments; either is read by index.
+template <typename Args>
+void Compose(std::string& out, std::string_view format, const Args& args, const Culture& culture) {
     size_t i = 0;
     while (i < format.size()) {
         const char c = format[i];
@@ -68,7 +70,8 @@ std::string Format(std::string_view format, const std::vector<FormatArg>& args, 
         }
 
         size_t digits = 0;
-        while (digits < item.size() && IsDigit(item[digits])) ++digits;
+        size_t index = 0;  // at most nine digits: no overflow
+        while (digits < item.size() && IsDigit(item[digits])) index = index * 10 + static_cast<size_t>(item[digits++] - '0');
         size_t after = digits;
         while (after < item.size() && item[after] == ' ') ++after;
         const bool hasSpec = after < item.size() && item[after] == ':';
@@ -76,7 +79,6 @@ std::string Format(std::string_view format, const std::vector<FormatArg>& args, 
             Report("Bad placeholder", start, format);
             continue;
         }
-        const size_t index = std::stoul(std::string(item.substr(0, digits)));
         if (index >= args.size()) {
             Report("Placeholder index " + std::to_string(index) + " beyond the " + std::to_string(args.size()) +
                        " arguments",
@@ -84,14 +86,80 @@ std::string Format(std::string_view format, const std::vector<FormatArg>& args, 
             continue;
         }
         std::string_view spec = hasSpec ? item.substr(after + 1) : std::string_view{};
+        const size_t before = out.size();
         try {
-            out += args[index].ToString(spec, culture);
+            FormatArgView(args.begin()[index]).AppendTo(out, spec, culture);
         } catch (const std::exception& error) {
+            out.resize(before);
             Report(std::string("Format \"") + std::string(spec) + "\" not applicable (" + error.what() + ")", start,
                    format);
         }
     }
-    return out;
+}
+
+// The text is composed in a buffer kept per thread and then copied to where
+// it goes, so an argument may borrow from the string being written. A call made
+// while the buffer is in use (a log sink that formats) composes in its own.
+class Composed {
+public:
+    template <typename Args>
+    Composed(std::string_view format, const Args& args, const Culture& culture) {
+        State& state = Shared();
+        if (!state.Busy) {
+            state.Busy = true;
+            _buffer = &state.Buffer;
+            _buffer->clear();
+        }
+        try {
+            Compose(*_buffer, format, args, culture);
+        } catch (...) {
+            Release();
+            throw;
+        }
+    }
+    ~Composed() { Release(); }
+    Composed(const Composed&) = delete;
+    Composed& operator=(const Composed&) = delete;
+
+    const std::string& Text() const { return *_buffer; }
+
+private:
+    void Release() {
+        if (_buffer == &_own) return;
+        if (_buffer->capacity() > KeptCapacity) std::string().swap(*_buffer);
+        Shared().Busy = false;
+        _buffer = &_own;
+    }
+
+    struct State {
+        std::string Buffer;
+        bool Busy = false;
+    };
+    static State& Shared() {
+        thread_local State state;
+        return state;
+    }
+    std::string _own;
+    std::string* _buffer = &_own;
+};
+
+}  // namespace
+
+std::string Format(std::string_view format, std::initializer_list<FormatArgView> args, const Culture& culture) {
+    return Composed(format, args, culture).Text();
+}
+
+std::string Format(std::string_view format, const std::vector<FormatArg>& args, const Culture& culture) {
+    return Composed(format, args, culture).Text();
+}
+
+void FormatTo(std::string& out, std::string_view format, std::initializer_list<FormatArgView> args,
+              const Culture& culture) {
+    out.assign(Composed(format, args, culture).Text());
+}
+
+void FormatTo(std::string& out, std::string_view format, const std::vector<FormatArg>& args, const Culture& culture) {
+    out.assign(Composed(format, args, culture).Text());
 }
 
 }  // namespace tindrel::core
