@@ -11,10 +11,14 @@ namespace tindrel::core {
 
 namespace {
 
+// Digits go out in runs between separators, not one by one.
 void AppendGrouped(std::string& out, std::string_view digits, std::string_view separator) {
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
-        out += digits[i];
+    size_t first = digits.size() % 3;
+    if (first == 0) first = std::min<size_t>(3, digits.size());
+    out.append(digits.substr(0, first));
+    for (size_t i = first; i < digits.size(); i += 3) {
+        out += separator;
+        out.append(digits.substr(i, 3));
     }
 }
 
@@ -316,7 +320,14 @@ void AppendCustom(std::string& out, std::string_view format, const CustomFormat&
     const std::string_view given = number.Integer;
     const int padding = std::max(mandatory - static_cast<int>(given.size()), 0);
     const int length = padding + static_cast<int>(given.size());
-    auto wholeDigit = [&](int i) { return i < padding ? '0' : given[static_cast<size_t>(i - padding)]; };
+    // Whole digits [from, to): padding zeros first, then the number's own.
+    auto appendWhole = [&](int from, int to) {
+        if (from < padding) {
+            out.append(static_cast<size_t>(std::min(to, padding) - from), '0');
+            from = padding;
+        }
+        if (from < to) out.append(given.substr(static_cast<size_t>(from - padding), static_cast<size_t>(to - from)));
+    };
 
     // Fraction: optional trailing zeros dropped down to the last '0' placeholder.
     std::string_view fraction = number.Fraction;
@@ -327,10 +338,19 @@ void AppendCustom(std::string& out, std::string_view format, const CustomFormat&
     int integerIndex = 0;
     int fractionIndex = 0;
     bool afterPoint = false;
+    // A separator goes before each digit with a multiple of three digits after it.
     auto emitWhole = [&](int from, int to) {
-        for (int i = std::max(from, 0); i < to; ++i) {
-            if (f.Grouping && i > 0 && (length - i) % 3 == 0) out += culture.GroupSeparator;
-            out += wholeDigit(i);
+        from = std::max(from, 0);
+        if (!f.Grouping) {
+            if (from < to) appendWhole(from, to);
+            return;
+        }
+        while (from < to) {
+            if (from > 0 && (length - from) % 3 == 0) out += culture.GroupSeparator;
+            const int toBoundary = (length - from) % 3 == 0 ? 3 : (length - from) % 3;
+            const int end = std::min(to, from + toBoundary);
+            appendWhole(from, end);
+            from = end;
         }
     };
     ReadCustom(format, [&](TokenKind kind, std::string_view literal) {
