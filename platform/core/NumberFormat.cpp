@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "platform/core/Exceptions.h"
@@ -320,15 +321,6 @@ void AppendCustom(std::string& out, std::string_view format, const CustomFormat&
     const std::string_view given = number.Integer;
     const int padding = std::max(mandatory - static_cast<int>(given.size()), 0);
     const int length = padding + static_cast<int>(given.size());
-    // Whole digits [from, to): padding zeros first, then the number's own.
-    auto appendWhole = [&](int from, int to) {
-        if (from < padding) {
-            out.append(static_cast<size_t>(std::min(to, padding) - from), '0');
-            from = padding;
-        }
-        if (from < to) out.append(given.substr(static_cast<size_t>(from - padding), static_cast<size_t>(to - from)));
-    };
-
     // Fraction: optional trailing zeros dropped down to the last '0' placeholder.
     std::string_view fraction = number.Fraction;
     const size_t keep = static_cast<size_t>(f.LastFractionZero + 1);
@@ -338,20 +330,48 @@ void AppendCustom(std::string& out, std::string_view format, const CustomFormat&
     int integerIndex = 0;
     int fractionIndex = 0;
     bool afterPoint = false;
-    // A separator goes before each digit with a multiple of three digits after it.
+    // Whole digits [from, to): padding zeros first, then the number's own; with
+    // grouping, a separator before each digit that has a multiple of three
+    // digits after it. Written through a pointer into room made beforehand.
+    const std::string_view separator = culture.GroupSeparator;
     auto emitWhole = [&](int from, int to) {
         from = std::max(from, 0);
+        if (from >= to) return;
+        const size_t digits = static_cast<size_t>(to - from);
+        const size_t separators = f.Grouping ? digits / 3 + 1 : 0;
+        const size_t base = out.size();
+        out.resize(base + digits + separators * separator.size());
+        char* at = out.data() + base;
+        auto copy = [&](int a, int b) {
+            if (a < padding) {
+                const int zeros = std::min(b, padding) - a;
+                std::memset(at, '0', static_cast<size_t>(zeros));
+                at += zeros;
+                a = padding;
+            }
+            if (a < b) {
+                std::memcpy(at, given.data() + (a - padding), static_cast<size_t>(b - a));
+                at += b - a;
+            }
+        };
         if (!f.Grouping) {
-            if (from < to) appendWhole(from, to);
-            return;
+            copy(from, to);
+        } else {
+            int run = (length - from) % 3 == 0 ? 3 : (length - from) % 3;
+            bool separate = from > 0 && run == 3;
+            while (from < to) {
+                if (separate) {
+                    std::memcpy(at, separator.data(), separator.size());
+                    at += separator.size();
+                }
+                const int end = std::min(to, from + run);
+                copy(from, end);
+                from = end;
+                run = 3;
+                separate = true;
+            }
         }
-        while (from < to) {
-            if (from > 0 && (length - from) % 3 == 0) out += culture.GroupSeparator;
-            const int toBoundary = (length - from) % 3 == 0 ? 3 : (length - from) % 3;
-            const int end = std::min(to, from + toBoundary);
-            appendWhole(from, end);
-            from = end;
-        }
+        out.resize(static_cast<size_t>(at - out.data()));
     };
     ReadCustom(format, [&](TokenKind kind, std::string_view literal) {
         switch (kind) {
