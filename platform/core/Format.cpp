@@ -10,15 +10,38 @@ namespace {
 
 constexpr std::string_view Tag = "Format";
 
-void Report(std::string_view problem, size_t position, std::string_view format) {
-    std::string message(problem);
-    message += " at ";
-    message += std::to_string(position);
-    message += " in \"";
-    message += format;
-    message += '"';
-    Log::Warning(Tag, message);
-}
+// The problems of one call: the first is logged with the format, the rest
+// only counted, so a text full of bad placeholders costs two log lines (each
+// holding the text), not one per placeholder.
+class Problems {
+public:
+    explicit Problems(std::string_view format) : _format(format) {}
+
+    void Report(std::string_view problem, size_t position) {
+        if (_reported) {
+            ++_more;
+            return;
+        }
+        _reported = true;
+        std::string message(problem);
+        message += " at ";
+        message += std::to_string(position);
+        message += " in \"";
+        message += _format;
+        message += '"';
+        Log::Warning(Tag, message);
+    }
+    // Once the whole format is read.
+    void LogCount() const {
+        if (_more == 0) return;
+        Log::Warning(Tag, std::to_string(_more) + " more bad placeholders in \"" + std::string(_format) + '"');
+    }
+
+private:
+    std::string_view _format;
+    bool _reported = false;
+    size_t _more = 0;
+};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -29,6 +52,7 @@ constexpr size_t KeptCapacity = 4096;
 // or a vector of arguments; either is read by index.
 template <typename Args>
 void Compose(std::string& out, std::string_view format, const Args& args, const Culture& culture) {
+    Problems problems(format);
     size_t i = 0;
     while (i < format.size()) {
         const char c = format[i];
@@ -37,7 +61,7 @@ void Compose(std::string& out, std::string_view format, const Args& args, const 
                 out += '}';
                 i += 2;
             } else {
-                Report("Unmatched '}'", i, format);
+                problems.Report("Unmatched '}'", i);
                 ++i;
             }
             continue;
@@ -59,13 +83,13 @@ void Compose(std::string& out, std::string_view format, const Args& args, const 
         const size_t start = i;
         const size_t close = format.find('}', start + 1);
         if (close == std::string_view::npos) {
-            Report("Unclosed placeholder", start, format);
+            problems.Report("Unclosed placeholder", start);
             break;
         }
         std::string_view item = format.substr(start + 1, close - start - 1);
         i = close + 1;
         if (item.find('{') != std::string_view::npos) {
-            Report("Bad placeholder", start, format);
+            problems.Report("Bad placeholder", start);
             continue;
         }
 
@@ -76,13 +100,13 @@ void Compose(std::string& out, std::string_view format, const Args& args, const 
         while (after < item.size() && item[after] == ' ') ++after;
         const bool hasSpec = after < item.size() && item[after] == ':';
         if (digits == 0 || digits > 9 || (after < item.size() && !hasSpec)) {
-            Report("Bad placeholder", start, format);
+            problems.Report("Bad placeholder", start);
             continue;
         }
         if (index >= args.size()) {
-            Report("Placeholder index " + std::to_string(index) + " beyond the " + std::to_string(args.size()) +
-                       " arguments",
-                   start, format);
+            problems.Report("Placeholder index " + std::to_string(index) + " beyond the " +
+                                std::to_string(args.size()) + " arguments",
+                            start);
             continue;
         }
         std::string_view spec = hasSpec ? item.substr(after + 1) : std::string_view{};
@@ -91,10 +115,11 @@ void Compose(std::string& out, std::string_view format, const Args& args, const 
             FormatArgView(args.begin()[index]).AppendTo(out, spec, culture);
         } catch (const std::exception& error) {
             out.resize(before);
-            Report(std::string("Format \"") + std::string(spec) + "\" not applicable (" + error.what() + ")", start,
-                   format);
+            problems.Report(std::string("Format \"") + std::string(spec) + "\" not applicable (" + error.what() + ")",
+                            start);
         }
     }
+    problems.LogCount();
 }
 
 // The text is composed in a buffer kept per thread and then copied to where

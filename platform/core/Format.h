@@ -14,7 +14,8 @@ namespace tindrel::core {
 // `args`, "{{" and "}}" for literal braces. Localized texts and logged messages go
 // through here, so it never throws: a placeholder it cannot fill (unclosed, not a
 // number, an index beyond `args`, a format that does not apply) becomes the empty
-// text and is reported once through the log under [Format]. Alignment
+// text and is reported through the log under [Format]: the first with its
+// place, the further ones of the same call as a count. Alignment
 // ("{0,5}") is not supported and counts as a bad placeholder.
 // A braced list of arguments is only borrowed (FormatArgView): no text is copied.
 std::string Format(std::string_view format, std::initializer_list<FormatArgView> args,

@@ -259,3 +259,15 @@ TEST(Format, ALogSinkThatFormatsLeavesTheTextBeingFormattedWhole) {
     EXPECT_EQ(sink->Lines[0].rfind("<[Format] Placeholder index 9", 0), 0u) << sink->Lines[0];
     EXPECT_EQ(sink->Lines[0].substr(sink->Lines[0].size() - 3), " 07") << sink->Lines[0];
 }
+
+TEST(Format, ATextFullOfBadPlaceholdersLogsTheFirstAndCountsTheRest) {
+    std::string format;
+    for (int i = 0; i < 1000; ++i) format += "{x}";
+    format += " {0} }";
+    LogCapture capture;
+    EXPECT_EQ(Format(format, {"kept"}), " kept ");
+    const auto lines = capture.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("[Format] Bad placeholder at 0 in \"{x}{x}", 0), 0u) << lines[0].substr(0, 80);
+    EXPECT_EQ(lines[1].rfind("[Format] 1000 more bad placeholders in \"{x}{x}", 0), 0u) << lines[1].substr(0, 80);
+}
