@@ -432,17 +432,26 @@ void AppendSource(std::string& out, const Source& source, std::string_view forma
         }
     }
     Scratch scratch;
+    // An integer padded with zeros to at least `width` digits.
+    auto appendPadded = [&](size_t width) {
+        const Digits d = source.Rounded(0, scratch.Text());
+        const std::string_view whole = d.Integer.empty() ? std::string_view("0") : d.Integer;
+        AppendSign(out, d);
+        if (whole.size() < width) out.append(width - whole.size(), '0');
+        out += whole;
+    };
+    // The countdowns' "00": the custom form of zeros alone lays an integer out
+    // as "D" with that many digits does.
+    if (!source.IsFloating && !format.empty() && format.find_first_not_of('0') == std::string_view::npos) {
+        appendPadded(format.size());
+        return;
+    }
     if (auto spec = ParseStandard(format)) {
         const int decimals = spec->Precision < 0 ? culture.NumberDecimalDigits : spec->Precision;
         switch (spec->Letter) {
             case 'D': {
                 if (source.IsFloating) InvalidSpecifier();
-                const Digits d = source.Rounded(0, scratch.Text());
-                const std::string_view whole = d.Integer.empty() ? std::string_view("0") : d.Integer;
-                AppendSign(out, d);
-                if (static_cast<int>(whole.size()) < spec->Precision)
-                    out.append(static_cast<size_t>(spec->Precision) - whole.size(), '0');
-                out += whole;
+                appendPadded(static_cast<size_t>(std::max(spec->Precision, 0)));
                 return;
             }
             case 'F':
