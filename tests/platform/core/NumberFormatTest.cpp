@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "platform/core/Exceptions.h"
@@ -40,4 +42,16 @@ TEST(NumberFormat, AppendingAddsToWhatTheBufferHoldsAndARefusedFormatLeavesItAsI
     EXPECT_THROW(AppendDouble(out, 1.0, "'open"), FormatException);
     EXPECT_THROW(AppendDecimalDigits(out, "12a", "N0"), ArgumentException);
     EXPECT_EQ(out, before);
+}
+
+TEST(NumberFormat, FormatsOfZerosAlonePadIntegersAndRoundFloatingValues) {
+    using namespace tindrel::core;
+    EXPECT_EQ(FormatDecimalDigits("-0", "000"), "000");
+    EXPECT_EQ(FormatDecimalDigits("-00042", "0000"), "-0042");
+    EXPECT_EQ(FormatDecimalDigits("98765432109876543210", "00"), "98765432109876543210");
+    EXPECT_EQ(FormatInt64(std::numeric_limits<int64_t>::min(), "0"), "-9223372036854775808");
+    EXPECT_EQ(FormatUInt64(7, "000"), "007");
+    EXPECT_EQ(FormatDouble(2.5, "00"), "02");
+    EXPECT_EQ(FormatDouble(59.7, "00"), "60");
+    EXPECT_EQ(FormatFloat(-0.4f, "0"), "0");
 }
