@@ -1,7 +1,9 @@
-// SignalBus::Fire cost by subscriber count (items are handler calls), and the
-// cost of ending subscriptions by their number.
+// SignalBus::Fire cost by subscriber count (items are handler calls), beside
+// the same handlers called from a plain vector of functions in the same run,
+// and the cost of ending subscriptions by their number.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <vector>
 
 #include "bench/support/Paired.h"
@@ -26,14 +28,23 @@ void BM_SignalBusFire(benchmark::State& state) {
     for (int i = 0; i < subscribers; ++i) {
         subscriptions.push_back(scene.Subscribe<SignalItemProfit>([&total](const SignalItemProfit& s) { total += s.Reward; }));
     }
+    std::vector<std::function<void(const SignalItemProfit&)>> plain;
+    for (int i = 0; i < subscribers; ++i) plain.emplace_back([&total](const SignalItemProfit& s) { total += s.Reward; });
     SignalItemProfit signal{3, false};
-    for (auto _ : state) {
-        scene.Fire(signal);
-        benchmark::DoNotOptimize(total);
-    }
-    state.SetItemsProcessed(state.iterations() * subscribers);
+    tindrel::bench::RunPaired(
+        state,
+        [&] {
+            scene.Fire(signal);
+            benchmark::DoNotOptimize(total);
+        },
+        [&] {
+            for (const auto& handler : plain) handler(signal);
+            benchmark::DoNotOptimize(total);
+        },
+        0.0);
+    state.SetItemsProcessed(state.iterations() * 64 * subscribers);
 }
-BENCHMARK(BM_SignalBusFire)->Arg(1)->Arg(10)->Arg(150);
+BENCHMARK(BM_SignalBusFire)->Arg(1)->Arg(10)->Arg(150)->UseManualTime();
 
 // Subscribes `count` handlers and ends them again in subscription order, as a
 // scene's teardown does.

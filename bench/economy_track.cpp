@@ -1,9 +1,15 @@
-// Track frame and unit price costs; heap allocations are counted at the
-// allocator (bench/support).
+// Track frame and unit price costs, each beside an anchor measured in the same
+// run; heap allocations are counted at the allocator (bench/support). The
+// track frame's anchor is the plain arithmetic of the same track: twelve
+// positions moved on by their speed, and a lap's profit of the same size added
+// to the total; a repeated price query's is a plain hash-map lookup of the
+// same price.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/Paired.h"
@@ -73,14 +79,41 @@ struct Track {
     mpz_class paid;
 };
 
+// The anchor: the same places, speeds and profit, moved and paid by hand.
+struct PlainTrack {
+    static constexpr std::size_t Places = 12;
+    PlainTrack() : profit(std::string(297, '7') + "3") {
+        mpz_realloc2(paid.get_mpz_t(), 4096 * 8);
+        for (std::size_t i = 0; i < Places; ++i) positions[i] = 100.0f * static_cast<float>(i) / Places;
+    }
+
+    void Frame(float seconds) {
+        for (float& position : positions) {
+            position += 40.0f * seconds;
+            if (position >= 100.0f) {
+                position -= 100.0f;
+                paid += profit;
+            }
+        }
+        benchmark::DoNotOptimize(paid);
+    }
+
+    std::array<float, Places> positions{};
+    mpz_class profit;
+    mpz_class paid;
+};
+
 void BM_TrackFrameFullOf300DigitProfits(benchmark::State& state) {
     Track track;
+    PlainTrack plain;
     // Every unit laps a few times in the warm-up, so the kept buffers are grown.
-    bench::RunSteadyFrames(state, [&] { track.manager->Tick(track.profile, 1.0f / 60.0f); });
+    bench::RunSteadyPaired(
+        state, [&] { track.manager->Tick(track.profile, 1.0f / 60.0f); }, [&] { plain.Frame(1.0f / 60.0f); }, 0.0,
+        1);
     state.counters["places"] = static_cast<double>(track.profile.WorkingUnits.Count());
     benchmark::DoNotOptimize(track.paid);
 }
-BENCHMARK(BM_TrackFrameFullOf300DigitProfits);
+BENCHMARK(BM_TrackFrameFullOf300DigitProfits)->UseManualTime();
 
 // The price after `count` purchases asked of a fresh shop (the first query of a
 // session), beside the plain walk over every step from the base price; the
@@ -113,9 +146,12 @@ void BM_PriceRepeatedQuery(benchmark::State& state) {
     const mpz_class base = 1000;
     const auto count = static_cast<int32_t>(state.range(0));
     compounding.Compound(base, count);
-    for (auto _ : state) benchmark::DoNotOptimize(compounding.Compound(base, count));
+    const std::unordered_map<int32_t, mpz_class> plain{{count, PriceCompounding::CompoundByLoop(base, count)}};
+    bench::RunPaired(
+        state, [&] { benchmark::DoNotOptimize(&compounding.Compound(base, count)); },
+        [&] { benchmark::DoNotOptimize(&plain.at(count)); }, 0.0);
 }
-BENCHMARK(BM_PriceRepeatedQuery)->Arg(10)->Arg(10000);
+BENCHMARK(BM_PriceRepeatedQuery)->Arg(10)->Arg(10000)->UseManualTime();
 
 // The query after each purchase (count + 1), beside one compounding step on a
 // price of that size: the goal is the one step.

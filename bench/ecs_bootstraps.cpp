@@ -2,7 +2,9 @@
 // a hundred running timers, measured in time and heap allocations per frame
 // (counted at the allocator, bench/support; a steady frame that allocates fails
 // the benchmark). The skill, coach and lootbox timers run on the progression
-// rules' own timer systems.
+// rules' own timer systems. Anchors, measured in the same run: for the idle
+// frame, the same bootstraps over empty contexts (an idle frame should cost
+// nothing per entity); for the timer second, the idle frame of the same world.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/Paired.h"
 #include "ecs/bootstrap/MainBootstrap.h"
 #include "ecs/factories/CardExtensions.h"
 #include "ecs/factories/ItemExtensions.h"
@@ -94,9 +97,13 @@ std::shared_ptr<ecs::ISystem> Cleaner(TContext& context, const ecs::Matcher& des
 constexpr int64_t TimerEndsAfter = 1'000'000'000;
 
 struct World {
-    explicit World(bool withTimers) {
+    // An empty world keeps only what the bootstraps need (the game and jackpot singletons).
+    explicit World(bool withTimers, bool populated = true) {
         const int64_t timerEnd = 1'000'000 + TimerEndsAfter;
-        for (int id = 1; id <= 50; ++id) {
+        const int cards = populated ? 50 : 0;
+        const int skills = populated ? 40 : 0;
+        const int lootboxes = populated ? 20 : 0;
+        for (int id = 1; id <= cards; ++id) {
             CardSettingsVo row;
             row.Id = id;
             row.Name = "Card";
@@ -108,7 +115,7 @@ struct World {
                 card->AddCardTimerTimeLeftListener(&listener);
             }
         }
-        for (int id = 1; id <= 40; ++id) {
+        for (int id = 1; id <= skills; ++id) {
             SkillEntity* skill = SkillExtension::CreateSkill(contexts->skill(), id, 1, ESkillStrategy::DefaultLimited);
             skill->isApply(true);
             if (withTimers) {
@@ -116,7 +123,7 @@ struct World {
                 skill->AddSkillTimerTimeLeftListener(&listener);
             }
         }
-        for (int id = 1; id <= 20; ++id) {
+        for (int id = 1; id <= lootboxes; ++id) {
             LootboxSettingsVo row;
             row.Id = id;
             row.MaxAvailable = 5;
@@ -127,10 +134,11 @@ struct World {
                 lootbox->AddLootboxTimerTimeLeftListener(&listener);
             }
         }
-        for (int type = 0; type <= 7; ++type) {
+        for (int type = 0; populated && type <= 7; ++type) {
             ParameterExtensions::CreateParameter(contexts->parameter(), static_cast<EParameterType>(type), 0, 1);
         }
         for (ECurrencyType type : {ECurrencyType::Soft, ECurrencyType::Hard, ECurrencyType::Science}) {
+            if (!populated) break;
             ItemExtensions::CreateCurrency(contexts->item(), type, mpz_class(1000))->AddCurrencyAmountListener(&listener);
         }
         contexts->game().isActive(true);
@@ -226,25 +234,31 @@ struct World {
 
 void BM_BootstrapsIdleFrame(benchmark::State& state) {
     World world(false);
-    bench::RunSteadyFrames(state, [&] { world.Frame(); });
+    World empty(false, false);
+    bench::RunSteadyPaired(state, [&] { world.Frame(); }, [&] { empty.Frame(); }, 0.0);
 }
-BENCHMARK(BM_BootstrapsIdleFrame);
+BENCHMARK(BM_BootstrapsIdleFrame)->UseManualTime();
 
 // One frame in which the server clock moved: 100 timers re-announced and
-// recomputed, 100 time-left events delivered.
+// recomputed, 100 time-left events delivered; beside an idle frame of the
+// same world (its clock still).
 void BM_TimerSecondFrame(benchmark::State& state) {
     World world(true);
+    World idle(true);
     const int64_t callsBefore = world.listener.Calls;
     int64_t frames = 0;
-    bench::RunSteadyFrames(state, [&] {
-        world.clock->AdvanceSecond();
-        world.Frame();
-        ++frames;
-    });
+    bench::RunSteadyPaired(
+        state,
+        [&] {
+            world.clock->AdvanceSecond();
+            world.Frame();
+            ++frames;
+        },
+        [&] { idle.Frame(); }, 0.0);
     state.counters["events_per_frame"] =
         static_cast<double>(world.listener.Calls - callsBefore) / static_cast<double>(frames);
 }
-BENCHMARK(BM_TimerSecondFrame);
+BENCHMARK(BM_TimerSecondFrame)->UseManualTime();
 
 }  // namespace
 }  // namespace tindrel

@@ -1,9 +1,12 @@
 // An idle frame of the engine loop: 100 tick hooks in the project container and
 // 100 repeating timers on the scheduler, stepped at 60 frames a second. Reports
 // the time per frame and the heap allocations per frame (bench/support); a
-// steady frame that allocates fails the benchmark. The scheduler alone, with
-// the same timers, is the reference measured in the same run; and a scheduler
-// holding 10,000 idle timers is measured against one holding 100.
+// steady frame that allocates fails the benchmark. Anchors measured in the
+// same run: the scheduler alone with the same timers, for the whole frame; a
+// bare loop calling the same 100 tick hooks, for the frame without timers; and
+// a scheduler holding 100 idle timers, for one holding 10,000. The paced frame
+// waits for each frame on the wall clock as the executable does (its frame
+// pacer), so it finds the caches as a real frame does.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/FramePacer.h"
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/Paired.h"
 #include "platform/di/Container.h"
@@ -51,12 +55,22 @@ std::vector<tindrel::rx::Disposable> AddTimers(tindrel::rx::Scheduler& scheduler
     return timers;
 }
 
-void AddTickers(Application& app) {
-    app.Project().Container().Bind<Ticker>().FromMethod([] { return std::make_shared<Ticker>(); });
+std::vector<std::shared_ptr<Ticker>> AddTickers(Application& app) {
+    std::vector<std::shared_ptr<Ticker>> tickers;
+    for (int i = 0; i < HookCount; ++i) tickers.push_back(std::make_shared<Ticker>());
+    app.Project().Container().Bind<Ticker>().FromMethod([t = tickers[0]] { return t; });
     for (int i = 1; i < HookCount; ++i) {
-        app.Project().Container().Bind<Ticker>().WithId(i).FromMethod([] { return std::make_shared<Ticker>(); });
+        app.Project().Container().Bind<Ticker>().WithId(i).FromMethod([t = tickers[static_cast<std::size_t>(i)]] {
+            return t;
+        });
     }
     app.Project().Run();
+    return tickers;
+}
+
+// The anchor of the loop's own share: the same hooks called in a plain loop.
+void TickAll(const std::vector<std::shared_ptr<Ticker>>& tickers) {
+    for (const auto& ticker : tickers) static_cast<tindrel::di::ITickable&>(*ticker).Tick();
 }
 
 void BM_IdleApplicationStep(benchmark::State& state) {
@@ -64,26 +78,43 @@ void BM_IdleApplicationStep(benchmark::State& state) {
     AddTickers(app);
     auto timers = AddTimers(app.Scheduler());
     auto pump = app.AddPump("Pump", [] {});
-    tindrel::bench::RunSteadyFrames(state, [&] { app.Step(FrameSeconds); }, SettleFrames);
+    tindrel::rx::Scheduler scheduler;
+    auto referenceTimers = AddTimers(scheduler);
+    tindrel::bench::RunSteadyPaired(
+        state, [&] { app.Step(FrameSeconds); }, [&] { scheduler.Update(FrameSeconds, FrameSeconds); }, 0.0, 1,
+        SettleFrames);
 }
-BENCHMARK(BM_IdleApplicationStep);
+BENCHMARK(BM_IdleApplicationStep)->UseManualTime();
 
 // The loop's own share: the same frame without timers.
 void BM_IdleApplicationStepWithoutTimers(benchmark::State& state) {
     Application app;
-    AddTickers(app);
+    const auto tickers = AddTickers(app);
     auto pump = app.AddPump("Pump", [] {});
-    tindrel::bench::RunSteadyFrames(state, [&] { app.Step(FrameSeconds); }, SettleFrames);
+    tindrel::bench::RunSteadyPaired(
+        state, [&] { app.Step(FrameSeconds); }, [&] { TickAll(tickers); }, 0.0, 1, SettleFrames);
 }
-BENCHMARK(BM_IdleApplicationStepWithoutTimers);
+BENCHMARK(BM_IdleApplicationStepWithoutTimers)->UseManualTime();
 
-// Reference: the scheduler's share of the same frame.
-void BM_SchedulerUpdateOnly(benchmark::State& state) {
+// The idle frame paced at 60 frames a second, each frame given its measured
+// length, against the scheduler alone paced the same way.
+void BM_PacedIdleApplicationStep(benchmark::State& state) {
+    Application app;
+    AddTickers(app);
+    auto timers = AddTimers(app.Scheduler());
+    auto pump = app.AddPump("Pump", [] {});
     tindrel::rx::Scheduler scheduler;
-    auto timers = AddTimers(scheduler);
-    tindrel::bench::RunSteadyFrames(state, [&] { scheduler.Update(FrameSeconds, FrameSeconds); }, SettleFrames);
+    auto referenceTimers = AddTimers(scheduler);
+    for (int i = 0; i < SettleFrames; ++i) {
+        app.Step(FrameSeconds);
+        scheduler.Update(FrameSeconds, FrameSeconds);
+    }
+    tindrel::app::RealTimePacer pacer(60);
+    tindrel::bench::RunPacedPaired(
+        state, [&] { return pacer.NextFrame(); }, [&](float seconds) { app.Step(seconds); },
+        [&](float seconds) { scheduler.Update(seconds, seconds); }, 0.0);
 }
-BENCHMARK(BM_SchedulerUpdateOnly);
+BENCHMARK(BM_PacedIdleApplicationStep)->UseManualTime()->Iterations(90);
 
 // Timers far from due (a day-long cooldown, an hourly reward): `count` of them
 // beside the 100 busy timers of the frames above.

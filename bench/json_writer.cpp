@@ -1,14 +1,18 @@
 // Writing and reading a save-sized record (about a hundred nested records per
-// list) through the record field lists, beside references measured in the same
-// run: the tree library's own dump and parse, and the same tree built by hand;
-// and reading an object of very many members, beside the library's own parse.
-// The layer's cost is the ratio of a record benchmark to its reference.
+// list) through the record field lists, each beside its anchor measured in the
+// same run (paired batches, bench/support/Paired.h): a write of text beside the
+// tree library's own dump of the same tree, a write of the tree beside the
+// same tree built by hand, a read of text beside the library's own parse, a
+// read of the tree beside the same tree read by hand; and reading an object of
+// very many members, beside the library's own parse. The layer's cost is the
+// ratio; allocations are counted at the allocator.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "bench/support/Paired.h"
 #include "platform/json/JsonRecord.h"
 
 namespace {
@@ -144,77 +148,77 @@ Json HandBuilt(const Document& document) {
     return out;
 }
 
+// The same document read from the tree by hand.
+ItemUid ReadUid(const Json& node) { return {node.at("_value").get<std::int64_t>()}; }
+
+Document HandRead(const Json& tree) {
+    Document document;
+    document.Version = tree.at("__version").get<std::int32_t>();
+    for (const Json& item : tree.at("Units")) {
+        UnitState unit;
+        unit.Uid = ReadUid(item.at("Uid"));
+        unit.Type = item.at("Type").get<std::int32_t>();
+        unit.Id = item.at("Id").get<std::int32_t>();
+        unit.IsBoosted = item.at("IsBoosted").get<bool>();
+        document.Units.push_back(unit);
+    }
+    for (const Json& item : tree.at("WorkingUnits"))
+        document.WorkingUnits.push_back({ReadUid(item.at("Uid")), item.at("Progress").get<float>()});
+    for (const Json& item : tree.at("Currencies"))
+        document.Currencies.push_back({item.at("Type").get<std::int32_t>(), item.at("Value").get<std::string>()});
+    for (const Json& item : tree.at("Hangars")) document.Hangars.push_back({ReadUid(item.at("Uid"))});
+    document.Experience = tree.at("Experience").get<std::int64_t>();
+    document.Level = tree.at("Level").get<std::int32_t>();
+    document.TotalEarningSoftCurrency = tree.at("TotalEarningSoftCurrency").get<std::string>();
+    return document;
+}
+
+void ReadText(const std::string& text) {
+    Document document;
+    json::FromText(text, document);
+    benchmark::DoNotOptimize(document);
+}
+
 void BM_WriteRecordText(benchmark::State& state) {
     const Document document = MakeDocument();
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        std::string text = json::ToText(document);
-        bytes += text.size();
-        benchmark::DoNotOptimize(text);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+    const Json tree = json::ToJson(document);
+    tindrel::bench::RunPaired(
+        state, [&] { benchmark::DoNotOptimize(json::ToText(document)); },
+        [&] { benchmark::DoNotOptimize(json::Dump(tree)); }, 0.0, 1);
+    state.counters["bytes"] = static_cast<double>(json::ToText(document).size());
 }
-BENCHMARK(BM_WriteRecordText);
+BENCHMARK(BM_WriteRecordText)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_WriteRecordTree(benchmark::State& state) {
     const Document document = MakeDocument();
-    for (auto _ : state) {
-        Json tree = json::ToJson(document);
-        benchmark::DoNotOptimize(tree);
-    }
+    tindrel::bench::RunPaired(
+        state, [&] { benchmark::DoNotOptimize(json::ToJson(document)); },
+        [&] { benchmark::DoNotOptimize(HandBuilt(document)); }, 0.0, 1);
 }
-BENCHMARK(BM_WriteRecordTree);
-
-// Reference for BM_WriteRecordTree.
-void BM_ReferenceWriteTreeByHand(benchmark::State& state) {
-    const Document document = MakeDocument();
-    for (auto _ : state) {
-        Json tree = HandBuilt(document);
-        benchmark::DoNotOptimize(tree);
-    }
-}
-BENCHMARK(BM_ReferenceWriteTreeByHand);
-
-// Reference for the dump part of BM_WriteRecordText.
-void BM_ReferenceDump(benchmark::State& state) {
-    const Json tree = json::ToJson(MakeDocument());
-    for (auto _ : state) {
-        std::string text = json::Dump(tree);
-        benchmark::DoNotOptimize(text);
-    }
-}
-BENCHMARK(BM_ReferenceDump);
+BENCHMARK(BM_WriteRecordTree)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ReadRecordText(benchmark::State& state) {
     const std::string text = json::ToText(MakeDocument());
-    for (auto _ : state) {
-        Document document;
-        json::FromText(text, document);
-        benchmark::DoNotOptimize(document);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    tindrel::bench::RunPaired(
+        state,
+        [&] { ReadText(text); },
+        [&] { benchmark::DoNotOptimize(json::Parse(text)); }, 0.0, 1);
+    state.counters["bytes"] = static_cast<double>(text.size());
 }
-BENCHMARK(BM_ReadRecordText);
+BENCHMARK(BM_ReadRecordText)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ReadRecordTree(benchmark::State& state) {
     const Json tree = json::ToJson(MakeDocument());
-    for (auto _ : state) {
-        Document document;
-        json::FromJson(tree, document);
-        benchmark::DoNotOptimize(document);
-    }
+    tindrel::bench::RunPaired(
+        state,
+        [&] {
+            Document document;
+            json::FromJson(tree, document);
+            benchmark::DoNotOptimize(document);
+        },
+        [&] { benchmark::DoNotOptimize(HandRead(tree)); }, 0.0, 1);
 }
-BENCHMARK(BM_ReadRecordTree);
-
-// Reference for the parse part of BM_ReadRecordText.
-void BM_ReferenceParse(benchmark::State& state) {
-    const std::string text = json::ToText(MakeDocument());
-    for (auto _ : state) {
-        Json tree = json::Parse(text);
-        benchmark::DoNotOptimize(tree);
-    }
-}
-BENCHMARK(BM_ReferenceParse);
+BENCHMARK(BM_ReadRecordTree)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // An object of `count` members no record lists, then one the record does.
 std::string WideObject(std::int64_t count) {
@@ -224,28 +228,20 @@ std::string WideObject(std::int64_t count) {
 }
 
 // Reading an object of many members: the time per member must stay flat as the
-// count grows (the reported complexity is O(N)).
+// count grows (the reported complexity is O(N)), beside the tree library's
+// parse into its sorted (unordered-member) tree, which keeps no member order.
 void BM_ReadWideObject(benchmark::State& state) {
     const std::string text = WideObject(state.range(0));
-    for (auto _ : state) {
-        Document document;
-        json::FromText(text, document);
-        benchmark::DoNotOptimize(document);
-    }
+    tindrel::bench::RunPaired(
+        state,
+        [&] { ReadText(text); },
+        [&] { benchmark::DoNotOptimize(nlohmann::json::parse(text)); }, 0.0, 1);
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ReadWideObject)->RangeMultiplier(4)->Range(10'000, 160'000)->Complexity(benchmark::oN);
-
-// Reference for BM_ReadWideObject: the tree library's parse into its sorted
-// (unordered-member) tree, which keeps no member order.
-void BM_ReferenceParseWideObject(benchmark::State& state) {
-    const std::string text = WideObject(state.range(0));
-    for (auto _ : state) {
-        nlohmann::json tree = nlohmann::json::parse(text);
-        benchmark::DoNotOptimize(tree);
-    }
-    state.SetComplexityN(state.range(0));
-}
-BENCHMARK(BM_ReferenceParseWideObject)->RangeMultiplier(4)->Range(10'000, 160'000)->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_ReadWideObject)
+    ->RangeMultiplier(4)
+    ->Range(10'000, 160'000)
+    ->UseManualTime()
+    ->Complexity(benchmark::oN);
 
 }  // namespace

@@ -2,7 +2,11 @@
 // nodes (the demo screen with its list filled by rows), with the heap
 // allocations per frame counted at the allocator (goal: none once warm), and,
 // with the window built, a whole frame drawn offscreen by the SDL back end, as
-// a ratio to a frame of a 10-node screen.
+// a ratio to a frame of a 10-node screen measured in the same run.
+// The draw list's anchor is the plain walk every draw list must make: the same
+// tree depth first, each active node placed and its screen corners written
+// into one command, with no widgets read. It is measured warm (storage kept)
+// and cold (a new list each time, against the walk into a new vector).
 
 #include <benchmark/benchmark.h>
 
@@ -10,11 +14,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/Paired.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/scene/Canvas.h"
 #include "platform/ui/scene/Node.h"
+#include "platform/ui/scene/Placement.h"
 #include "platform/ui/scene/UiScene.h"
 #include "platform/ui/screens/ScreenLibrary.h"
 #include "platform/ui/widgets/LayoutGroup.h"
@@ -68,44 +75,94 @@ void Report(benchmark::State& state, const Screen& screen) {
     state.counters["commands"] = static_cast<double>(screen.drawList.Commands().size());
 }
 
+// The anchor: every active node of the tree placed, its corners on screen.
+void PlainWalk(const ui::Node& node, const ui::Placement& placement, const ui::Canvas& canvas,
+               std::vector<render::DrawCommand>& out) {
+    if (!node.ActiveSelf()) return;
+    render::DrawCommand command;
+    command.Source = &node;
+    const ui::Rect& local = placement.LocalRect;
+    const ui::Vector2 corners[4] = {local.Min(), {local.x, local.y + local.height}, local.Max(),
+                                    {local.x + local.width, local.y}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const ui::Vector2 world = placement.World.Apply(corners[i]);
+        command.Corners[i] = canvas.WorldToScreenPoint({world.x, world.y, 0.0f});
+    }
+    out.push_back(command);
+    for (const auto& child : node.Children()) PlainWalk(*child, child->PlaceUnder(placement), canvas, out);
+}
+
+void PlainWalk(const Screen& screen, std::vector<render::DrawCommand>& out) {
+    out.clear();
+    PlainWalk(*screen.root, screen.root->Place(), *screen.root->GetComponent<ui::Canvas>(), out);
+    benchmark::DoNotOptimize(out.data());
+}
+
 void BM_DrawListScreen1000(benchmark::State& state) {
     Screen screen(LargeRows, true);
-    tindrel::bench::RunSteadyFrames(
+    std::vector<render::DrawCommand> plain;
+    tindrel::bench::RunSteadyPaired(
         state,
         [&] {
             screen.Build();
             benchmark::DoNotOptimize(screen.drawList.Commands().data());
         },
-        WarmFrames);
+        [&] { PlainWalk(screen, plain); }, 0.0, 1, WarmFrames);
     Report(state, screen);
 }
-BENCHMARK(BM_DrawListScreen1000);
+BENCHMARK(BM_DrawListScreen1000)->UseManualTime();
+
+// The first frame of a list: its storage grows from nothing.
+void BM_DrawListScreen1000Cold(benchmark::State& state) {
+    Screen screen(LargeRows, true);
+    tindrel::bench::RunPaired(
+        state,
+        [&] {
+            render::DrawList fresh;
+            fresh.Build(screen.scene, screen.sprites, screen.fonts, {Width, Height});
+            benchmark::DoNotOptimize(fresh.Commands().data());
+        },
+        [&] {
+            std::vector<render::DrawCommand> plain;
+            PlainWalk(screen, plain);
+        },
+        0.0, 1);
+    screen.Build();
+    Report(state, screen);
+}
+BENCHMARK(BM_DrawListScreen1000Cold)->UseManualTime();
 
 #ifdef TINDREL_WITH_SDL
 // A whole frame: the draw list built and drawn into an offscreen image.
-void RendererFrame(benchmark::State& state, int rows, bool framed) {
-    Screen screen(rows, framed);
-    render::SdlImageTarget target(static_cast<int>(Width), static_cast<int>(Height));
-    render::SdlRenderer renderer(target.Renderer());
-    auto frame = [&] {
+struct RendererFrame {
+    RendererFrame(int rows, bool framed)
+        : screen(rows, framed),
+          target(static_cast<int>(Width), static_cast<int>(Height)),
+          renderer(target.Renderer()) {}
+
+    void operator()() {
         screen.Build();
         renderer.DrawFrame(screen.drawList);
-    };
-    // SDL's renderer allocates inside a frame, so this frame is timed and its
-    // allocations reported, not held to none.
-    for (int i = 0; i < WarmFrames; ++i) frame();
-    const int64_t before = tindrel::bench::Allocations().Calls;
-    for (auto _ : state) frame();
-    state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(tindrel::bench::Allocations().Calls - before), benchmark::Counter::kAvgIterations);
-    Report(state, screen);
+    }
+
+    Screen screen;
+    render::SdlImageTarget target;
+    render::SdlRenderer renderer;
+};
+
+// SDL's renderer allocates inside a frame, so this frame's allocations are
+// reported (allocs), not held to none.
+void BM_RendererFrameScreen1000(benchmark::State& state) {
+    RendererFrame large(LargeRows, true);
+    RendererFrame small(3, false);
+    for (int i = 0; i < WarmFrames; ++i) {
+        large();
+        small();
+    }
+    tindrel::bench::RunPaired(state, [&] { large(); }, [&] { small(); }, 0.0, 1);
+    Report(state, large.screen);
 }
-
-void BM_RendererFrameScreen1000(benchmark::State& state) { RendererFrame(state, LargeRows, true); }
-BENCHMARK(BM_RendererFrameScreen1000)->Unit(benchmark::kMillisecond);
-
-void BM_RendererFrameScreen10(benchmark::State& state) { RendererFrame(state, 3, false); }
-BENCHMARK(BM_RendererFrameScreen10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RendererFrameScreen1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The UI scene graph under load: building a screen of about 1,000 nodes, and
 // raycasting a pointer through it as every pointer event does. Reports the
 // heap allocations per raycast and per pointer frame, counted at the allocator;
-// the goal is none once warm. A screen of
-// 10 nodes, raycast in the same run, is the reference for the ratio.
+// the goal is none once warm. Anchors, measured in the same run: for the
+// build, the same tree of plain structs (a name, a rect and the children, one
+// allocation per node and name as the scene's); for the raycast and the drag
+// frame, the same on a screen of 12 nodes.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/Paired.h"
 #include "platform/ui/input/EventSystem.h"
 #include "platform/ui/input/GraphicRaycaster.h"
 #include "platform/ui/scene/Canvas.h"
@@ -105,66 +108,113 @@ std::size_t CountNodes(const Node& node) {
     return count;
 }
 
-void ReportAllocations(benchmark::State& state, int64_t before, const char* name) {
-    const int64_t allocations = tindrel::bench::Allocations().Calls - before;
-    state.counters[name] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    if (allocations != 0) state.SkipWithError("a warm raycast allocated");
-}
-
 // 1 + 5 * (3 + 25 * 8) = 1,016 nodes.
 constexpr int LargePanels = 5;
 constexpr int LargeRows = 25;
 
+// The build's anchor: a tree of the same shape and names, of plain structs.
+struct PlainNode {
+    std::string Name;
+    float Rect[4] = {};
+    std::vector<std::unique_ptr<PlainNode>> Children;
+
+    PlainNode& Add(std::string name) {
+        Children.push_back(std::make_unique<PlainNode>());
+        Children.back()->Name = std::move(name);
+        return *Children.back();
+    }
+};
+
+std::unique_ptr<PlainNode> PlainScreen(int panels, int rows) {
+    auto root = std::make_unique<PlainNode>();
+    root->Name = "Canvas";
+    for (int p = 0; p < panels; ++p) {
+        PlainNode& content = root->Add("Panel" + std::to_string(p)).Add("Viewport").Add("Content");
+        for (int r = 0; r < rows; ++r) {
+            PlainNode& row = content.Add("Row" + std::to_string(r));
+            row.Add("Icon");
+            row.Add("Title");
+            row.Add("Subtitle");
+            row.Add("Buy").Add("Label");
+            row.Add("Badge").Add("Glow");
+        }
+    }
+    return root;
+}
+
+std::size_t CountPlain(const PlainNode& node) {
+    std::size_t count = 1;
+    for (const auto& child : node.Children) count += CountPlain(*child);
+    return count;
+}
+
 void BM_BuildScreen1000(benchmark::State& state) {
     std::size_t nodes = 0;
-    for (auto _ : state) {
-        Screen screen(LargePanels, LargeRows);
-        nodes = CountNodes(*screen.Root);
-        benchmark::DoNotOptimize(screen.Root.get());
-    }
+    std::size_t plainNodes = 0;
+    tindrel::bench::RunPaired(
+        state,
+        [&] {
+            Screen screen(LargePanels, LargeRows);
+            nodes = CountNodes(*screen.Root);
+            benchmark::DoNotOptimize(screen.Root.get());
+        },
+        [&] {
+            auto plain = PlainScreen(LargePanels, LargeRows);
+            plainNodes = CountPlain(*plain);
+            benchmark::DoNotOptimize(plain.get());
+        },
+        0.0, 1);
     state.counters["nodes"] = static_cast<double>(nodes);
+    state.counters["plain_nodes"] = static_cast<double>(plainNodes);
 }
-BENCHMARK(BM_BuildScreen1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildScreen1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void RaycastThrough(benchmark::State& state, int panels, int rows) {
-    Screen screen(panels, rows);
-    PointerEventData pointer;
-    pointer.Position = {ScreenWidth * 0.5f, ScreenHeight * 0.75f};
-    std::vector<RaycastResult> results;
-    for (int i = 0; i < WarmFrames; ++i) screen.Events.RaycastAll(pointer, results);
+struct Raycast {
+    Raycast(int panels, int rows) : screen(panels, rows) { pointer.Position = {ScreenWidth * 0.5f, ScreenHeight * 0.75f}; }
 
-    const int64_t before = tindrel::bench::Allocations().Calls;
-    for (auto _ : state) {
+    void operator()() {
         screen.Events.RaycastAll(pointer, results);
         benchmark::DoNotOptimize(results.data());
     }
-    ReportAllocations(state, before, "allocs_per_raycast");
-    state.counters["nodes"] = static_cast<double>(CountNodes(*screen.Root));
-    state.counters["hits"] = static_cast<double>(results.size());
+
+    Screen screen;
+    PointerEventData pointer;
+    std::vector<RaycastResult> results;
+};
+
+// Against the same raycast on 1 + 1 * (3 + 1 * 8) = 12 nodes.
+void BM_RaycastScreen1000(benchmark::State& state) {
+    Raycast large(LargePanels, LargeRows);
+    Raycast small(1, 1);
+    tindrel::bench::RunSteadyPaired(state, large, small, 0.0, 16, WarmFrames);
+    state.counters["nodes"] = static_cast<double>(CountNodes(*large.screen.Root));
+    state.counters["hits"] = static_cast<double>(large.results.size());
 }
-
-void BM_RaycastScreen1000(benchmark::State& state) { RaycastThrough(state, LargePanels, LargeRows); }
-BENCHMARK(BM_RaycastScreen1000);
-
-// Reference: 1 + 1 * (3 + 1 * 8) = 12 nodes.
-void BM_RaycastScreen10(benchmark::State& state) { RaycastThrough(state, 1, 1); }
-BENCHMARK(BM_RaycastScreen10);
+BENCHMARK(BM_RaycastScreen1000)->UseManualTime();
 
 // One frame of a finger dragging a list: the layouts rebuilt, the pointer
 // moved (raycast, hover, drag delivery scrolling the list).
-void BM_DragFrameScreen1000(benchmark::State& state) {
-    Screen screen(LargePanels, LargeRows);
-    const Vector2 start{ScreenWidth * 0.5f, ScreenHeight * 0.5f};
-    screen.Events.PointerDown(0, start);
-    float offset = 0.0f;
-    auto frame = [&] {
+struct Drag {
+    Drag(int panels, int rows) : screen(panels, rows) { screen.Events.PointerDown(0, start); }
+
+    void operator()() {
         // Back and forth over 200 pixels, so the list keeps scrolling within its bounds.
         offset = offset >= 200.0f ? -200.0f : offset + 2.0f;
         RebuildLayouts(*screen.Root);
         screen.Events.PointerMove(0, {start.x, start.y + (offset < 0.0f ? -offset : offset)});
-    };
-    tindrel::bench::RunSteadyFrames(state, frame, WarmFrames * 4);
+    }
+
+    Screen screen;
+    Vector2 start{ScreenWidth * 0.5f, ScreenHeight * 0.5f};
+    float offset = 0.0f;
+};
+
+// Against the same frame on the 12-node screen.
+void BM_DragFrameScreen1000(benchmark::State& state) {
+    Drag large(LargePanels, LargeRows);
+    Drag small(1, 1);
+    tindrel::bench::RunSteadyPaired(state, large, small, 0.0, 1, WarmFrames * 4);
 }
-BENCHMARK(BM_DragFrameScreen1000);
+BENCHMARK(BM_DragFrameScreen1000)->UseManualTime();
 
 }  // namespace

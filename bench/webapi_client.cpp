@@ -1,6 +1,8 @@
 // Reply encoding and decoding, each beside an anchor measured in the same run:
-// a plain parse and dump of the same text by the tree library (its sorted
-// tree, no records); and the unprocessed-request queue.
+// a write beside the tree library's plain dump of the same document (a tree
+// built beforehand), a read beside its plain parse of the same text (its
+// sorted tree, no records); and the unprocessed-request queue, beside the
+// plain store of the text it keeps.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -29,16 +31,12 @@ ApplicationSettingsReply SettingsWith22Configs() {
     return reply;
 }
 
-void PlainParseAndDump(const std::string& text) {
-    std::string again = nlohmann::json::parse(text).dump();
-    benchmark::DoNotOptimize(again);
-}
-
 void BM_EncodeSettingsReply(benchmark::State& state) {
     ApplicationSettingsReply reply = SettingsWith22Configs();
-    const std::string text = json::ToText(reply);
+    const nlohmann::json tree = nlohmann::json::parse(json::ToText(reply));
     bench::RunPaired(
-        state, [&] { benchmark::DoNotOptimize(json::ToText(reply)); }, [&] { PlainParseAndDump(text); }, 0.0, 4);
+        state, [&] { benchmark::DoNotOptimize(json::ToText(reply)); },
+        [&] { benchmark::DoNotOptimize(tree.dump()); }, 0.0, 4);
 }
 BENCHMARK(BM_EncodeSettingsReply)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -51,24 +49,31 @@ void BM_DecodeSettingsReply(benchmark::State& state) {
             json::FromText(text, reply);
             benchmark::DoNotOptimize(reply);
         },
-        [&] { PlainParseAndDump(text); }, 0.0, 4);
+        [&] { benchmark::DoNotOptimize(nlohmann::json::parse(text)); }, 0.0, 4);
 }
 BENCHMARK(BM_DecodeSettingsReply)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // One enqueue into a queue already holding 1,000 entries (the whole queue is
-// stored on each change).
+// stored on each change), beside storing the queue's text as it stands.
 void BM_EnqueueInto1000(benchmark::State& state) {
     core::Log::SetMinimumLevel(core::LogLevel::Error);  // one notice per enqueue otherwise
     prefs::MemoryPlayerPrefs prefs;
     WebUnprocessedRequest queue(prefs, 2000);
     for (int i = 0; i < 1000; ++i) queue.UnprocessedRequest(RequestType::TaskComplete, R"({"Token":"","Key":"merge10"})");
-    for (auto _ : state) {
-        queue.UnprocessedRequest(RequestType::TaskComplete, R"({"Token":"","Key":"merge10"})");
-        state.PauseTiming();
-        queue.RemoveRequest(queue.GetUnprocessedRequests().back().Id);
-        state.ResumeTiming();
-    }
+    const std::string stored = prefs.GetString(WebUnprocessedRequest::UnprocessedKey);
+    prefs::MemoryPlayerPrefs plain;
+    bench::RunPaired(
+        state,
+        [&] {
+            queue.UnprocessedRequest(RequestType::TaskComplete, R"({"Token":"","Key":"merge10"})");
+            queue.RemoveRequest(queue.GetUnprocessedRequests().back().Id);
+        },
+        [&] {
+            plain.SetString(WebUnprocessedRequest::UnprocessedKey, stored);
+            plain.SetString(WebUnprocessedRequest::UnprocessedKey, stored);
+        },
+        0.0, 1);
 }
-BENCHMARK(BM_EnqueueInto1000);
+BENCHMARK(BM_EnqueueInto1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -30,8 +30,10 @@ bool AllocationsCounted();
 inline constexpr int64_t QuietFrames = 600;
 inline constexpr int64_t MaxWarmupFrames = 200'000;
 
+// Runs `frame` until the process has stopped allocating, by the rule above;
+// returns the frames it took.
 template <class Frame>
-void RunSteadyFrames(benchmark::State& state, Frame&& frame, int64_t minWarmupFrames = 600) {
+int64_t WarmUntilQuiet(Frame&& frame, int64_t minWarmupFrames = 600) {
     int64_t warmup = 0;
     int64_t quiet = 0;
     while (warmup < MaxWarmupFrames && (warmup < minWarmupFrames || quiet < QuietFrames)) {
@@ -40,6 +42,12 @@ void RunSteadyFrames(benchmark::State& state, Frame&& frame, int64_t minWarmupFr
         ++warmup;
         quiet = Allocations().Calls == before ? quiet + 1 : 0;
     }
+    return warmup;
+}
+
+template <class Frame>
+void RunSteadyFrames(benchmark::State& state, Frame&& frame, int64_t minWarmupFrames = 600) {
+    const int64_t warmup = WarmUntilQuiet(frame, minWarmupFrames);
     if (!AllocationsCounted()) state.SetLabel("allocations not counted (sanitizer build)");
     const AllocationTotals before = Allocations();
     for (auto _ : state) frame();

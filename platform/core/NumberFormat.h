@@ -38,6 +38,16 @@ std::string FormatFloat(float value, std::string_view format, const Culture& cul
 std::string FormatDecimalDigits(std::string_view digits, std::string_view format,
                                 const Culture& culture = Culture::Invariant());
 
+// The same texts appended to `out`. A refused format throws before anything is
+// written, so `out` is left as it was. Allocation-free once `out` has room.
+void AppendInt64(std::string& out, int64_t value, std::string_view format, const Culture& culture = Culture::Invariant());
+void AppendUInt64(std::string& out, uint64_t value, std::string_view format,
+                  const Culture& culture = Culture::Invariant());
+void AppendDouble(std::string& out, double value, std::string_view format, const Culture& culture = Culture::Invariant());
+void AppendFloat(std::string& out, float value, std::string_view format, const Culture& culture = Culture::Invariant());
+void AppendDecimalDigits(std::string& out, std::string_view digits, std::string_view format,
+                         const Culture& culture = Culture::Invariant());
+
 // True when `text` is an optional '-' followed by one or more decimal digits.
 bool IsDecimalDigits(std::string_view text);
 

@@ -58,8 +58,8 @@ void DrawList::Walk(const ui::Node& node, const ui::Placement& placement, const 
     const ui::Mask* mask = nullptr;
     for (const auto& component : node.Components()) {
         if (!component->Enabled()) continue;
-        if (auto* group = dynamic_cast<const ui::CanvasGroup*>(component.get())) alpha *= group->Alpha();
-        if (auto* found = dynamic_cast<const ui::Mask*>(component.get())) mask = found;
+        if (auto* group = ui::ComponentAs<ui::CanvasGroup>(component.get())) alpha *= group->Alpha();
+        if (auto* found = ui::ComponentAs<ui::Mask>(component.get())) mask = found;
     }
     // Alpha only multiplies downwards: nothing below a faded-out group shows.
     if (alpha <= 0.0f) return;
@@ -80,7 +80,7 @@ void DrawList::Walk(const ui::Node& node, const ui::Placement& placement, const 
 
     for (const auto& component : node.Components()) {
         if (!component->Enabled() || !drawsOwn) continue;
-        if (auto* image = dynamic_cast<const ui::Image*>(component.get())) {
+        if (auto* image = ui::ComponentAs<ui::Image>(component.get())) {
             DrawCommand shape = base;
             shape.Tint = Faded(image->TintColor, alpha);
             if (shape.Tint.a <= 0.0f) continue;
@@ -103,7 +103,7 @@ void DrawList::Walk(const ui::Node& node, const ui::Placement& placement, const 
                 AddText(base, shape.Art->Label, _fonts->Get(""), side * LabelShare, ui::Alignment::MiddleCenter,
                         color);
             }
-        } else if (auto* text = dynamic_cast<const ui::Text*>(component.get())) {
+        } else if (auto* text = ui::ComponentAs<ui::Text>(component.get())) {
             if (text->Value.empty()) continue;
             AddText(base, text->Value, _fonts->Get(text->Font), static_cast<float>(text->FontSize) * pixelScale,
                     text->Align, Faded(text->TintColor, alpha));

@@ -13,7 +13,7 @@ template <class F>
 void ForEachGroup(const Node& node, F&& visit) {
     for (const Node* at = &node; at != nullptr; at = at->Parent()) {
         for (const auto& component : at->Components()) {
-            if (auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group != nullptr && group->Enabled()) {
+            if (auto* group = ComponentAs<CanvasGroup>(component.get()); group != nullptr && group->Enabled()) {
                 if (!visit(*group)) return;
             }
         }

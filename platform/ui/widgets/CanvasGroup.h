@@ -11,6 +11,9 @@ class Node;
 // does so for everything below it.
 class CanvasGroup final : public Component {
 public:
+    static constexpr ComponentKind KindOf = ComponentKind::CanvasGroup;
+    CanvasGroup() : Component(KindOf) {}
+
     bool Interactable = true;
     bool BlocksRaycasts = true;
 

@@ -13,7 +13,7 @@ public:
     bool RaycastTarget = true;
 
 protected:
-    Graphic() = default;
+    explicit Graphic(ComponentKind kind) : Component(kind) {}
 };
 
 }  // namespace tindrel::ui

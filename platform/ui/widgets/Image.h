@@ -16,6 +16,9 @@ enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 
 // counter-clockwise from the bottom-left), clockwise or not.
 class Image final : public Graphic {
 public:
+    static constexpr ComponentKind KindOf = ComponentKind::Image;
+    Image() : Graphic(KindOf) {}
+
     // A name in the sprite catalogue; empty draws a plain rect of the colour.
     std::string Sprite;
     ImageType Type = ImageType::Simple;

@@ -9,7 +9,7 @@ namespace {
 
 bool IsViewportOf(const Node& holder, const Node& node) {
     for (const auto& component : holder.Components()) {
-        if (auto* scroll = dynamic_cast<const ScrollRect*>(component.get()); scroll != nullptr && scroll->Enabled()) {
+        if (auto* scroll = ComponentAs<ScrollRect>(component.get()); scroll != nullptr && scroll->Enabled()) {
             if (&scroll->ViewportNode() == &node) return true;
         }
     }

@@ -9,6 +9,9 @@ class Node;
 // Clips the node's children to its rect, for drawing and for the pointer.
 class Mask final : public Component {
 public:
+    static constexpr ComponentKind KindOf = ComponentKind::Mask;
+    Mask() : Component(KindOf) {}
+
     // Whether the mask's own graphic is drawn too.
     bool ShowMaskGraphic = true;
 };

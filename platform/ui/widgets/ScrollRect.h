@@ -18,6 +18,9 @@ class Node;
 // the viewport sits at the left and the top.
 class ScrollRect final : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
+    static constexpr ComponentKind KindOf = ComponentKind::ScrollRect;
+    ScrollRect() : Component(KindOf) {}
+
     std::weak_ptr<Node> Content;
     std::weak_ptr<Node> Viewport;
     bool Horizontal = false;

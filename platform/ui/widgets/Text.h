@@ -15,7 +15,8 @@ enum class TextLocalization { None = 0, Static = 1, Dynamic = 2 };
 // A line or block of text in the node's rect, wrapped to its width when drawn.
 class Text final : public Graphic {
 public:
-    Text() {
+    static constexpr ComponentKind KindOf = ComponentKind::Text;
+    Text() : Graphic(KindOf) {
         TintColor = Color::Black();
         RaycastTarget = false;
     }

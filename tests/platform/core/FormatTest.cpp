@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
@@ -191,4 +194,80 @@ TEST(Format, TotalHoursCountdownFromSpanParts) {
     const TimeSpan span = TimeSpan::FromSeconds(((1 * 24 + 2) * 60 + 3) * 60 + 4);
     EXPECT_EQ(Format("{0:00}:{1:00}:{2:00}", {span.Days() * 24 + span.Hours(), span.Minutes(), span.Seconds()}),
               "26:03:04");
+}
+
+TEST(Format, WritingIntoAKeptBufferGivesTheSameTextAndReplacesWhatItHeld) {
+    const std::vector<Row> rows = {
+        {"plain", {}, "plain"},
+        {"{0:00}:{1:00}:{2:00}", {26, 3, 4}, "26:03:04"},
+        {"{0} ({1})", {"Something went wrong", -1}, "Something went wrong (-1)"},
+        {"{0:#,#}", {FormatArg::Integer("123456789012345678901234567890")}, "123,456,789,012,345,678,901,234,567,890"},
+        {"{0:N2}", {1234.5}, "1,234.50"},
+        {"<b>{0:F0}</b>", {1.0f / 0.016f}, "<b>62</b>"},
+        {"({0}{1})", {12.5f, "% of the pool"}, "(12.5% of the pool)"},
+        {"{0:F3}", {1e20}, "100000000000000000000.000"},
+        {"x {5} y", {1}, "x  y"},
+        {"{0:D2}", {1.5}, ""},
+    };
+    std::string out = "text left from the call before, longer than any of these";
+    for (const auto& row : rows) {
+        LogCapture capture;
+        FormatTo(out, row.Format, row.Args);
+        EXPECT_EQ(out, row.Expected) << row.Format;
+        EXPECT_EQ(out, Format(row.Format, row.Args)) << row.Format;
+    }
+    FormatTo(out, "{0:N0} {1}", {1234567, "left"}, Spaced());
+    EXPECT_EQ(out, "1 234 567 left");
+}
+
+TEST(Format, BorrowedArgumentsGiveTheTextsOfOwnedOnes) {
+    const std::string longText = "a text too long to be kept inside the string itself";
+    const std::string_view view = "viewed";
+    const char* none = nullptr;
+    const int64_t min64 = std::numeric_limits<int64_t>::min();
+    const uint64_t max64 = std::numeric_limits<uint64_t>::max();
+    const FormatArg digits = FormatArg::Integer("-98765432109876543210");
+    EXPECT_EQ(Format("{0}|{1}|{2}|{3}|{4}", {longText, view, none, 'c', true}),
+              Format("{0}|{1}|{2}|{3}|{4}", std::vector<FormatArg>{longText, view, none, 'c', true}));
+    EXPECT_EQ(Format("{0:N0}|{1}|{2:F2}|{3}|{4:#,#}", {min64, max64, 2.675, 0.15f * 100.0f, digits}),
+              "-9,223,372,036,854,775,808|18446744073709551615|2.67|15|-98,765,432,109,876,543,210");
+    EXPECT_EQ(Format("{0}", {std::string("a temporary that lives for the whole call")}),
+              "a temporary that lives for the whole call");
+}
+
+TEST(Format, AnArgumentMayBorrowFromTheBufferBeingWritten) {
+    std::string out = "a label long enough to live outside the string";
+    FormatTo(out, "{0} / {0}", {out});
+    EXPECT_EQ(out, "a label long enough to live outside the string / a label long enough to live outside the string");
+}
+
+// A sink that formats each line it is given, as a console view of the log would.
+class FormattingSink final : public ILogSink {
+public:
+    void Write(const LogRecord& record) override { Lines.push_back(Format("<{0}> {1:00}", {record.Text, 7})); }
+    std::vector<std::string> Lines;
+};
+
+TEST(Format, ALogSinkThatFormatsLeavesTheTextBeingFormattedWhole) {
+    auto sink = std::make_shared<FormattingSink>();
+    const int id = Log::AddSink(sink);
+    LogCapture capture;
+    const std::string text = Format("before {9} after {0}, {1:00}", {"the first argument", 3});
+    Log::RemoveSink(id);
+    EXPECT_EQ(text, "before  after the first argument, 03");
+    ASSERT_EQ(sink->Lines.size(), 1u);
+    EXPECT_EQ(sink->Lines[0].rfind("<[Format] Placeholder index 9", 0), 0u) << sink->Lines[0];
+    EXPECT_EQ(sink->Lines[0].substr(sink->Lines[0].size() - 3), " 07") << sink->Lines[0];
+}
+
+TEST(Format, ATextFullOfBadPlaceholdersLogsTheFirstAndCountsTheRest) {
+    std::string format;
+    for (int i = 0; i < 1000; ++i) format += "{x}";
+    format += " {0} }";
+    LogCapture capture;
+    EXPECT_EQ(Format(format, {"kept"}), " kept ");
+    const auto lines = capture.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("[Format] Bad placeholder at 0 in \"{x}{x}", 0), 0u) << lines[0].substr(0, 80);
+    EXPECT_EQ(lines[1].rfind("[Format] 1000 more bad placeholders in \"{x}{x}", 0), 0u) << lines[1].substr(0, 80);
 }
