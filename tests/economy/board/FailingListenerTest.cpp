@@ -14,12 +14,14 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/board/AdditionalHangarsCountService.h"
 #include "economy/board/DragResolver.h"
 #include "economy/boxes/BoxsService.h"
 #include "economy/currencies/CurrenciesService.h"
 #include "economy/rewards/LevelUpRewardService.h"
 #include "economy/shop/PurchaseManager.h"
 #include "economy/shop/ShopService.h"
+#include "ecs/generated/Parameter/ParameterEntity.h"
 #include "foundation/content/ContentLoader.h"
 #include "foundation/content/economy/ItemsDatabase.h"
 #include "foundation/content/economy/LevelsDatabase.h"
@@ -32,6 +34,7 @@
 #include "foundation/signals/SignalHangarItemAdd.h"
 #include "foundation/signals/SignalHangarItemRemove.h"
 #include "foundation/signals/SignalHangarItemRemoved.h"
+#include "foundation/signals/SignalHangarRemoved.h"
 #include "foundation/signals/SignalLevelUp.h"
 #include "foundation/signals/SignalMergeUnit.h"
 #include "foundation/signals/SignalNewUnitLevel.h"
@@ -159,6 +162,29 @@ TEST(FailingListenerTest, ABoardOrLevelSignalListenerThatThrowsLeavesTheMergeAnd
 
         EXPECT_GT(play.Thrown, 0) << "the failing listener was heard";
         EXPECT_TRUE(log.Contains("[SignalBus] A handler of " + std::string(c.signal) + " failed: a failing listener"));
+    }
+}
+
+// The board shrinking to fewer extra slots: free slots go and the items behind
+// them move forward, whichever listener of the removal fails.
+TEST(FailingListenerTest, AListenerThatThrowsLeavesTheShrinkingBoardWhole) {
+    for (void (*fail)(Play&) : {FailOn<SignalHangarRemoved>, FailOn<SignalHangarItemAdd>}) {
+        core::LogCapture log;
+        Play play;
+        fail(play);
+        EconomyWorld& world = play.World;
+        world.InitializeServices();
+        world.AddEmptyHangars(8);
+        std::vector<std::shared_ptr<Unit>> units(8);
+        for (int slot : {0, 1, 3, 4, 5, 6}) units[slot] = world.PlaceUnit(1, slot);
+
+        world.Parameter(EParameterType::AdditionalHangars).ReplaceAdd(BigDecimal(0));
+        ASSERT_NO_THROW(world.additionalHangars->SetAdditionalHangars(0));
+
+        ASSERT_EQ(world.profile->Hangars.size(), 6u);
+        EXPECT_EQ(world.UnitAt(2), units[6]);
+        EXPECT_FALSE(world.additionalHangars->IsWaiting());
+        EXPECT_GT(play.Thrown, 0);
     }
 }
 
