@@ -3,13 +3,20 @@
 #include <algorithm>
 #include <utility>
 
-#include "ecs/generated/Contexts.h"
 #include "economy/board/HangarsManager.h"
+#include "economy/signals/SubscribeTotal.h"
+#include "ecs/generated/Contexts.h"
 #include "ecs/generated/ContextsExtensions.h"
 #include "ecs/generated/Parameter/ParameterContext.h"
 #include "foundation/signals/SignalHangarItemRemoved.h"
 
 namespace tindrel {
+
+namespace {
+
+constexpr const char* Tag = "AdditionalHangarsCountService";
+
+}  // namespace
 
 AdditionalHangarsCountService::AdditionalHangarsCountService(std::shared_ptr<di::SignalBus> signalBus,
                                                              std::shared_ptr<Contexts> contexts,
@@ -71,7 +78,8 @@ void AdditionalHangarsCountService::CheckNeedHangar(int32_t extra) {
     if (count > target) {
         if (!_deletingHanagrs) {
             _deletingHanagrs = true;
-            _waitSubscription = _signalBus->Subscribe<SignalHangarItemRemoved>([this] { OnDeletedExcessHangars(); });
+            _waitSubscription =
+                SubscribeTotal<SignalHangarItemRemoved>(*_signalBus, Tag, [this] { OnDeletedExcessHangars(); });
         }
         return;
     }

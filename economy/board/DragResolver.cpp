@@ -73,23 +73,25 @@ void DragResolver::ResolveDrag(const std::shared_ptr<Unit>& dragged, const std::
     Merge(dragged, target, source, targetIndex);
 }
 
+// The signals come while the merge is under way (the level-up among them), so
+// they are fired guarded: a listener that fails does not leave it half done.
 void DragResolver::Merge(const std::shared_ptr<Unit>& dragged, const std::shared_ptr<Unit>& target, int32_t source,
                          int32_t targetIndex) {
     const int64_t experience = _unitExperienceDatabase->GetExperience(dragged->Model->Level);
-    _signalBus->Fire(SignalAddExperience(experience));
+    _signalBus->FireGuarded(SignalAddExperience(experience));
 
     auto unit = _upgradeManager->UpgradeItem(*_profile, dragged, target);
-    _signalBus->Fire(SignalGetUnit(unit->Model->Level));
+    _signalBus->FireGuarded(SignalGetUnit(unit->Model->Level));
 
     _hangarsManager->Occupy(*_profile, targetIndex, unit, HangarItemAddType::Merge);
     _hangarsManager->SetFree(*_profile, source);
 
     if (_profile->MaxUnitLevel < unit->Model->Level) {
         _profile->MaxUnitLevel = unit->Model->Level;
-        _signalBus->Fire(SignalWindowOpen(std::string(WindowTypes::SignalUnlockedWindow)));
-        _signalBus->Fire(SignalNewUnitLevel(unit));
+        _signalBus->FireGuarded(SignalWindowOpen(std::string(WindowTypes::SignalUnlockedWindow)));
+        _signalBus->FireGuarded(SignalNewUnitLevel(unit));
     }
-    _signalBus->Fire(SignalMergeUnit{});
+    _signalBus->FireGuarded(SignalMergeUnit{});
 }
 
 void DragResolver::Remove(const std::shared_ptr<Unit>& unit) {

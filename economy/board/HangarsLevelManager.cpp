@@ -3,9 +3,16 @@
 #include <utility>
 
 #include "economy/board/HangarsManager.h"
+#include "economy/signals/SubscribeTotal.h"
 #include "foundation/signals/SignalLevelUp.h"
 
 namespace tindrel {
+
+namespace {
+
+constexpr const char* Tag = "HangarsLevelManager";
+
+}  // namespace
 
 HangarsLevelManager::HangarsLevelManager(std::shared_ptr<di::SignalBus> signalBus,
                                          std::shared_ptr<PlayerProfile> profile,
@@ -13,7 +20,7 @@ HangarsLevelManager::HangarsLevelManager(std::shared_ptr<di::SignalBus> signalBu
     : _signalBus(std::move(signalBus)), _profile(std::move(profile)), _manager(std::move(manager)) {}
 
 void HangarsLevelManager::Initialize() {
-    _disposable.Add(_signalBus->Subscribe<SignalLevelUp>([this] { OnLevelUp(); }));
+    _disposable.Add(SubscribeTotal<SignalLevelUp>(*_signalBus, Tag, [this] { OnLevelUp(); }));
 }
 
 void HangarsLevelManager::Dispose() { _disposable.Dispose(); }

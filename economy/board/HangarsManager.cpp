@@ -18,19 +18,22 @@ const char* const NoSuchHangar = "[HangarsManager] There is no hangar with such 
 
 }  // namespace
 
+// Slot changes are steps of a merge, a purchase or a level-up: their signals are
+// fired guarded, so one failing listener neither stops the step nor hides it from
+// the others.
 HangarsManager::HangarsManager(std::shared_ptr<HangarsSettings> hangarsSettings,
                                std::shared_ptr<di::SignalBus> signalBus, std::shared_ptr<IUsableFactory> factory)
     : _hangarsSettings(std::move(hangarsSettings)), _signalBus(std::move(signalBus)), _factory(std::move(factory)) {}
 
 void HangarsManager::Add(PlayerProfile& profile) {
     profile.Hangars.push_back(std::make_shared<Hangar>());
-    _signalBus->Fire(SignalHangarAdd{});
+    _signalBus->FireGuarded(SignalHangarAdd{});
 }
 
 void HangarsManager::Add(PlayerProfile& profile, const std::shared_ptr<Hangar>& hangar) {
-    _signalBus->Fire(SignalHangarAdd{});
+    _signalBus->FireGuarded(SignalHangarAdd{});
     const auto& item = hangar->GetItem();
-    if (item) _signalBus->Fire(SignalHangarItemAdd(item, GetIndex(profile, *hangar), HangarItemAddType::Add));
+    if (item) _signalBus->FireGuarded(SignalHangarItemAdd(item, GetIndex(profile, *hangar), HangarItemAddType::Add));
 }
 
 const std::shared_ptr<Hangar>& HangarsManager::At(const PlayerProfile& profile, int32_t index) {
@@ -87,13 +90,13 @@ void HangarsManager::Occupy(PlayerProfile& profile, int32_t index, const std::sh
     if (!item) throw core::ArgumentNullException("item");
     const auto& hangar = At(profile, index);
     hangar->SetItem(item, _factory->Create(item));
-    _signalBus->Fire(SignalHangarItemAdd(item, index, type));
+    _signalBus->FireGuarded(SignalHangarItemAdd(item, index, type));
 }
 
 void HangarsManager::SetFree(PlayerProfile& profile, int32_t index) {
     At(profile, index)->RemoveItem();
-    _signalBus->Fire(SignalHangarItemRemove(index));
-    _signalBus->Fire(SignalHangarItemRemoved{});
+    _signalBus->FireGuarded(SignalHangarItemRemove(index));
+    _signalBus->FireGuarded(SignalHangarItemRemoved{});
 }
 
 void HangarsManager::Swap(PlayerProfile& profile, int32_t first, int32_t second) {
@@ -105,8 +108,8 @@ void HangarsManager::Swap(PlayerProfile& profile, int32_t first, int32_t second)
     if (!firstItem || !secondItem) throw core::ArgumentNullException("item");
     a->SetItem(secondItem, _factory->Create(secondItem));
     b->SetItem(firstItem, _factory->Create(firstItem));
-    _signalBus->Fire(SignalHangarItemAdd(secondItem, first, HangarItemAddType::Swap));
-    _signalBus->Fire(SignalHangarItemAdd(firstItem, second, HangarItemAddType::Swap));
+    _signalBus->FireGuarded(SignalHangarItemAdd(secondItem, first, HangarItemAddType::Swap));
+    _signalBus->FireGuarded(SignalHangarItemAdd(firstItem, second, HangarItemAddType::Swap));
 }
 
 bool HangarsManager::Remove(PlayerProfile& profile, const std::shared_ptr<Hangar>& hangar) {
@@ -114,7 +117,7 @@ bool HangarsManager::Remove(PlayerProfile& profile, const std::shared_ptr<Hangar
     for (size_t i = 0; i < hangars.size(); ++i) {
         if (hangars[i] != hangar) continue;
         hangars.erase(hangars.begin() + static_cast<std::ptrdiff_t>(i));
-        _signalBus->Fire(SignalHangarRemoved(static_cast<int32_t>(i)));
+        _signalBus->FireGuarded(SignalHangarRemoved(static_cast<int32_t>(i)));
         return true;
     }
     return false;

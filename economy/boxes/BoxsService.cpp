@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "economy/board/HangarsManager.h"
+#include "economy/signals/SubscribeTotal.h"
 #include "foundation/signals/SignalGetUnit.h"
 #include "foundation/signals/SignalHangarItemRemoved.h"
 #include "foundation/signals/SignalHangarUse.h"
@@ -12,6 +13,8 @@
 namespace tindrel {
 
 namespace {
+
+constexpr const char* Tag = "BoxsService";
 
 // The slot holding the box, or -1.
 int32_t FindSlot(const PlayerProfile& profile, const Box& box) {
@@ -41,7 +44,7 @@ BoxsService::BoxsService(std::shared_ptr<PlayerProfile> profile, std::shared_ptr
 
 void BoxsService::Initialize() {
     _disposable.Add(_profile->BoxesQueue.ObserveCountChanged().Subscribe([this](const int&) { SpawnBoxs(*_profile); }));
-    _disposable.Add(_signalBus->Subscribe<SignalHangarItemRemoved>([this] { SpawnBoxs(*_profile); }));
+    _disposable.Add(SubscribeTotal<SignalHangarItemRemoved>(*_signalBus, Tag, [this] { SpawnBoxs(*_profile); }));
     const GameSettingVo& setting = _gameSettingsDatabase->GameSetting();
     _startOpenBoxDisposable =
         _scheduler->Timer(static_cast<float>(setting.DelayBeforeFirstOpeningBoxes), [this] { FirstOpenBox(); });
@@ -80,7 +83,8 @@ void BoxsService::UseBox(const std::shared_ptr<Box>& box) {
     auto& boxes = profile.Boxes;
     auto placed = std::find_if(boxes.begin(), boxes.end(), [&](const auto& b) { return b && b->Equals(*box); });
     if (placed != boxes.end()) boxes.erase(placed);
-    _signalBus->Fire(SignalGetUnit(unit->Model->Level));
+    // Between taking the box and placing its unit: guarded.
+    _signalBus->FireGuarded(SignalGetUnit(unit->Model->Level));
     _profileManager->AddItem(profile, unit);
     _hangarsManager->Occupy(profile, index, unit, HangarItemAddType::Add);
 }
@@ -101,7 +105,7 @@ void BoxsService::OpenAllBoxes() {
     const std::vector<std::shared_ptr<Box>> boxes = _profile->Boxes;
     for (const auto& box : boxes) {
         const int32_t index = FindSlot(*_profile, *box);
-        if (index >= 0) _signalBus->Fire(SignalHangarUse(index));
+        if (index >= 0) _signalBus->FireGuarded(SignalHangarUse(index));
     }
 }
 

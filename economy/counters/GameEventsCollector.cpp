@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "economy/signals/SubscribeTotal.h"
 #include "foundation/items/WorkingUnit.h"
 #include "foundation/signals/SignalAdVideo.h"
 #include "foundation/signals/SignalBuyUnit.h"
@@ -28,6 +29,8 @@ namespace tindrel {
 
 namespace {
 
+constexpr const char* Tag = "GameEventsCollector";
+
 // A counted event: its key and how much it adds.
 struct Counted {
     std::string Key;
@@ -50,7 +53,7 @@ GameEventsCollector::GameEventsCollector(std::shared_ptr<di::SignalBus> signalBu
 // keyOf gives the count a signal makes, or none when that signal counts nothing.
 template <class TSignal, class F>
 void GameEventsCollector::Count(F keyOf) {
-    _disposable.Add(_signalBus->Subscribe<TSignal>([this, keyOf](const TSignal& signal) {
+    _disposable.Add(SubscribeTotal<TSignal>(*_signalBus, Tag, [this, keyOf](const TSignal& signal) {
         const std::optional<Counted> counted = keyOf(signal);
         if (counted) _gameEventManager->AddValueAllCollectors(counted->Key, counted->Value);
     }));

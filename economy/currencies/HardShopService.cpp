@@ -105,7 +105,8 @@ void HardShopService::OnDebitHardCurrency(const SignalBuyProduct& signal) {
 
     // The backend's next balance replaces this local value anyway.
     _currenciesService->Substraction(Currency(ECurrencyType::Hard, mpz_class(static_cast<long>(debit))));
-    _signalBus->Fire(SignalDebitHardPlace(place));
+    // Paid for: whoever sold the product must hear it, whichever listener fails.
+    _signalBus->FireGuarded(SignalDebitHardPlace(place));
 }
 
 void HardShopService::OnBuyProductFailed(ValtorApiErrorCode errorCode) {

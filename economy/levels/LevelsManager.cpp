@@ -2,12 +2,19 @@
 
 #include <utility>
 
+#include "economy/signals/SubscribeTotal.h"
 #include "foundation/services/WindowTypes.h"
 #include "foundation/signals/SignalAddExperience.h"
 #include "foundation/signals/SignalLevelUp.h"
 #include "foundation/signals/SignalWindowOpen.h"
 
 namespace tindrel {
+
+namespace {
+
+constexpr const char* Tag = "LevelsManager";
+
+}  // namespace
 
 LevelsManager::LevelsManager(std::shared_ptr<PlayerProfile> profile, std::shared_ptr<LevelsDatabase> levelsDatabase,
                              std::shared_ptr<di::SignalBus> signalBus)
@@ -16,8 +23,8 @@ LevelsManager::LevelsManager(std::shared_ptr<PlayerProfile> profile, std::shared
 int32_t LevelsManager::CurrentLevel() const { return _profile->Level; }
 
 void LevelsManager::Initialize() {
-    _disposable.Add(_signalBus->Subscribe<SignalAddExperience>(
-        [this](const SignalAddExperience& signal) { OnAddExperience(signal.Experience); }));
+    _disposable.Add(SubscribeTotal<SignalAddExperience>(
+        *_signalBus, Tag, [this](const SignalAddExperience& signal) { OnAddExperience(signal.Experience); }));
     UpdateLevel(*_profile);
 }
 
@@ -35,13 +42,15 @@ void LevelsManager::OnAddExperience(int64_t amount) {
     if (_profile->Experience >= _nextLevel.Experience) LevelUp();
 }
 
+// Fired inside the merge that earned the experience, hence guarded: the board
+// grows and the reward is paid whichever listener fails.
 // The level comes from the total, so one large gain may skip levels; it still
 // makes one level-up.
 void LevelsManager::LevelUp() {
     const int32_t previous = _profile->Level;
     UpdateLevel(*_profile);
-    _signalBus->Fire(SignalWindowOpen(std::string(WindowTypes::LevelUpWindow)));
-    _signalBus->Fire(SignalLevelUp(_levelAccount, previous, _profile));
+    _signalBus->FireGuarded(SignalWindowOpen(std::string(WindowTypes::LevelUpWindow)));
+    _signalBus->FireGuarded(SignalLevelUp(_levelAccount, previous, _profile));
 }
 
 // At the top (or between two rows of one threshold) there is no way left to go:

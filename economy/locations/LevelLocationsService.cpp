@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "economy/signals/SubscribeTotal.h"
 #include "foundation/services/WindowTypes.h"
 #include "foundation/signals/SignalLocationSettings.h"
 #include "foundation/signals/SignalMergeUnit.h"
@@ -57,11 +58,11 @@ void LevelLocationsService::Initialize() {
     _currentLocationHolder->SetLevel(std::min(_locationStatsHolder->Level(), count));
     SetMultiplier();
     SendLocationSetting();
-    _disposable.Add(_signalBus->Subscribe<SignalMergeUnit>([this] {
+    _disposable.Add(SubscribeTotal<SignalMergeUnit>(*_signalBus, kTag, [this] {
         if (IsCanTransition()) OfferTransition();
     }));
-    _disposable.Add(
-        _signalBus->Subscribe<SignalWindowOpen>([this](const SignalWindowOpen& s) { OnWindowOpen(s.WindowType); }));
+    _disposable.Add(SubscribeTotal<SignalWindowOpen>(
+        *_signalBus, kTag, [this](const SignalWindowOpen& s) { OnWindowOpen(s.WindowType); }));
     if (IsCanTransition()) OfferTransition();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "economy/signals/SubscribeTotal.h"
 #include "foundation/services/WindowTypes.h"
 #include "foundation/settings/OfflineTimeVo.h"
 #include "foundation/signals/SignalAppFocus.h"
@@ -46,8 +47,8 @@ OfflineEarningManager::OfflineEarningManager(std::shared_ptr<IDataService> dataS
 
 void OfflineEarningManager::Initialize() {
     _disposables.Add(_signalBus->Subscribe<SignalAppFocus>([this](const SignalAppFocus& s) { OnAppFocus(s.IsFocus); }));
-    _disposables.Add(
-        _signalBus->Subscribe<SignalWindowOpen>([this](const SignalWindowOpen& s) { OnWindowOpen(s.WindowType); }));
+    _disposables.Add(SubscribeTotal<SignalWindowOpen>(
+        *_signalBus, kTag, [this](const SignalWindowOpen& s) { OnWindowOpen(s.WindowType); }));
 }
 
 void OfflineEarningManager::Dispose() {

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "economy/board/HangarsManager.h"
-#include "foundation/signals/SignalAdVideoComplete.h"
-#include "foundation/signals/SignalWindowOpen.h"
+#include "economy/signals/SubscribeTotal.h"
 #include "foundation/services/WindowTypes.h"
+#include "foundation/signals/SignalAdVideoComplete.h"
 #include "foundation/signals/SignalBuyUnit.h"
 #include "foundation/signals/SignalDebitHardPlace.h"
 #include "foundation/signals/SignalFreeUpgradeUnit.h"
@@ -18,6 +18,7 @@
 #include "foundation/signals/SignalNewUnitLevel.h"
 #include "foundation/signals/SignalNotificationImage.h"
 #include "foundation/signals/SignalShopItemsByAds.h"
+#include "foundation/signals/SignalWindowOpen.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 
@@ -68,9 +69,9 @@ void ShopService::Initialize() {
     _isAdsBuy = false;
     _shopFreeItemTick = _gameplayBonuses->ShopFreeBonus().Cooldown;
     _disposable.Add(_scheduler->Interval(1.0f, [this] { OnBuyAdsTick(); }));
-    _disposable.Add(_signalBus->Subscribe<SignalNewUnitLevel>([this] { SetBuyAds({}); }));
-    _disposable.Add(
-        _signalBus->Subscribe<SignalDebitHardPlace>([this](const SignalDebitHardPlace& s) { OnHardPlace(s); }));
+    _disposable.Add(SubscribeTotal<SignalNewUnitLevel>(*_signalBus, Tag, [this] { SetBuyAds({}); }));
+    _disposable.Add(SubscribeTotal<SignalDebitHardPlace>(*_signalBus, Tag,
+                                                         [this](const SignalDebitHardPlace& s) { OnHardPlace(s); }));
     _disposable.Add(_signalBus->Subscribe<SignalAdVideoComplete>(
         [this](const SignalAdVideoComplete& s) { OnAdVideoComplete(s); }));
 }
@@ -121,10 +122,11 @@ bool ShopService::BuyItem(PlayerProfile& profile, const ItemVo& model, ECurrency
     return true;
 }
 
+// Fired after the payment, before the purchase is done with: guarded.
 void ShopService::Announce(int32_t level) {
     _soundsPoolManager->PlaySound("BuyUnit", false);
-    _signalBus->Fire(SignalGetUnit(level));
-    _signalBus->Fire(SignalBuyUnit{});
+    _signalBus->FireGuarded(SignalGetUnit(level));
+    _signalBus->FireGuarded(SignalBuyUnit{});
 }
 
 void ShopService::AddBox(PlayerProfile& profile, int32_t modelId, int32_t slot, ECurrencyType currency,
@@ -151,8 +153,8 @@ void ShopService::AddUnit(PlayerProfile& profile, int32_t modelId, int32_t slot,
 
 void ShopService::OpenFreeUpgradeBox(const std::shared_ptr<Box>& box, int32_t slot) {
     _freeUpgradeCount = DrawFreeUpgradeCount();
-    _signalBus->Fire(SignalFreeUpgradeUnit(box, slot));
-    _signalBus->Fire(SignalWindowOpen(std::string(WindowTypes::FreeUpgradeWindow)));
+    _signalBus->FireGuarded(SignalFreeUpgradeUnit(box, slot));
+    _signalBus->FireGuarded(SignalWindowOpen(std::string(WindowTypes::FreeUpgradeWindow)));
 }
 
 void ShopService::OnHardPlace(const SignalDebitHardPlace& signal) {

@@ -1,5 +1,8 @@
 #include "foundation/content/TableChecks.h"
 
+#include <gmpxx.h>
+
+#include "foundation/numbers/BigIntegerText.h"
 #include "platform/core/Exceptions.h"
 
 namespace tindrel {
@@ -15,6 +18,17 @@ void TableChecks::CheckNotNegative(std::size_t row, std::string_view field, int6
     if (value >= 0) return;
     Fail(std::string(_list) + "[" + std::to_string(row) + "]",
          std::string(field) + " " + std::to_string(value) + " is below zero");
+}
+
+void TableChecks::CheckWholeNumberText(std::size_t row, std::string_view field, const std::string& text) const {
+    if (text.empty()) return;
+    mpz_class value;
+    if (TryParseBigInteger(text, value) && value >= 0) return;
+    // The text is the asset's own; a long one is cut so the message stays a line.
+    constexpr std::size_t Shown = 40;
+    const std::string shown = text.size() > Shown ? text.substr(0, Shown) + "..." : text;
+    Fail(std::string(_list) + "[" + std::to_string(row) + "]",
+         std::string(field) + " \"" + shown + "\" is not a whole number of zero or more");
 }
 
 void TableChecks::CheckStep(std::size_t row, std::string_view field, int64_t before, int64_t value,

@@ -40,6 +40,13 @@ public:
         }
     }
 
+    // Text that a look-up reads as a whole number: decimal digits with an optional
+    // sign and surrounding white space, not below zero; empty text stands for none.
+    template <class Row>
+    void WholeNumberText(const std::vector<Row>& rows, std::string_view field, std::string Row::*member) const {
+        for (std::size_t row = 0; row < rows.size(); ++row) CheckWholeNumberText(row, field, rows[row].*member);
+    }
+
     template <class Row, class Value>
     void Ordered(const std::vector<Row>& rows, std::string_view field, Value Row::*member, RowOrder order) const {
         for (std::size_t row = 1; row < rows.size(); ++row) {
@@ -50,6 +57,7 @@ public:
 
 private:
     void CheckNotNegative(std::size_t row, std::string_view field, int64_t value) const;
+    void CheckWholeNumberText(std::size_t row, std::string_view field, const std::string& text) const;
     void CheckStep(std::size_t row, std::string_view field, int64_t before, int64_t value, RowOrder order) const;
     [[noreturn]] void Fail(const std::string& where, const std::string& problem) const;
 

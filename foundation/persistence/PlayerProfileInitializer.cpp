@@ -26,7 +26,7 @@ PlayerProfileInitializer::PlayerProfileInitializer(
     std::shared_ptr<IProfileManager> profileManager, std::shared_ptr<IBoxManager> boxManager,
     std::shared_ptr<IOfferRewardService> offerRewardService, std::shared_ptr<IUnitFactory> unitFactory,
     std::shared_ptr<IBoxFactory> boxFactory, std::shared_ptr<IUsableFactory> usableFactory,
-    std::shared_ptr<PlayerProfile> profile)
+    std::shared_ptr<PlayerProfile> profile, std::shared_ptr<UnplacedSkills> unplacedSkills)
     : _signalBus(std::move(signalBus)),
       _remoteProfile(std::move(remoteProfile)),
       _commands(std::move(commands)),
@@ -37,9 +37,12 @@ PlayerProfileInitializer::PlayerProfileInitializer(
       _unitFactory(std::move(unitFactory)),
       _boxFactory(std::move(boxFactory)),
       _usableFactory(std::move(usableFactory)),
-      _profile(std::move(profile)) {}
+      _profile(std::move(profile)),
+      _unplacedSkills(std::move(unplacedSkills)) {}
 
 void PlayerProfileInitializer::Initialize() {
+    // The document loaded now names every saved skill again.
+    _unplacedSkills->States.clear();
     if (auto document = _holder->GetObject()) Deserialize(*document);
 
     if (const auto& data = _remoteProfile->Data()) {

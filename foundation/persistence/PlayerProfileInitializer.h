@@ -6,6 +6,7 @@
 #include "foundation/profile/PlayerProfile.h"
 #include "foundation/profile/RemoteProfile.h"
 #include "foundation/serialization/models/PlayerMigratable.h"
+#include "foundation/serialization/player/UnplacedSkills.h"
 #include "foundation/services/IBoxManager.h"
 #include "foundation/services/IItemFactories.h"
 #include "foundation/services/IOfferRewardService.h"
@@ -24,7 +25,7 @@ class PlayerProfileInitializer final : public di::IInitializable, public di::IDi
 public:
     using Deps = di::Inject<di::SignalBus, RemoteProfile, ISkillRecoveryCommands, IHolder<PlayerMigratable>,
                             IProfileManager, IBoxManager, IOfferRewardService, IUnitFactory, IBoxFactory,
-                            IUsableFactory, PlayerProfile>;
+                            IUsableFactory, PlayerProfile, UnplacedSkills>;
 
     PlayerProfileInitializer(std::shared_ptr<di::SignalBus> signalBus, std::shared_ptr<RemoteProfile> remoteProfile,
                              std::shared_ptr<ISkillRecoveryCommands> commands,
@@ -32,7 +33,8 @@ public:
                              std::shared_ptr<IProfileManager> profileManager, std::shared_ptr<IBoxManager> boxManager,
                              std::shared_ptr<IOfferRewardService> offerRewardService,
                              std::shared_ptr<IUnitFactory> unitFactory, std::shared_ptr<IBoxFactory> boxFactory,
-                             std::shared_ptr<IUsableFactory> usableFactory, std::shared_ptr<PlayerProfile> profile);
+                             std::shared_ptr<IUsableFactory> usableFactory, std::shared_ptr<PlayerProfile> profile,
+                             std::shared_ptr<UnplacedSkills> unplacedSkills = std::make_shared<UnplacedSkills>());
 
     void Initialize() override;
     void Dispose() override;
@@ -51,6 +53,7 @@ private:
     std::shared_ptr<IBoxFactory> _boxFactory;
     std::shared_ptr<IUsableFactory> _usableFactory;
     std::shared_ptr<PlayerProfile> _profile;
+    std::shared_ptr<UnplacedSkills> _unplacedSkills;
     rx::Disposable _referralSubscription;
 };
 

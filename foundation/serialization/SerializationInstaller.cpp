@@ -3,6 +3,7 @@
 #include "foundation/serialization/migrations/AuraBonusSkills.h"
 #include "foundation/serialization/player/PlayerProfileSerialization.h"
 #include "foundation/serialization/player/PlayerProfileWriter.h"
+#include "foundation/serialization/player/UnplacedSkills.h"
 #include "foundation/serialization/settings/SettingsSerialization.h"
 #include "foundation/serialization/settings/SettingsWriter.h"
 #include "platform/di/BindingBuilder.h"
@@ -11,6 +12,7 @@
 namespace tindrel {
 
 void SerializationInstaller::InstallBindings(di::Container& container) {
+    container.Bind<UnplacedSkills>().AsSingle();
     container.Bind<Writer<PlayerProfile, PlayerMigratable>>().To<PlayerProfileWriter>().AsSingle();
     // The serializers implement no interface of their own; callers ask for the class.
     container.Bind<PlayerProfileSerialization>().AsSingle();

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/Log.h"
 #include "platform/di/TypeName.h"
 
 namespace tindrel::di {
@@ -113,7 +115,7 @@ void SignalBus::DeclareRaw(std::type_index type) {
 
 bool SignalBus::IsDeclaredRaw(std::type_index type) const { return _state->Find(type).first != nullptr; }
 
-void SignalBus::FireRaw(std::type_index type, const void* signal) {
+void SignalBus::FireRaw(std::type_index type, const void* signal, bool guarded) {
     if (_state->Disposed) {
         throw core::InvalidOperationException("[SignalBus] Cannot fire " + TypeName(type) + ": the signal bus is disposed");
     }
@@ -134,7 +136,20 @@ void SignalBus::FireRaw(std::type_index type, const void* signal) {
     const size_t count = stream->Entries.size();
     for (size_t i = 0; i < count; ++i) {
         Entry& entry = *stream->Entries[i];
-        if (entry.Active) entry.Handler(signal);
+        if (!entry.Active) continue;
+        if (!guarded) {
+            entry.Handler(signal);
+            continue;
+        }
+        try {
+            entry.Handler(signal);
+        } catch (const std::exception& error) {
+            core::Log::Error("SignalBus", "A handler of " + TypeName(type) + " failed: " + error.what() +
+                                              "; the other handlers still hear the signal");
+        } catch (...) {
+            core::Log::Error("SignalBus",
+                             "A handler of " + TypeName(type) + " failed; the other handlers still hear the signal");
+        }
     }
 }
 

@@ -20,6 +20,9 @@ namespace tindrel::di {
 // a handler may fire again, subscribe (the new subscriber hears the next fire) or
 // end any subscription (an ended one is skipped). A handler's exception reaches
 // the caller of Fire; the remaining handlers of that fire are not called.
+// FireGuarded is for signals fired in the middle of a change of state, which one
+// failing listener must not leave half done: a handler that throws is logged and
+// the others still hear the signal.
 //
 // Subscriptions made through this bus to a signal an ancestor declared are
 // recorded here and end when this bus is disposed, so a scene's objects never
@@ -53,6 +56,17 @@ public:
         FireRaw(typeid(T), &signal);
     }
 
+    template <class T>
+    void FireGuarded(const T& signal) {
+        FireRaw(typeid(T), &signal, true);
+    }
+
+    template <class T>
+    void FireGuarded() {
+        const T signal{};
+        FireRaw(typeid(T), &signal, true);
+    }
+
     // handler: void(const T&) or void(). The returned handle ends the subscription
     // when disposed or destroyed; keep it (or add it to a CompositeDisposable).
     template <class T, class F>
@@ -84,7 +98,7 @@ private:
 
     void DeclareRaw(std::type_index type);
     bool IsDeclaredRaw(std::type_index type) const;
-    void FireRaw(std::type_index type, const void* signal);
+    void FireRaw(std::type_index type, const void* signal, bool guarded = false);
     rx::Disposable SubscribeRaw(std::type_index type, std::function<void(const void*)> handler);
 
     std::shared_ptr<State> _state;

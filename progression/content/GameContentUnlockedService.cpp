@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "economy/signals/SubscribeTotal.h"
 #include "foundation/signals/SignalContentUnlocked.h"
 #include "foundation/signals/SignalLevelUp.h"
 #include "foundation/signals/SignalNewUnitLevel.h"
@@ -10,6 +11,12 @@
 #include "progression/windows/ProgressionWindowTypes.h"
 
 namespace tindrel {
+
+namespace {
+
+constexpr const char* Tag = "GameContentUnlockedService";
+
+}  // namespace
 
 GameContentUnlockedService::GameContentUnlockedService(std::shared_ptr<di::SignalBus> signalBus,
                                                        std::shared_ptr<IGameContentDatabase> gameContentDatabase,
@@ -28,10 +35,10 @@ GameContentUnlockedService::GameContentUnlockedService(std::shared_ptr<di::Signa
 
 void GameContentUnlockedService::Initialize() {
     _tutorials.clear();
-    _disposable.Add(_signalBus->Subscribe<SignalNewUnitLevel>(
-        [this](const SignalNewUnitLevel& signal) { OnNewUnitLevel(signal.Item->Model->Level); }));
-    _disposable.Add(_signalBus->Subscribe<SignalLevelUp>(
-        [this](const SignalLevelUp& signal) { OnNewProfileLevel(signal.LevelModel.Level); }));
+    _disposable.Add(SubscribeTotal<SignalNewUnitLevel>(
+        *_signalBus, Tag, [this](const SignalNewUnitLevel& signal) { OnNewUnitLevel(signal.Item->Model->Level); }));
+    _disposable.Add(SubscribeTotal<SignalLevelUp>(
+        *_signalBus, Tag, [this](const SignalLevelUp& signal) { OnNewProfileLevel(signal.LevelModel.Level); }));
 }
 
 void GameContentUnlockedService::Dispose() {

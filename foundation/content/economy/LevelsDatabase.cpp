@@ -48,6 +48,8 @@ std::shared_ptr<LevelsDatabase> LevelsDatabase::ReadJson(std::string_view text) 
     checks.NotNegative(rows, "Level", &LevelModel::Level);
     checks.Ordered(rows, "Level", &LevelModel::Level, RowOrder::RisingByOne);
     checks.Ordered(rows, "Experience", &LevelModel::Experience, RowOrder::NotFalling);
+    // The level-up pays the reward as coins.
+    checks.WholeNumberText(rows, "Reward", &LevelModel::Reward);
     return table;
 }
 

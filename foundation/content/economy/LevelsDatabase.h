@@ -12,7 +12,8 @@ namespace tindrel {
 
 // Player levels by experience. Reading refuses a table without rows, a negative
 // level, a level that is not one above the row before, or a threshold below the
-// row before: the look-ups below rely on each.
+// row before: the look-ups below rely on each. A reward must be empty or a whole
+// number of coins, which the level-up pays.
 class LevelsDatabase {
 public:
     static constexpr std::string_view TableName = "levels_config";

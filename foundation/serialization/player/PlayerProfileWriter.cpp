@@ -11,7 +11,9 @@ using Serialization::Models::CardState;
 using Serialization::Models::LootboxState;
 using Serialization::Models::SkillState;
 
-PlayerProfileWriter::PlayerProfileWriter(std::shared_ptr<IPlayerEntityGroups> groups) : _groups(std::move(groups)) {}
+PlayerProfileWriter::PlayerProfileWriter(std::shared_ptr<IPlayerEntityGroups> groups,
+                                         std::shared_ptr<UnplacedSkills> unplacedSkills)
+    : _groups(std::move(groups)), _unplacedSkills(std::move(unplacedSkills)) {}
 
 PlayerMigratable PlayerProfileWriter::WriteData(const PlayerProfile& profile) {
     PlayerMigratable document;
@@ -31,6 +33,8 @@ PlayerMigratable PlayerProfileWriter::WriteData(const PlayerProfile& profile) {
         state.TimeLeft = skill.TimerTimeLeft.value_or(0);
         document.Skills.push_back(state);
     }
+    const auto& unplaced = _unplacedSkills->States;
+    document.Skills.insert(document.Skills.end(), unplaced.begin(), unplaced.end());
 
     auto active = _groups->ActiveCoaches();
     auto cooldown = _groups->CoachesOnCooldown();

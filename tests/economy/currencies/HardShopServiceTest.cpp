@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,20 @@ TEST(HardShopService, TheAcceptingReplyDebitsAndTellsThePlaceOnce) {
     EXPECT_EQ(rig.Hard(), 50);
     EXPECT_EQ(rig.Log.Lines,
               (std::vector<std::string>{"ConfirmPurchaseAlert", "DebitHardPlace"}));
+}
+
+// Paid for: the place that sold the product hears it whichever listener before it fails.
+TEST(HardShopService, AListenerThatThrowsOnTheDebitKeepsThePurchaseWhole) {
+    ShopRig rig(300);
+    auto failing = rig.Bus->Subscribe<SignalDebitHardPlace>([] { throw std::runtime_error("a failing listener"); });
+    int sold = 0;
+    auto seller = rig.Bus->Subscribe<SignalDebitHardPlace>([&] { ++sold; });
+    ASSERT_TRUE(rig.Shop->BuyProduct(HardPlace::Shop, {ECurrencyType::Hard, 250}, EProductType::Cat));
+    rig.ConfirmLast();
+    EXPECT_NO_THROW(rig.Bus->Fire(SignalBuyProduct({}, EProductType::Cat, "250")));
+    EXPECT_EQ(rig.Hard(), 50);
+    EXPECT_EQ(sold, 1);
+    EXPECT_FALSE(rig.Shop->IsWaitingPurchase());
 }
 
 TEST(HardShopService, OnlyTheReplyToItsOwnProductCompletesAPurchase) {

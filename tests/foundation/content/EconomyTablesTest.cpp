@@ -17,9 +17,9 @@ using testing::ExpectFailure;
 using testing::TableFrom;
 
 constexpr const char* kLevels = R"({"_levelsModel":[
-    {"Experience":0,"Level":1,"Reward":"r1"},
-    {"Experience":100,"Level":2,"Reward":"r2"},
-    {"Experience":250,"Level":3,"Reward":"r3"}]})";
+    {"Experience":0,"Level":1,"Reward":"10"},
+    {"Experience":100,"Level":2,"Reward":"20"},
+    {"Experience":250,"Level":3,"Reward":"30"}]})";
 
 TEST(LevelsDatabaseTest, LevelIsTheHighestThresholdReachedAndFallsBackToTheFirstRow) {
     auto levels = TableFrom<LevelsDatabase>(kLevels);

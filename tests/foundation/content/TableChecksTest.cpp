@@ -54,6 +54,16 @@ TEST(TableChecksTest, BrokenRowsAreRefusedAtLoadNamingTableRowAndField) {
         // One threshold for two levels only skips a level; a table may start at level 0.
         {Read<LevelsDatabase>, R"({"_levelsModel":[{"Experience":0,"Level":0},{"Experience":50,"Level":1},{"Experience":50,"Level":2}]})", ""},
         {Read<LevelsDatabase>, R"({"_levelsModel":[{"Experience":-10,"Level":7}]})", ""},
+        // The level-up pays the reward text as coins.
+        {Read<LevelsDatabase>, R"({"_levelsModel":[{"Level":1,"Reward":""},{"Level":2,"Reward":"hard:5"}]})",
+         "[LevelsDatabase] levels_config _levelsModel[1]: Reward \"hard:5\" is not a whole number of zero or more"},
+        {Read<LevelsDatabase>, R"({"_levelsModel":[{"Level":1,"Reward":"-3"}]})",
+         "[LevelsDatabase] levels_config _levelsModel[0]: Reward \"-3\" is not a whole number of zero or more"},
+        {Read<LevelsDatabase>, R"({"_levelsModel":[{"Level":1,"Reward":"1 000"}]})",
+         "[LevelsDatabase] levels_config _levelsModel[0]: Reward \"1 000\" is not a whole number of zero or more"},
+        {Read<LevelsDatabase>, R"({"_levelsModel":[{"Level":1,"Reward":"12345678901234567890123456789012345678901234567890x"}]})",
+         "[LevelsDatabase] levels_config _levelsModel[0]: Reward \"1234567890123456789012345678901234567890...\" is not a whole number of zero or more"},
+        {Read<LevelsDatabase>, R"({"_levelsModel":[{"Level":1},{"Level":2,"Reward":"0"},{"Level":3,"Reward":" 99999999999999999999999 "}]})", ""},
 
         // Income: GetPlaces adds the rows before the level's own and stops there.
         {Read<IncomeSettings>, R"({"_levels":[{"Level":-2,"Place":1},{"Level":1,"Place":3}]})",

@@ -28,11 +28,12 @@ struct SceneRig {
     std::shared_ptr<testing::NullUsableFactory> Usables = std::make_shared<testing::NullUsableFactory>();
     std::shared_ptr<testing::FixedCurrencies> Currencies = std::make_shared<testing::FixedCurrencies>();
     std::shared_ptr<testing::CountingCollectors> Collectors = std::make_shared<testing::CountingCollectors>();
+    std::shared_ptr<UnplacedSkills> Unplaced = std::make_shared<UnplacedSkills>();
 
     std::shared_ptr<PlayerProfileInitializer> Initializer = std::make_shared<PlayerProfileInitializer>(
         Persistence.Bus, Remote, Skills, Persistence.PlayerHolder, std::make_shared<testing::ProfileListManager>(Profile),
         std::make_shared<testing::ProfileBoxManager>(), Offers, std::make_shared<testing::ModelUnitFactory>(),
-        std::make_shared<testing::StateBoxFactory>(), Usables, Profile);
+        std::make_shared<testing::StateBoxFactory>(), Usables, Profile, Unplaced);
     std::shared_ptr<ProgressManager> Progress = std::make_shared<ProgressManager>(
         Persistence.PlayerLoader, Currencies, Persistence.Serialization.Serialization, Profile, Collectors,
         Persistence.Bus);
@@ -57,6 +58,15 @@ void FillProfile(PlayerProfile& profile) {
     profile.MaxUnitLevel = 5;
     profile.BoughtPlaces = 3;
     profile.TotalEarningSoftCurrency = mpz_class("-98765432109876543210");
+}
+
+// Each load names every saved skill again: what the one before could not place
+// is not carried into another profile.
+TEST(ProfileRestoreTest, EachLoadStartsTheUnplacedSkillsAnew) {
+    SceneRig rig;
+    rig.Unplaced->States = {{99, 1, 1500, 40}};
+    rig.Initializer->Initialize();
+    EXPECT_TRUE(rig.Unplaced->States.empty());
 }
 
 TEST(ProfileRestoreTest, AFullProfileSurvivesDocumentJsonDocumentProfile) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/Log.h"
 #include "platform/rx/Disposable.h"
 
 namespace tindrel::di {
@@ -144,6 +145,34 @@ TEST_F(SignalBusTest, AHandlerExceptionReachesTheCallerAndTheBusStaysUsable) {
     EXPECT_EQ(later, 0);
     bus.Fire(SignalPing{2});
     EXPECT_EQ(later, 1);
+}
+
+// A signal fired in the middle of a change: every listener hears it, whichever throws.
+TEST_F(SignalBusTest, AGuardedFireLogsAThrowingHandlerAndDeliversToTheRest) {
+    core::LogCapture capture;
+    auto first = bus.Subscribe<SignalPing>([&](const SignalPing& s) {
+        log.push_back("first " + std::to_string(s.Value));
+        throw std::runtime_error("boom");
+    });
+    auto second = bus.Subscribe<SignalPing>([&](const SignalPing& s) {
+        log.push_back("second " + std::to_string(s.Value));
+        throw 42;
+    });
+    auto third =
+        bus.Subscribe<SignalPing>([&](const SignalPing& s) { log.push_back("third " + std::to_string(s.Value)); });
+
+    EXPECT_NO_THROW(bus.FireGuarded(SignalPing{3}));
+
+    EXPECT_EQ(log, (std::vector<std::string>{"first 3", "second 3", "third 3"}));
+    EXPECT_EQ(capture.Count(core::LogLevel::Error), 2u);
+    EXPECT_TRUE(capture.Contains("[SignalBus] A handler of ")) << capture.Lines().front();
+    EXPECT_TRUE(capture.Contains("SignalPing failed: boom"));
+    // The plain fire keeps its contract.
+    log.clear();
+    EXPECT_THROW(bus.Fire(SignalPing{4}), std::runtime_error);
+    EXPECT_EQ(log, std::vector<std::string>{"first 4"});
+    // Firing what nobody declared is still refused.
+    EXPECT_THROW(bus.FireGuarded<SignalNeverDeclared>(), core::InvalidOperationException);
 }
 
 TEST_F(SignalBusTest, AnEndedSubscriptionIsNotCalledAgain) {

@@ -13,6 +13,7 @@
 #include "ecs/timers/access/SkillTimerTimeLeftComponentAccess.h"
 #include "foundation/content/ContentLoader.h"
 #include "foundation/content/skills/DefaultParametersDatabase.h"
+#include "foundation/serialization/player/UnplacedSkills.h"
 #include "platform/di/Container.h"
 #include "progression/skills/InitializeParameterSystem.h"
 #include "progression/skills/RegisterSkillsSystems.h"
@@ -54,6 +55,7 @@ TEST(RegisterSkillsSystems, TheInstallListsHoldEverySystemAtItsOrder) {
         container.Bind<Contexts>().FromInstance(rig.World.World);
         container.Bind<ISkillService>().FromInstance(std::static_pointer_cast<ISkillService>(rig.Service));
         container.Bind<ITimeProvider>().FromInstance(std::static_pointer_cast<ITimeProvider>(rig.Time));
+        container.Bind<UnplacedSkills>().FromInstance(std::make_shared<UnplacedSkills>());
     };
 
     di::Container project;

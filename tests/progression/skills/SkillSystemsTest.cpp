@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "ecs/generated/Command/CommandContext.h"
+#include "ecs/persistence/PlayerEntityGroups.h"
 #include "ecs/generated/Skill/SkillEntity.h"
 #include "ecs/systems/DestroyedCleaner.h"
 #include "ecs/timers/access/SkillTimerComponentAccess.h"
 #include "ecs/timers/access/SkillTimerTimeLeftComponentAccess.h"
+#include "foundation/serialization/player/PlayerProfileWriter.h"
+#include "foundation/serialization/player/UnplacedSkills.h"
+#include "platform/core/Log.h"
 #include "platform/ecs/Systems.h"
 #include "progression/skills/systems/RecoverySkillSystem.h"
 #include "progression/skills/systems/RemoveSkillSystem.h"
@@ -34,11 +38,12 @@ struct SkillFrames : testing::SkillRig {
     ecs::Systems Low;
     ecs::Systems Cleanup;
     std::shared_ptr<SkillTimerSystem> Timers;
+    std::shared_ptr<UnplacedSkills> Unplaced = std::make_shared<UnplacedSkills>();
     testing::RecordingSignalLog Log{*Bus};
 
     SkillFrames() {
         const auto world = World.World;
-        Client.Add(std::make_shared<RecoverySkillSystem>(world, Service))
+        Client.Add(std::make_shared<RecoverySkillSystem>(world, Service, Unplaced))
             .Add(std::make_shared<UseSkillSystem>(world, Service))
             .Add(std::make_shared<UseStatusSkillsSystem>(world))
             .Add(std::make_shared<RemoveSkillSystem>(world, Service));
@@ -153,6 +158,51 @@ TEST(SkillSystems, ARestoredSkillWhoseEndHasPassedEndsAtTheFirstSecond) {
     ASSERT_NE(frames.Skill(22), nullptr);
     EXPECT_EQ(frames.Skill(22)->timer()->Seconds, state.EndTime);
     EXPECT_EQ(frames.Skill(22)->timerTimeLeft()->Seconds, 40);
+}
+
+std::vector<std::string> Described(const std::vector<Serialization::Models::SkillState>& states) {
+    std::vector<std::string> lines;
+    for (const auto& s : states) {
+        lines.push_back(std::to_string(s.SkillId) + "/" + std::to_string(s.SkillLevel) + " ends " +
+                        std::to_string(s.EndTime) + " left " + std::to_string(s.TimeLeft));
+    }
+    return lines;
+}
+
+// A saved skill that the table lacks (or whose strategy is not bound) is still the
+// player's: it is kept as saved and goes back into the next save unchanged, and
+// the states after it are restored as usual.
+TEST(SkillSystems, ASavedSkillTheTableCannotPlaceIsKeptAndWrittenBackUnchanged) {
+    SkillFrames frames;
+    core::LogCapture log;
+    const int64_t now = frames.Time->NetworkTimeS().Value();
+    Serialization::Models::SkillState unknown{99, 1, now + 300, 123};
+    Serialization::Models::SkillState unknownLevel{2, 9, now + 200, 77};
+    Serialization::Models::SkillState unboundStrategy{7, 1, now + 100, 5};
+    Serialization::Models::SkillState running{22, 1, now + 40, 40};
+    for (const auto& state : {unknown, unknownLevel, unboundStrategy, running}) {
+        frames.Command().AddRecoverySkill(state);
+    }
+    frames.Frame();
+
+    ASSERT_NE(frames.Skill(22), nullptr);
+    EXPECT_EQ(frames.Skill(22)->timer()->Seconds, now + 40);
+    EXPECT_EQ(frames.Skill(99), nullptr);
+    EXPECT_EQ(log.Count(core::LogLevel::Warning), 3u);
+    EXPECT_TRUE(log.Contains("[RecoverySkillSystem] Skill 99 level 1 cannot be placed"));
+
+    PlayerProfileWriter writer(std::make_shared<PlayerEntityGroups>(*frames.World.World), frames.Unplaced);
+    const auto document = writer.WriteData(*frames.Profile);
+    EXPECT_EQ(Described(document.Skills), Described({running, unknown, unknownLevel, unboundStrategy}));
+
+    // They stay through later frames and every save, as saved, while the running
+    // one counts down.
+    frames.Time->AdvanceSecond();
+    frames.Frame();
+    Serialization::Models::SkillState ticked = running;
+    ticked.TimeLeft = 39;
+    EXPECT_EQ(Described(writer.WriteData(*frames.Profile).Skills),
+              Described({ticked, unknown, unknownLevel, unboundStrategy}));
 }
 
 TEST(SkillSystems, ALevelChangeInOneStepLeavesOneEntityWithTheNewDeltas) {
