@@ -20,6 +20,7 @@
 #include "foundation/signals/SignalTrackIsFull.h"
 #include "foundation/signals/SignalTrackUnit.h"
 #include "platform/core/SeededRandom.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "economy/board/HangarsManager.h"
 #include "foundation/signals/SignalLevelUp.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

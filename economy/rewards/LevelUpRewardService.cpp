@@ -4,6 +4,7 @@
 
 #include "foundation/numbers/BigIntegerText.h"
 #include "foundation/signals/SignalLevelUp.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

@@ -20,6 +20,7 @@
 #include "foundation/signals/SignalShopItemsByAds.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 
