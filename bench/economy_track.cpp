@@ -26,6 +26,7 @@
 #include "foundation/signals/SignalTrackIsFull.h"
 #include "foundation/signals/SignalTrackUnit.h"
 #include "platform/core/SeededRandom.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 namespace {

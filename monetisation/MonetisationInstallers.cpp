@@ -10,6 +10,7 @@
 #include "monetisation/analytics/DevToDevSdkStandIn.h"
 #include "monetisation/analytics/FirebaseAnalyticsMananger.h"
 #include "monetisation/analytics/FirebaseAnalyticsSdkStandIn.h"
+#include "platform/di/Container.h"
 
 namespace tindrel {
 

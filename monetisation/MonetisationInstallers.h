@@ -4,7 +4,7 @@
 
 #include "monetisation/ads/AdsSettings.h"
 #include "monetisation/analytics/DevToDevAnalyticSettingDatabase.h"
-#include "platform/di/Container.h"
+#include "platform/di/Fwd.h"
 
 namespace tindrel {
 

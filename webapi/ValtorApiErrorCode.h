@@ -6,6 +6,155 @@
 #include <string>
 #include <string_view>
 
+// Every named code once, in ascending order: X(Name, Number). The constants and
+// the table of names are both expanded from this list.
+#define TINDREL_VALTOR_API_ERROR_CODES(X) \
+    X(UnknownError, -1) \
+    X(Success, 0) \
+    X(InvalidEmailOrPassword, 1) \
+    X(NoEmailOrPassword, 2) \
+    X(NoUserId, 3) \
+    X(UserInBlackList, 4) \
+    X(InvalidSecureKey, 5) \
+    X(NoUser, 6) \
+    X(NoJson, 7) \
+    X(JsonInvalid, 8) \
+    X(InvalidEventId, 9) \
+    X(DoubleRequest, 10) \
+    X(AmountLessThanOne, 11) \
+    X(TaskNotFind, 12) \
+    X(TaskCompleted, 13) \
+    X(InvalidToken, 14) \
+    X(AppNotExist, 15) \
+    X(TaskListEmpty, 16) \
+    X(SecureKeyIsEmpty, 17) \
+    X(NoDeviceId, 18) \
+    X(RewardsIsNull, 19) \
+    X(NoSpinType, 20) \
+    X(InvalidSpinType, 21) \
+    X(NoAdsSpinAvailable, 22) \
+    X(CantDeditCurrency, 23) \
+    X(NoProductId, 24) \
+    X(NoToken, 28) \
+    X(InvalidAppId, 29) \
+    X(HardCurrencyLessOne, 30) \
+    X(NoHardCurrency, 31) \
+    X(NoHandlerInApp, 32) \
+    X(NoAchievements, 33) \
+    X(NoCompletedTask, 34) \
+    X(AchievementCompleted, 35) \
+    X(NoSuchAchievement, 36) \
+    X(NoSuchTask, 37) \
+    X(InvalidAmountFormat, 38) \
+    X(TaskIsOutOfDate, 39) \
+    X(AccountIsAlreadyTied, 40) \
+    X(NoWebId, 41) \
+    X(WebIdAlreadyDefaultOrNotExists, 42) \
+    X(DeviceIsOccupied, 43) \
+    X(NoNick, 44) \
+    X(NickAlreadyExists, 45) \
+    X(InvalidNick, 46) \
+    X(NickTooShort, 47) \
+    X(NickNameChangeCooldownIsNotExpired, 48) \
+    X(NickTooLong, 49) \
+    X(NoScore, 50) \
+    X(ScoreParseError, 51) \
+    X(ScoreCannotBeLessThanZero, 52) \
+    X(HardCurrencyRecordIsUnsuccesseful, 53) \
+    X(MembershipNotExist, 54) \
+    X(UserMembershipIsHigher, 55) \
+    X(InvalidPurchaseType, 56) \
+    X(NoPaymentState, 57) \
+    X(InvalidMembershipTypeForPurchase, 58) \
+    X(MembershipSubscriptionPurchaseRecordDoesNotExist, 59) \
+    X(OrderIdParseError, 60) \
+    X(InvalidPaymentStateForSubscriptionRenewal, 61) \
+    X(SubscriptionRenewalNumberIsSame, 62) \
+    X(MembershipSubscriptionPurchaseIsNotAvailable, 63) \
+    X(NoReferrerCode, 64) \
+    X(ReferrerCodeParseError, 65) \
+    X(ReferrerSetUnsuccessful, 66) \
+    X(SubscriptionPaymentStatusPending, 67) \
+    X(SubscriptionIsStillInTrialPeriod, 68) \
+    X(InvitedUserDoesNotExist, 69) \
+    X(UserWhoInvitesDoesNotExists, 70) \
+    X(UserWhoInvitesAndInvitedUserAreSame, 71) \
+    X(InvitedUserWasInvitedBefore, 72) \
+    X(CrossreferralNotAllowed, 73) \
+    X(UserHasNotCompletedRequiredAmountOfAchievements, 74) \
+    X(ReferralTaskRewardAlreadyTaken, 75) \
+    X(NotEnoughTokenOnBalance, 76) \
+    X(NotAllowed, 77) \
+    X(InvitedUserAlreadyHaveCompletedAchievements, 78) \
+    X(NoDepositAmount, 79) \
+    X(InvalidValidation, 80) \
+    X(NoIp, 81) \
+    X(EmailAlreadyInUse, 82) \
+    X(EmailNotVerified, 83) \
+    X(MissingParameter, 84) \
+    X(NoSaveData, 85) \
+    X(SaveDataNotFound, 86) \
+    X(ScoreCannotBeMoreThanLimit, 87) \
+    X(NoLevel, 88) \
+    X(MapLevelTooLow, 89) \
+    X(ChestLevelIsUnavailable, 90) \
+    X(WebIdNotFound, 91) \
+    X(CantFindHardCurrencyTransactionType, 93) \
+    X(CantParseDateTimeFormat, 94) \
+    X(EndDateIsLessThanStartDate, 95) \
+    X(InvalidBalance, 96) \
+    X(InvalidPurchase, 97) \
+    X(CouldNotCreditHardCurrency, 98) \
+    X(PurchaseRecordUnsuccessful, 99) \
+    X(PurchaseRewardUnsuccessful, 100) \
+    X(OfferKeyNotExists, 104) \
+    X(UnavailableOfferRecordUnsuccssefull, 105) \
+    X(NoOfferKey, 106) \
+    X(NoServiceNeeded, 107) \
+    X(NotEnoughMoneyOnBalance, 108) \
+    X(NoDeviceAttached, 109) \
+    X(UnlinkingTheDeviceMoreThanOnceAWeek, 110) \
+    X(ServerTemporarilyUnavailable, 111) \
+    X(UndergoingServerUpdate, 112) \
+    X(UndergoingServerMaintenance, 113) \
+    X(OfferIsUnavailable, 114) \
+    X(NoConfigKey, 115) \
+    X(NoConfigJson, 116) \
+    X(ConfigWasNotFound, 117) \
+    X(AuthenticationAndProfileWebIdNotEqual, 118) \
+    X(AlreadyAuthorized, 119) \
+    X(AccountWithWebidHasProgress, 120) \
+    X(ToWebIdNotExists, 121) \
+    X(ThisDeviceIdNotExists, 122) \
+    X(ToWebIdLinked, 123) \
+    X(ThisDeviceIdIsOccupied, 124) \
+    X(ReferrerIdParseError, 125) \
+    X(UsersCardNotFound, 126) \
+    X(NotEnoughScience, 127) \
+    X(NotEnoughCardExperience, 128) \
+    X(NoCardId, 129) \
+    X(CardUpgradeInfoNotFound, 130) \
+    X(CardInfoNotFound, 131) \
+    X(CardAlreadyAtMaxLevel, 132) \
+    X(RequiredScienceNotFound, 133) \
+    X(CardMaxLevelNotFound, 134) \
+    X(UsersLootboxNotFound, 135) \
+    X(UsersLootboxAmountIsNotEnough, 136) \
+    X(NoLootboxId, 137) \
+    X(LootboxIdParseError, 138) \
+    X(UnknownLootboxRewardType, 139) \
+    X(InvalidLootboxId, 140) \
+    X(LootboxIsOnCooldown, 141) \
+    X(UnsuccessfulLootboxDataUpdate, 142) \
+    X(CantCreateTransaction, 143) \
+    X(CantUpdateTransaction, 144) \
+    X(ExchangeWebRequestError, 145) \
+    X(WebDataNotFound, 146) \
+    X(NoMembership, 147) \
+    X(InvalidMembership, 148) \
+    X(NoMultiplier, 149) \
+    X(InvalidMultiplier, 150)
+
 namespace tindrel {
 
 // The backend's result code as the client hands it on. Any integer is a valid
@@ -26,153 +175,10 @@ public:
 
     constexpr bool operator==(const ValtorApiErrorCode&) const = default;
 
-    // The named codes. Their numbers and names stand once, in the table of the
-    // source file; each constant takes its number from there by its name.
-    static const ValtorApiErrorCode UnknownError;
-    static const ValtorApiErrorCode Success;
-    static const ValtorApiErrorCode InvalidEmailOrPassword;
-    static const ValtorApiErrorCode NoEmailOrPassword;
-    static const ValtorApiErrorCode NoUserId;
-    static const ValtorApiErrorCode UserInBlackList;
-    static const ValtorApiErrorCode InvalidSecureKey;
-    static const ValtorApiErrorCode NoUser;
-    static const ValtorApiErrorCode NoJson;
-    static const ValtorApiErrorCode JsonInvalid;
-    static const ValtorApiErrorCode InvalidEventId;
-    static const ValtorApiErrorCode DoubleRequest;
-    static const ValtorApiErrorCode AmountLessThanOne;
-    static const ValtorApiErrorCode TaskNotFind;
-    static const ValtorApiErrorCode TaskCompleted;
-    static const ValtorApiErrorCode InvalidToken;
-    static const ValtorApiErrorCode AppNotExist;
-    static const ValtorApiErrorCode TaskListEmpty;
-    static const ValtorApiErrorCode SecureKeyIsEmpty;
-    static const ValtorApiErrorCode NoDeviceId;
-    static const ValtorApiErrorCode RewardsIsNull;
-    static const ValtorApiErrorCode NoSpinType;
-    static const ValtorApiErrorCode InvalidSpinType;
-    static const ValtorApiErrorCode NoAdsSpinAvailable;
-    static const ValtorApiErrorCode CantDeditCurrency;
-    static const ValtorApiErrorCode NoProductId;
-    static const ValtorApiErrorCode NoToken;
-    static const ValtorApiErrorCode InvalidAppId;
-    static const ValtorApiErrorCode HardCurrencyLessOne;
-    static const ValtorApiErrorCode NoHardCurrency;
-    static const ValtorApiErrorCode NoHandlerInApp;
-    static const ValtorApiErrorCode NoAchievements;
-    static const ValtorApiErrorCode NoCompletedTask;
-    static const ValtorApiErrorCode AchievementCompleted;
-    static const ValtorApiErrorCode NoSuchAchievement;
-    static const ValtorApiErrorCode NoSuchTask;
-    static const ValtorApiErrorCode InvalidAmountFormat;
-    static const ValtorApiErrorCode TaskIsOutOfDate;
-    static const ValtorApiErrorCode AccountIsAlreadyTied;
-    static const ValtorApiErrorCode NoWebId;
-    static const ValtorApiErrorCode WebIdAlreadyDefaultOrNotExists;
-    static const ValtorApiErrorCode DeviceIsOccupied;
-    static const ValtorApiErrorCode NoNick;
-    static const ValtorApiErrorCode NickAlreadyExists;
-    static const ValtorApiErrorCode InvalidNick;
-    static const ValtorApiErrorCode NickTooShort;
-    static const ValtorApiErrorCode NickNameChangeCooldownIsNotExpired;
-    static const ValtorApiErrorCode NickTooLong;
-    static const ValtorApiErrorCode NoScore;
-    static const ValtorApiErrorCode ScoreParseError;
-    static const ValtorApiErrorCode ScoreCannotBeLessThanZero;
-    static const ValtorApiErrorCode HardCurrencyRecordIsUnsuccesseful;
-    static const ValtorApiErrorCode MembershipNotExist;
-    static const ValtorApiErrorCode UserMembershipIsHigher;
-    static const ValtorApiErrorCode InvalidPurchaseType;
-    static const ValtorApiErrorCode NoPaymentState;
-    static const ValtorApiErrorCode InvalidMembershipTypeForPurchase;
-    static const ValtorApiErrorCode MembershipSubscriptionPurchaseRecordDoesNotExist;
-    static const ValtorApiErrorCode OrderIdParseError;
-    static const ValtorApiErrorCode InvalidPaymentStateForSubscriptionRenewal;
-    static const ValtorApiErrorCode SubscriptionRenewalNumberIsSame;
-    static const ValtorApiErrorCode MembershipSubscriptionPurchaseIsNotAvailable;
-    static const ValtorApiErrorCode NoReferrerCode;
-    static const ValtorApiErrorCode ReferrerCodeParseError;
-    static const ValtorApiErrorCode ReferrerSetUnsuccessful;
-    static const ValtorApiErrorCode SubscriptionPaymentStatusPending;
-    static const ValtorApiErrorCode SubscriptionIsStillInTrialPeriod;
-    static const ValtorApiErrorCode InvitedUserDoesNotExist;
-    static const ValtorApiErrorCode UserWhoInvitesDoesNotExists;
-    static const ValtorApiErrorCode UserWhoInvitesAndInvitedUserAreSame;
-    static const ValtorApiErrorCode InvitedUserWasInvitedBefore;
-    static const ValtorApiErrorCode CrossreferralNotAllowed;
-    static const ValtorApiErrorCode UserHasNotCompletedRequiredAmountOfAchievements;
-    static const ValtorApiErrorCode ReferralTaskRewardAlreadyTaken;
-    static const ValtorApiErrorCode NotEnoughTokenOnBalance;
-    static const ValtorApiErrorCode NotAllowed;
-    static const ValtorApiErrorCode InvitedUserAlreadyHaveCompletedAchievements;
-    static const ValtorApiErrorCode NoDepositAmount;
-    static const ValtorApiErrorCode InvalidValidation;
-    static const ValtorApiErrorCode NoIp;
-    static const ValtorApiErrorCode EmailAlreadyInUse;
-    static const ValtorApiErrorCode EmailNotVerified;
-    static const ValtorApiErrorCode MissingParameter;
-    static const ValtorApiErrorCode NoSaveData;
-    static const ValtorApiErrorCode SaveDataNotFound;
-    static const ValtorApiErrorCode ScoreCannotBeMoreThanLimit;
-    static const ValtorApiErrorCode NoLevel;
-    static const ValtorApiErrorCode MapLevelTooLow;
-    static const ValtorApiErrorCode ChestLevelIsUnavailable;
-    static const ValtorApiErrorCode WebIdNotFound;
-    static const ValtorApiErrorCode CantFindHardCurrencyTransactionType;
-    static const ValtorApiErrorCode CantParseDateTimeFormat;
-    static const ValtorApiErrorCode EndDateIsLessThanStartDate;
-    static const ValtorApiErrorCode InvalidBalance;
-    static const ValtorApiErrorCode InvalidPurchase;
-    static const ValtorApiErrorCode CouldNotCreditHardCurrency;
-    static const ValtorApiErrorCode PurchaseRecordUnsuccessful;
-    static const ValtorApiErrorCode PurchaseRewardUnsuccessful;
-    static const ValtorApiErrorCode OfferKeyNotExists;
-    static const ValtorApiErrorCode UnavailableOfferRecordUnsuccssefull;
-    static const ValtorApiErrorCode NoOfferKey;
-    static const ValtorApiErrorCode NoServiceNeeded;
-    static const ValtorApiErrorCode NotEnoughMoneyOnBalance;
-    static const ValtorApiErrorCode NoDeviceAttached;
-    static const ValtorApiErrorCode UnlinkingTheDeviceMoreThanOnceAWeek;
-    static const ValtorApiErrorCode ServerTemporarilyUnavailable;
-    static const ValtorApiErrorCode UndergoingServerUpdate;
-    static const ValtorApiErrorCode UndergoingServerMaintenance;
-    static const ValtorApiErrorCode OfferIsUnavailable;
-    static const ValtorApiErrorCode NoConfigKey;
-    static const ValtorApiErrorCode NoConfigJson;
-    static const ValtorApiErrorCode ConfigWasNotFound;
-    static const ValtorApiErrorCode AuthenticationAndProfileWebIdNotEqual;
-    static const ValtorApiErrorCode AlreadyAuthorized;
-    static const ValtorApiErrorCode AccountWithWebidHasProgress;
-    static const ValtorApiErrorCode ToWebIdNotExists;
-    static const ValtorApiErrorCode ThisDeviceIdNotExists;
-    static const ValtorApiErrorCode ToWebIdLinked;
-    static const ValtorApiErrorCode ThisDeviceIdIsOccupied;
-    static const ValtorApiErrorCode ReferrerIdParseError;
-    static const ValtorApiErrorCode UsersCardNotFound;
-    static const ValtorApiErrorCode NotEnoughScience;
-    static const ValtorApiErrorCode NotEnoughCardExperience;
-    static const ValtorApiErrorCode NoCardId;
-    static const ValtorApiErrorCode CardUpgradeInfoNotFound;
-    static const ValtorApiErrorCode CardInfoNotFound;
-    static const ValtorApiErrorCode CardAlreadyAtMaxLevel;
-    static const ValtorApiErrorCode RequiredScienceNotFound;
-    static const ValtorApiErrorCode CardMaxLevelNotFound;
-    static const ValtorApiErrorCode UsersLootboxNotFound;
-    static const ValtorApiErrorCode UsersLootboxAmountIsNotEnough;
-    static const ValtorApiErrorCode NoLootboxId;
-    static const ValtorApiErrorCode LootboxIdParseError;
-    static const ValtorApiErrorCode UnknownLootboxRewardType;
-    static const ValtorApiErrorCode InvalidLootboxId;
-    static const ValtorApiErrorCode LootboxIsOnCooldown;
-    static const ValtorApiErrorCode UnsuccessfulLootboxDataUpdate;
-    static const ValtorApiErrorCode CantCreateTransaction;
-    static const ValtorApiErrorCode CantUpdateTransaction;
-    static const ValtorApiErrorCode ExchangeWebRequestError;
-    static const ValtorApiErrorCode WebDataNotFound;
-    static const ValtorApiErrorCode NoMembership;
-    static const ValtorApiErrorCode InvalidMembership;
-    static const ValtorApiErrorCode NoMultiplier;
-    static const ValtorApiErrorCode InvalidMultiplier;
+    // The named codes, one constant each.
+#define TINDREL_VALTOR_API_ERROR_CODE_CONSTANT(Name, Number) static const ValtorApiErrorCode Name;
+    TINDREL_VALTOR_API_ERROR_CODES(TINDREL_VALTOR_API_ERROR_CODE_CONSTANT)
+#undef TINDREL_VALTOR_API_ERROR_CODE_CONSTANT
 
 private:
     std::int32_t _code = -1;

@@ -5,6 +5,7 @@
 #include "foundation/signals/SignalAuthorize.h"
 #include "foundation/signals/SignalAuthorizedContentAvailability.h"
 #include "foundation/signals/SignalTokenValidationSuccess.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

@@ -7,6 +7,7 @@
 #include "foundation/signals/SignalSiteReferralResponse.h"
 #include "foundation/settings/SiteReferralIdVo.h"
 #include "platform/core/Log.h"
+#include "platform/di/SignalBus.h"
 #include "platform/json/JsonRecord.h"
 
 namespace tindrel {

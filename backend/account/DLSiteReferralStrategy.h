@@ -5,8 +5,8 @@
 
 #include "backend/account/IDynamicLinkStrategy.h"
 #include "foundation/services/IValtorApiManager.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
 
 namespace tindrel {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/signals/SignalSiteBalance.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

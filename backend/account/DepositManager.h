@@ -6,9 +6,9 @@
 #include "foundation/content/settings/IServerSettingDatabase.h"
 #include "foundation/services/IValtorApiManager.h"
 #include "foundation/settings/DepositSettingsVo.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
 
 namespace tindrel {

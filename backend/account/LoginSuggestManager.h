@@ -6,9 +6,9 @@
 #include "foundation/services/ITimeProvider.h"
 #include "foundation/services/ITutorialController.h"
 #include "foundation/storage/IDataService.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
 
 namespace tindrel {

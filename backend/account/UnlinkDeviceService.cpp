@@ -2,6 +2,7 @@
 
 #include "foundation/signals/SignalTokenValidationError.h"
 #include "platform/core/Log.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

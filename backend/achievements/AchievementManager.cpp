@@ -9,6 +9,7 @@
 #include "foundation/signals/SignalAchievementReward.h"
 #include "foundation/signals/SignalAchievementsListReply.h"
 #include "foundation/signals/SignalCompletedAchievementsListReply.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

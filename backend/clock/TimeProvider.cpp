@@ -5,6 +5,7 @@
 #include "foundation/signals/SignalNetworkTime.h"
 #include "foundation/signals/SignalSyncTime.h"
 #include "foundation/signals/SignalTimeUpdated.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

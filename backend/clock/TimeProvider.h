@@ -5,9 +5,9 @@
 
 #include "foundation/services/ITimeProvider.h"
 #include "foundation/services/IValtorApiManager.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/engine/ITime.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/ReactiveProperty.h"

@@ -7,6 +7,7 @@
 #include "foundation/signals/SignalWindowBack.h"
 #include "foundation/signals/SignalWindowOpen.h"
 #include "platform/core/Log.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

@@ -60,6 +60,7 @@
 #include "foundation/signals/SignalWithdrawalConfirmationResult.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
+#include "platform/di/SignalBus.h"
 #include "webapi/catalogue/RequestCatalogue.h"
 #include "webapi/requests/CardUpgrade.h"
 #include "webapi/requests/CompleteAchievement.h"

@@ -6,6 +6,7 @@
 #include "foundation/signals/SignalHardCurrencyLeaderboardList.h"
 #include "foundation/utils/DateTimeHelper.h"
 #include "platform/core/TimeSpan.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

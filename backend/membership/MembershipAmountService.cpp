@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/signals/SignalAvailableMembership.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

@@ -4,9 +4,9 @@
 
 #include "foundation/config/MembershipAmount.h"
 #include "foundation/utils/IHolder.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
 #include "webapi/records/AvailableMembershipsReply.h"
 

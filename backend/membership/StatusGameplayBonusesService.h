@@ -8,9 +8,9 @@
 #include "foundation/config/MembershipId.h"
 #include "foundation/content/skills/IStatusGameplayBonusesDatabase.h"
 #include "foundation/utils/IHolder.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
 
 namespace tindrel {

@@ -10,7 +10,7 @@
 #include "foundation/services/IValtorApiManager.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
+#include "platform/di/Fwd.h"
 #include "economy/rewards/IStatusManager.h"
 #include "platform/rx/Disposable.h"
 

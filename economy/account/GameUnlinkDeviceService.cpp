@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/signals/SignalTokenValidationError.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/signals/SignalReferralIdLink.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

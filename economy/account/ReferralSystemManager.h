@@ -4,8 +4,8 @@
 
 #include "economy/account/IReferralSystemManager.h"
 #include "foundation/profile/PlayerProfile.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

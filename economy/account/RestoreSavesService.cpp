@@ -5,6 +5,7 @@
 
 #include "foundation/signals/SignalRetrieveServerProgress.h"
 #include "foundation/storage/StoredKeys.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

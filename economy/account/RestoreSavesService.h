@@ -7,9 +7,9 @@
 #include "foundation/persistence/RemoteBackupState.h"
 #include "foundation/services/IValtorApiManager.h"
 #include "foundation/storage/IDataService.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
 
 namespace tindrel {

@@ -9,6 +9,7 @@
 #include "ecs/generated/ContextsExtensions.h"
 #include "ecs/generated/Parameter/ParameterContext.h"
 #include "foundation/signals/SignalHangarItemRemoved.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

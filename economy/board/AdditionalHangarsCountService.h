@@ -7,9 +7,9 @@
 #include "ecs/generated/ContextsFwd.h"
 #include "ecs/generated/Parameter/ParameterEntity.h"
 #include "foundation/profile/PlayerProfile.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/ecs/EntityHandle.h"
 #include "platform/rx/Disposable.h"
 

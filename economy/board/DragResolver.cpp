@@ -12,6 +12,7 @@
 #include "foundation/signals/SignalNewUnitLevel.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

@@ -8,8 +8,8 @@
 #include "foundation/content/economy/UnitExperienceDatabase.h"
 #include "foundation/profile/PlayerProfile.h"
 #include "foundation/services/IProfileManager.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

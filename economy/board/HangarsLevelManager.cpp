@@ -5,6 +5,7 @@
 #include "economy/board/HangarsManager.h"
 #include "economy/signals/SubscribeTotal.h"
 #include "foundation/signals/SignalLevelUp.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

@@ -9,6 +9,7 @@
 #include "foundation/signals/SignalHangarItemRemoved.h"
 #include "foundation/signals/SignalHangarRemoved.h"
 #include "platform/core/Exceptions.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

@@ -9,8 +9,8 @@
 #include "foundation/profile/PlayerProfile.h"
 #include "foundation/services/IItemFactories.h"
 #include "foundation/signals/HangarItemAddType.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

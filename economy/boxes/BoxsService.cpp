@@ -9,6 +9,7 @@
 #include "foundation/signals/SignalGetUnit.h"
 #include "foundation/signals/SignalHangarItemRemoved.h"
 #include "foundation/signals/SignalHangarUse.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

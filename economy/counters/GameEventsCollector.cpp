@@ -24,6 +24,7 @@
 #include "foundation/signals/SignalUpgradeUnitEvent.h"
 #include "foundation/signals/SignalWithdrawalClick.h"
 #include "foundation/storage/StoredKeys.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

@@ -6,9 +6,9 @@
 #include "foundation/storage/IDataService.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/IClock.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
 
 namespace tindrel {

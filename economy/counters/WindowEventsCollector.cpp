@@ -5,6 +5,7 @@
 
 #include "foundation/signals/SignalWindowActive.h"
 #include "foundation/signals/SignalWindowClose.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

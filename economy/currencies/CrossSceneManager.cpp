@@ -4,6 +4,7 @@
 
 #include "foundation/signals/SignalHardBalance.h"
 #include "foundation/signals/SignalScienceBalance.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

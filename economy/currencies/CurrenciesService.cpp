@@ -9,6 +9,7 @@
 #include "foundation/signals/SignalScienceBalance.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

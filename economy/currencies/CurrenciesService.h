@@ -12,7 +12,7 @@
 #include "foundation/services/ICurrenciesService.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
+#include "platform/di/Fwd.h"
 #include "platform/ecs/Group.h"
 #include "platform/rx/Disposable.h"
 

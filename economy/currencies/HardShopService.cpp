@@ -13,6 +13,7 @@
 #include "foundation/signals/SignalNotEnoughHard.h"
 #include "foundation/signals/SignalWindowOpen.h"
 #include "platform/core/Log.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

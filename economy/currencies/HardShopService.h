@@ -13,7 +13,7 @@
 #include "foundation/services/IValtorApiManager.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
+#include "platform/di/Fwd.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Scheduler.h"
 

@@ -6,6 +6,7 @@
 #include "foundation/signals/SignalContentUnlocked.h"
 #include "foundation/signals/SignalMewBonusDate.h"
 #include "foundation/signals/SignalWindowOpen.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

@@ -8,6 +8,7 @@
 #include "economy/board/HangarsManager.h"
 #include "foundation/signals/SignalAppFocus.h"
 #include "foundation/signals/SignalTrackUnit.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

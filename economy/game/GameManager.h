@@ -11,9 +11,9 @@
 #include "foundation/services/ISoundsPoolManager.h"
 #include "foundation/services/ITimeProvider.h"
 #include "foundation/services/IValtorApiManager.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
 
 namespace tindrel {

@@ -4,6 +4,7 @@
 
 #include "foundation/signals/SignalHelpFingerDrag.h"
 #include "foundation/signals/SignalHelpTutorialSelect.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

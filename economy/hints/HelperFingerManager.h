@@ -10,9 +10,9 @@
 #include "foundation/services/ITutorialController.h"
 #include "foundation/settings/HelpersFingerType.h"
 #include "foundation/storage/ISettingsService.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

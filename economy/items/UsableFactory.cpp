@@ -1,6 +1,7 @@
 #include "economy/items/UsableFactory.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/di/Container.h"
 
 namespace tindrel {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "foundation/services/IItemFactories.h"
-#include "platform/di/Container.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
 
 namespace tindrel {

@@ -7,6 +7,7 @@
 #include "foundation/signals/SignalAddExperience.h"
 #include "foundation/signals/SignalLevelUp.h"
 #include "foundation/signals/SignalWindowOpen.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

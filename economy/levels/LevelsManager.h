@@ -7,9 +7,9 @@
 #include "foundation/content/economy/LevelModel.h"
 #include "foundation/content/economy/LevelsDatabase.h"
 #include "foundation/profile/PlayerProfile.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
 
 namespace tindrel {

@@ -16,9 +16,9 @@
 #include "foundation/profile/PlayerProfile.h"
 #include "foundation/services/IPopUpQueueService.h"
 #include "foundation/services/IProfileManager.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
 
 namespace tindrel {

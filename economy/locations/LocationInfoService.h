@@ -6,8 +6,8 @@
 #include "economy/locations/ILevelLocationsService.h"
 #include "economy/locations/ILocationInfoService.h"
 #include "foundation/content/economy/ILevelLocationsDatabase.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

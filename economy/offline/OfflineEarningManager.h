@@ -12,9 +12,9 @@
 #include "foundation/services/ITimeProvider.h"
 #include "foundation/services/ITutorialController.h"
 #include "foundation/storage/IDataService.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/engine/IReachability.h"
 #include "platform/rx/Disposable.h"
 

@@ -11,7 +11,7 @@
 #include "foundation/content/economy/IIncomeSettings.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
+#include "platform/di/Fwd.h"
 #include "platform/ecs/EntityHandle.h"
 #include "platform/ecs/Group.h"
 

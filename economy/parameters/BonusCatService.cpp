@@ -10,6 +10,7 @@
 #include "foundation/signals/SignalTrackUnit.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

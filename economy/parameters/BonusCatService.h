@@ -14,7 +14,7 @@
 #include "foundation/profile/PlayerProfile.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
+#include "platform/di/Fwd.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/ReactiveCommand.h"
 

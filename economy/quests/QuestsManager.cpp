@@ -10,6 +10,7 @@
 #include "foundation/signals/SignalQuestsReply.h"
 #include "foundation/utils/DateTimeHelper.h"
 #include "platform/core/Log.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

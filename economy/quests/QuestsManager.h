@@ -15,7 +15,7 @@
 #include "platform/core/IClock.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
+#include "platform/di/Fwd.h"
 #include "platform/rx/Disposable.h"
 
 namespace tindrel {

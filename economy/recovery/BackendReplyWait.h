@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/di/SignalBus.h"
+#include "platform/di/Fwd.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Scheduler.h"
 

@@ -9,6 +9,7 @@
 #include "ecs/generated/ContextsExtensions.h"
 #include "foundation/signals/SignalCardsListReceive.h"
 #include "platform/core/Log.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

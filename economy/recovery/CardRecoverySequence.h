@@ -11,7 +11,7 @@
 #include "foundation/profile/PlayerProfile.h"
 #include "foundation/services/IValtorApiManager.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
+#include "platform/di/Fwd.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Scheduler.h"
 

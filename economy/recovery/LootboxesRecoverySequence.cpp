@@ -8,6 +8,7 @@
 #include "ecs/generated/Lootbox/LootboxContext.h"
 #include "foundation/signals/SignalLootboxesListReceived.h"
 #include "foundation/signals/SignalStockRefreshTimeReceived.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

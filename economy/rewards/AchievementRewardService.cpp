@@ -4,6 +4,7 @@
 
 #include "foundation/signals/SignalAchievementReward.h"
 #include "platform/core/Log.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

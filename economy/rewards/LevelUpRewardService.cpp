@@ -9,6 +9,7 @@
 #include "foundation/numbers/BigIntegerText.h"
 #include "foundation/signals/SignalLevelUp.h"
 #include "platform/core/Log.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

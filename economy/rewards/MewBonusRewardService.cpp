@@ -4,6 +4,7 @@
 
 #include "economy/rewards/RewardActions.h"
 #include "foundation/signals/SignalMewBonusReward.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

@@ -5,9 +5,9 @@
 #include "economy/rewards/IMewBonusRewardService.h"
 #include "ecs/generated/ContextsFwd.h"
 #include "foundation/content/skills/IGameplayBonuses.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
 
 namespace tindrel {

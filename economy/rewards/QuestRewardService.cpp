@@ -5,6 +5,7 @@
 
 #include "foundation/signals/SignalQuestReward.h"
 #include "platform/core/Log.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

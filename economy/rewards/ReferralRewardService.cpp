@@ -5,6 +5,7 @@
 
 #include "economy/rewards/RewardActions.h"
 #include "foundation/signals/SignalReferralReward.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

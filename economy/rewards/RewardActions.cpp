@@ -6,6 +6,7 @@
 #include "foundation/services/WindowTypes.h"
 #include "foundation/signals/SignalRewardClaim.h"
 #include "foundation/signals/SignalWindowOpen.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

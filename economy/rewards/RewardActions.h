@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ecs/generated/ContextsFwd.h"
-#include "platform/di/SignalBus.h"
+#include "platform/di/Fwd.h"
 
 namespace tindrel {
 

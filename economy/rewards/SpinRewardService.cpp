@@ -11,6 +11,7 @@
 #include "foundation/content/skills/TimeTravelVariables.h"
 #include "foundation/signals/SignalSpinRewardWin.h"
 #include "platform/core/Throw.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

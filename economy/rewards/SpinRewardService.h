@@ -9,9 +9,9 @@
 #include "foundation/content/settings/SpinRewardsDatabase.h"
 #include "foundation/content/skills/ISkillsVariablesDatabase.h"
 #include "foundation/services/IAnalyticsWrapper.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Scheduler.h"
 

@@ -8,8 +8,8 @@
 #include "foundation/profile/PlayerProfile.h"
 #include "foundation/services/ICurrenciesService.h"
 #include "foundation/services/IProfileManager.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
-#include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
 #include "webapi/records/WebApiEnums.h"
 

@@ -4,6 +4,7 @@
 
 #include "foundation/signals/SignalItemProfit.h"
 #include "foundation/signals/SignalOfflineEarningClaimed.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

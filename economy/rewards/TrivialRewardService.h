@@ -4,9 +4,9 @@
 
 #include "economy/rewards/ITrivialRewardService.h"
 #include "foundation/services/ICurrenciesService.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
 
 namespace tindrel {

@@ -4,6 +4,7 @@
 
 #include "foundation/signals/SignalAppFocus.h"
 #include "foundation/signals/SignalUseSkill.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

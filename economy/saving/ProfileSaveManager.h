@@ -9,8 +9,8 @@
 #include "foundation/content/settings/IServerSettingDatabase.h"
 #include "foundation/persistence/ProgressManager.h"
 #include "foundation/services/ITutorialController.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Scheduler.h"
 

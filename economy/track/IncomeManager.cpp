@@ -11,6 +11,7 @@
 #include "foundation/signals/SignalTrackIsFull.h"
 #include "foundation/signals/SignalTrackUnit.h"
 #include "platform/core/Log.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

@@ -16,9 +16,9 @@
 #include "foundation/profile/PlayerProfile.h"
 #include "foundation/signals/SignalItemProfit.h"
 #include "platform/core/IRandom.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/ecs/EntityHandle.h"
 
 namespace tindrel {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ecs/bootstrap/SystemInstallRegistry.h"
-#include "platform/di/Container.h"
+#include "platform/di/Fwd.h"
 
 namespace tindrel {
 

@@ -3,7 +3,7 @@
 #include "ecs/bootstrap/ExecutionPriority.h"
 #include "ecs/bootstrap/ExecutionType.h"
 #include "ecs/bootstrap/SystemInstallRegistry.h"
-#include "platform/di/Container.h"
+#include "platform/di/Fwd.h"
 
 namespace tindrel {
 

@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// What a unit's aura raises: the speed boost or the income.
 enum class AuraType : int32_t {
     SpeedBoost = 0,
     Income = 1,

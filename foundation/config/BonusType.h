@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The kinds of gameplay bonus a status or an offer grants.
 enum class BonusType : int32_t {
     StatusEarning = 0,
     StatusHangars = 1,

@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// One row of the box settings, keyed by the highest unit level.
 struct BoxSettingVo {
     int32_t MaxLevelUnit = 0;
     int32_t DropBox = 0;

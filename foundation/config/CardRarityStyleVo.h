@@ -8,6 +8,7 @@
 
 namespace tindrel {
 
+// How cards of one rarity look: colours and the rarity's localization key.
 struct CardRarityStyleVo {
     tindrel::ECardRarity Rarity{};
     tindrel::Color BorderColor;

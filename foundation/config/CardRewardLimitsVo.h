@@ -5,6 +5,7 @@
 
 namespace tindrel {
 
+// The lowest and highest card count a lootbox reward gives.
 struct CardRewardLimitsVo {
     int32_t LowerLimit = 0;
     int32_t UpperLimit = 0;

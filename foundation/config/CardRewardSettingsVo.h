@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// The cards of one rarity a lootbox gives: the sure amount and a chance of more.
 struct CardRewardSettingsVo {
     tindrel::ECardRarity Rarity{};
     int32_t ObligatoryAmount = 0;

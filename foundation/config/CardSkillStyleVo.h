@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// How a card's skill is shown: image, name and description keys.
 struct CardSkillStyleVo {
     std::string Image;
     std::string SkillName;

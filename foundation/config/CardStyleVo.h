@@ -8,6 +8,7 @@
 
 namespace tindrel {
 
+// How one card is shown: its images and description key.
 struct CardStyleVo {
     int32_t Id = 0;
     std::string Image;

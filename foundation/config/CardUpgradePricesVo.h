@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The experience and science one card level-up costs.
 struct CardUpgradePricesVo {
     int64_t Experience = 0;
     int64_t Science = 0;

@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// The science a card upgrade costs at one rarity.
 struct CardUpgradeScienceCostVo {
     tindrel::ECardRarity Rarity{};
     int64_t Science = 0;

@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// A coach's active time and cooldown at one card level.
 struct CoachTimersItemVo {
     int32_t Level = 0;
     int64_t ActiveTime = 0;

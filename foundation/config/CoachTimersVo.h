@@ -8,6 +8,7 @@
 
 namespace tindrel {
 
+// One coach card's timers, level by level.
 struct CoachTimersVo {
     int32_t CardId = 0;
     std::vector<tindrel::CoachTimersItemVo> Levels;

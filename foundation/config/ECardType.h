@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// Whether a card is a coach or an artifact.
 enum class ECardType : int32_t {
     Coach = 0,
     Artifact = 1,

@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The kinds of item a reward can give.
 enum class EItemType : int32_t {
     None = 0,
     Science = 1,

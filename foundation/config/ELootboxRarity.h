@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The rarity of a lootbox.
 enum class ELootboxRarity : int32_t {
     Common = 0,
     Rare = 1,

@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// What a lootbox reward pays: science, hard currency or a card.
 enum class ELootboxRewardType : int32_t {
     None = 0,
     Science = 1,

@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// What a fortune-wheel reward pays.
 enum class ERewardType : int32_t {
     Science = 0,
     Hard_Currency = 1,

@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The skills the player can switch on and off.
 enum class ESwitchableSkillType : int32_t {
     None = 0,
     AutoMerge = 1,

@@ -8,6 +8,7 @@
 
 namespace tindrel {
 
+// The settings of the gameplay bonuses: flying bonus, speed, free upgrade and free shop unit.
 struct GameplayBonusesVo {
     tindrel::MewBonusVo MewBonus;
     tindrel::SpeedBonusVo SpeedBonus;

@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// One jackpot winner as the winners screen lists it.
 struct JackpotWinnerVo {
     int64_t UserId = 0;
     int64_t Reward = 0;

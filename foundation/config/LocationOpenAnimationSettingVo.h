@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The timings of the animation that opens a location on the map.
 struct LocationOpenAnimationSettingVo {
     float TimeBeforeClosingMap = 0.0f;
     float PathDrawingTime = 0.0f;

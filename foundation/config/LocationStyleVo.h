@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// How a location looks in the game scene: backgrounds and track colours.
 struct LocationStyleVo {
     tindrel::Sprite GameLocationBackground;
     tindrel::Sprite GameLocationHangar;

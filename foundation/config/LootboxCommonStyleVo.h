@@ -5,6 +5,7 @@
 
 namespace tindrel {
 
+// The lootbox screens' shared sprites.
 struct LootboxCommonStyleVo {
     tindrel::Sprite UnavailableLootboxButtonSprite;
     tindrel::Sprite BuyLootboxButtonSprite;

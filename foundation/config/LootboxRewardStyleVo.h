@@ -9,6 +9,7 @@
 
 namespace tindrel {
 
+// How a lootbox reward of one type is shown.
 struct LootboxRewardStyleVo {
     tindrel::ELootboxRewardType Type{};
     std::string LocalizeName;

@@ -9,6 +9,7 @@
 
 namespace tindrel {
 
+// What a lootbox can give: science, hard currency and cards.
 struct LootboxRewardVo {
     tindrel::ScienceRewardSettingsVo ScienceReward;
     std::vector<tindrel::ValtorRewardSettingsVo> ValtorRewards;

@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// How one lootbox is drawn.
 struct LootboxStyleVo {
     int32_t Id = 0;
     tindrel::Sprite LeftLootboxSprite;

@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// How many memberships of one status there are.
 struct MembershipData {
     int32_t StatusId = 0;
     int32_t Amount = 0;

@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The chance that a card reward is of one rarity.
 struct RarityCardRewardChanceVo {
     tindrel::ECardRarity Rarity{};
     float Chance = 0.0f;

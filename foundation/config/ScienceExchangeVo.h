@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// One offer of science for hard currency.
 struct ScienceExchangeVo {
     std::string Key;
     int32_t Price = 0;

@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// A science entry as written in JSON: its type and key.
 struct ScienceJsonVo {
     int32_t type = 0;
     std::string key;

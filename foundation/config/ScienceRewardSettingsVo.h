@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The range of science a lootbox gives.
 struct ScienceRewardSettingsVo {
     int32_t ScienceMin = 0;
     int32_t ScienceMax = 0;

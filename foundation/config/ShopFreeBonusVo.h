@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The cooldown of the unit shop's free unit.
 struct ShopFreeBonusVo {
     int32_t Cooldown = 0;
 

@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The speed bonus's skill and its levels when free, paid or in the tutorial.
 struct SpeedBonusVo {
     int32_t SpeedBonusSkillId = 0;
     int32_t SpeedBonusFreeSkillLevel = 0;

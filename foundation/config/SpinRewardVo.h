@@ -9,6 +9,7 @@
 
 namespace tindrel {
 
+// One reward of the fortune wheel.
 struct SpinRewardVo {
     std::string Key;
     std::string Name;

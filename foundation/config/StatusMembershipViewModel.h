@@ -8,6 +8,7 @@
 
 namespace tindrel {
 
+// How a membership status is drawn: ribbon, outline and icon.
 struct StatusMembershipViewModel {
     int32_t Id = 0;
     tindrel::Color RibbonColor;

@@ -8,6 +8,7 @@
 
 namespace tindrel {
 
+// One membership status the player can buy.
 struct StatusMembershipVo {
     int32_t Id = 0;
     tindrel::StatusType Type{};

@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The membership statuses, from trial to the highest.
 enum class StatusType : int32_t {
     SilverTrial = 0,
     Standart = 1,

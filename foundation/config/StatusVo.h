@@ -8,6 +8,7 @@
 
 namespace tindrel {
 
+// One membership status: its type, name and icon.
 struct StatusVo {
     int32_t Id = 0;
     tindrel::StatusType Type{};

@@ -8,6 +8,7 @@
 
 namespace tindrel {
 
+// A skill the player can switch on: its type, skill, level and repeat interval.
 struct SwitchableSkillsVo {
     int32_t Interval = 0;
     tindrel::ESwitchableSkillType Type{};

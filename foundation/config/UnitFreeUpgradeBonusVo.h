@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The free unit upgrade bonus: its cooldown range and how many levels it adds.
 struct UnitFreeUpgradeBonusVo {
     int32_t MaximalCooldownAmount = 0;
     int32_t MinimalCooldownAmount = 0;

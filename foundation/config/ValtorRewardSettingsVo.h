@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// One weighted hard-currency amount a lootbox can give.
 struct ValtorRewardSettingsVo {
     int32_t Amount = 0;
     float Weight = 0.0f;

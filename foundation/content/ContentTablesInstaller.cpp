@@ -50,6 +50,7 @@
 #include "foundation/content/skills/StatusesDatabase.h"
 #include "foundation/content/skills/StatusesMembershipDatabase.h"
 #include "foundation/content/skills/StatusesMembershipViewDatabase.h"
+#include "platform/di/Container.h"
 
 namespace tindrel {
 

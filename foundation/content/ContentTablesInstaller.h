@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/content/ContentLoader.h"
-#include "platform/di/Container.h"
+#include "platform/di/Fwd.h"
 
 namespace tindrel {
 

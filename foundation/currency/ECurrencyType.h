@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The currencies a price or a reward is in.
 enum class ECurrencyType : int32_t {
     Soft = 0,     // coins earned on the track and spent on units
     Hard = 1,     // the platform currency; the backend owns its balance

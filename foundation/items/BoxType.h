@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// How a box came to the board.
 enum class BoxType : int32_t {
     Simple = 0,  // a free drop
     Store = 1,   // bought in the unit shop

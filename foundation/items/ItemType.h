@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// What a board item is: a unit or a box.
 enum class ItemType : int32_t {
     None = 0,
     Unit = 1,

@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// How soon an offer shows beside others.
 enum class EAppearancePriority : int32_t {
     Normal = 0,
     High = 1,

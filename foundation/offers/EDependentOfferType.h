@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// What a dependent offer sells.
 enum class EDependentOfferType : int32_t {
     HangarSlot = 0,
 };

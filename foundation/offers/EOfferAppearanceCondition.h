@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// What makes an offer appear.
 enum class EOfferAppearanceCondition : int32_t {
     CatLevel = 0,
     LocationLevel = 1,

@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// How long an offer stays: always, once or for a time.
 enum class EOfferType : int32_t {
     Constant = 0,
     OneTime = 1,

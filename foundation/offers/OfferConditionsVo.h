@@ -9,6 +9,7 @@
 
 namespace tindrel {
 
+// When and how often an offer shows.
 struct OfferConditionsVo {
     bool IsShownOnGameStart = false;
     int64_t AppearanceCooldown = 0;

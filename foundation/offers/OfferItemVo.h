@@ -8,6 +8,7 @@
 
 namespace tindrel {
 
+// One thing an offer gives.
 struct OfferItemVo {
     std::string Key;
     std::string Icon;

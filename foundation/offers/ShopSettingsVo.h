@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// Where an offer stands in the in-app shop.
 struct ShopSettingsVo {
     bool IsShopItem = false;
     tindrel::EShopCategory ShopCategory{};

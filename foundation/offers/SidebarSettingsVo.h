@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// Whether and how an offer shows in the sidebar.
 struct SidebarSettingsVo {
     bool IsSidebarButton = false;
     bool IsSidebarButtonTimer = false;

@@ -8,6 +8,7 @@
 
 namespace tindrel {
 
+// Loads and saves one object, in the local store or on the backend.
 template <class T>
 class ILoader {
 public:

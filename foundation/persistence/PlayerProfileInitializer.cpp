@@ -7,6 +7,7 @@
 #include "foundation/services/BackendSignals.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

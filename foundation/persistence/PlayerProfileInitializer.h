@@ -12,9 +12,9 @@
 #include "foundation/services/IOfferRewardService.h"
 #include "foundation/services/IProfileManager.h"
 #include "foundation/utils/IHolder.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
 
 namespace tindrel {

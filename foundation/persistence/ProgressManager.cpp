@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/services/BackendSignals.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

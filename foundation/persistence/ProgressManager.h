@@ -7,8 +7,8 @@
 #include "foundation/serialization/player/PlayerProfileSerialization.h"
 #include "foundation/services/ICurrenciesService.h"
 #include "foundation/services/IGameEventCollectors.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

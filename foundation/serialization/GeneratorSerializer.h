@@ -12,6 +12,7 @@ struct GeneratedFile {
     std::string FileData;
 };
 
+// Writes generated files to disk.
 struct GeneratorSerializer {
     // Writes each file in list order.
     static void Save(const std::vector<GeneratedFile>& files);

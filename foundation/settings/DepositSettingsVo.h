@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The site balance and the limits of a deposit.
 struct DepositSettingsVo {
     int32_t SiteBalance = 0;
     int32_t DepositLowerLimit = 0;

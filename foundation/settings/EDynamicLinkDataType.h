@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// What a dynamic link carries: a referral id or a site referral.
 enum class EDynamicLinkDataType : int32_t {
     ReferralId = 0,
     SiteReferral = 1,

@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The features that open as the player levels up.
 enum class GameContentType : int32_t {
     None = 0,
     MewBonus = 1,

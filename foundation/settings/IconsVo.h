@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// One named icon.
 struct IconsVo {
     std::string Name;
     tindrel::Sprite Sprite;

@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// How often the leaderboards refresh and the score is shared.
 struct LeaderboardSettingVo {
     int32_t LeaderboardUpdateInterval = 0;
     int32_t ShareScoreInterval = 0;

@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// The title, text and image a shared link shows.
 struct SocialMetaTagParametersVo {
     tindrel::EDynamicLinkDataType Type{};
     std::string Title;

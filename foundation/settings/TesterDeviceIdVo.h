@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// One tester's device id.
 struct TesterDeviceIdVo {
     std::string DeviceId;
 

@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The coefficients that scale hard-currency rewards.
 struct ValtorCoefficientVo {
     float ValtorCoefficient = 0.0f;
     float QuestCoefficient = 0.0f;

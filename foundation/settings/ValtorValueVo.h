@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// A hard-currency value at one place, with its default.
 struct ValtorValueVo {
     std::string Place;
     float DefaultValue = 0.0f;

@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The phase of a board drag that SignalHangarDragState reports.
 enum class DragState : int32_t {
     Begin = 0,
     Drag = 1,

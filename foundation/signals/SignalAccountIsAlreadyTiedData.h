@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// Fired by the login window when the site account is tied to another device; heard by the unlink window.
 struct SignalAccountIsAlreadyTiedData {
     tindrel::Authorization Authorization;
     int64_t UnlinkPrice = 0;

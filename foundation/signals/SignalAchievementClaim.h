@@ -5,6 +5,7 @@
 
 namespace tindrel {
 
+// A claim of the achievement of that key.
 struct SignalAchievementClaim {
     std::string Key;
 

@@ -5,6 +5,7 @@
 
 namespace tindrel {
 
+// The backend accepted an achievement: fired by ValtorApiManager; heard by AchievementManager and its reward service.
 struct SignalAchievementReward {
     std::string Key;
 

@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The backend's achievement list: fired by ValtorApiManager; heard by AchievementManager.
 struct SignalAchievementsListReply {
     AchievementsReply Reply;
 

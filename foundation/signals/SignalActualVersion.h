@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The backend's current client version: fired by ValtorApiManager; heard by the menu's AuthorizationService.
 struct SignalActualVersion {
     int32_t Version = 0;
     ValtorApiErrorCode ErrorCode;

@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// Experience won by a merge: fired by DragResolver; heard by LevelsManager, which raises the profile level.
 struct SignalAddExperience {
     int64_t Experience = 0;
 

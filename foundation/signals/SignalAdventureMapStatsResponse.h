@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The backend's location stats: fired by ValtorApiManager; heard by the loading step LoadingLocationSettingsProcess.
 struct SignalAdventureMapStatsResponse {
     GetAdventureMapStatsReply Reply;
 

@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// The backend refused the start-up request: fired by ValtorApiManager; heard by the menu's AuthorizationService.
 struct SignalApplicationInitializationError {
     ValtorApiErrorCode ErrorCode;
     std::string NickName;

@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// The backend's start-up answer: fired by ValtorApiManager; heard by AuthorizationService and the membership screens.
 struct SignalApplicationInitializationSuccess {
     ApplicationInitializationReply Reply;
     ValtorApiErrorCode ErrorCode;

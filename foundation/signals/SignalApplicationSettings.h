@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The backend's application settings: fired by ValtorApiManager; heard by LoadingApplicationSettingProcess.
 struct SignalApplicationSettings {
     ApplicationSettingsReply Reply;
 

@@ -8,6 +8,7 @@
 
 namespace tindrel {
 
+// An e-mail login answered: fired by ValtorApiManager; heard by AuthorizedContentManager and the login screens.
 struct SignalAuthorize {
     ValtorApiErrorCode ErrorCode;
     bool IsNewProfile = false;

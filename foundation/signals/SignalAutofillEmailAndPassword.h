@@ -5,6 +5,7 @@
 
 namespace tindrel {
 
+// Credentials to prefill in the login form: fired by the registration window; heard by the login window.
 struct SignalAutofillEmailAndPassword {
     std::string Email;
     std::string Password;

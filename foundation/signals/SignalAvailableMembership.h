@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The backend's membership counts: fired by ValtorApiManager; heard by MembershipAmountService and its loading step.
 struct SignalAvailableMembership {
     AvailableMembershipsReply Reply;
 

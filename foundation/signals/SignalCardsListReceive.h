@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// The backend's card list: fired by ValtorApiManager on success; heard by CardRecoverySequence.
 struct SignalCardsListReceive {
     ValtorApiErrorCode ErrorCode;
     GetCardsReply Reply;

@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The reward of a location level-up's chest: fired by ValtorApiManager; heard by the location map.
 struct SignalChestOpened {
     int32_t Reward = 0;
 

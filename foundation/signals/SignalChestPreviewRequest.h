@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The chest of that location was tapped: fired by the location map; heard by the chest preview window.
 struct SignalChestPreviewRequest {
     int32_t ChestLevel = 0;
 

@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// A coach card was activated: fired by CoachActivationSystem; counted by GameEventsCollector.
 struct SignalCoachActivated {
     int32_t CardId = 0;
 

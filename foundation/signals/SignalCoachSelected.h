@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// A coach card was selected: fired by CoachSelectionSystem a frame later; counted by GameEventsCollector.
 struct SignalCoachSelected {
     int32_t CardId = 0;
 

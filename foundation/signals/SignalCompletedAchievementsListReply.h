@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The backend's completed achievements: fired by ValtorApiManager; heard by AchievementManager.
 struct SignalCompletedAchievementsListReply {
     CompletedAchievementsReply Reply;
 

@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// A deposit from the site answered: fired by ValtorApiManager; heard by the deposit window.
 struct SignalCompletedDepositFromSiteToGame {
     ValtorApiErrorCode ErrorCode;
 

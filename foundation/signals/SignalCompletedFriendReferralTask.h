@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The backend's answer to a friend's referral task, with its code.
 struct SignalCompletedFriendReferralTask {
     ValtorApiErrorCode ErrorCode;
 

@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The backend's answer to the player's own referral task, with its code.
 struct SignalCompletedMyOwnReferralTask {
     ValtorApiErrorCode ErrorCode;
 

@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// A feature opened: fired by GameContentUnlockedService; heard by MewBonusManager and the screens it opens.
 struct SignalContentUnlocked {
     tindrel::GameContentVo GameContent;
 

@@ -2,6 +2,7 @@
 
 namespace tindrel {
 
+// A hard-currency debit finished.
 struct SignalDebitHardCurrencyDone {};
 
 }  // namespace tindrel

@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// A hard-currency purchase at that place was charged: fired by HardShopService; heard by ShopService.
 struct SignalDebitHardPlace {
     tindrel::HardPlace Place;
 

@@ -168,6 +168,8 @@
 #include "foundation/signals/SignalWithdrawalConfirmationResult.h"
 #include "foundation/signals/SignalsLootboxBought.h"
 #include "foundation/signals/SignalsScienceBought.h"
+#include "platform/di/Container.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

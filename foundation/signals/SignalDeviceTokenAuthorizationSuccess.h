@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// A device login succeeded: fired by ValtorApiManager; heard by the menu's AuthorizationService.
 struct SignalDeviceTokenAuthorizationSuccess {
     ValtorApiErrorCode ErrorCode;
 

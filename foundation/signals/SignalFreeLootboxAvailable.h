@@ -2,6 +2,7 @@
 
 namespace tindrel {
 
+// Whether a free lootbox is ready: fired by HideSidebarButtonSystem; heard by the HUD's lootbox button.
 struct SignalFreeLootboxAvailable {
     bool IsAvailable = false;
 

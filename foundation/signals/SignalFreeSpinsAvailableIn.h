@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// When the next free spin comes: fired by the fortune wheel; heard by the notification service.
 struct SignalFreeSpinsAvailableIn {
     core::DateTime NextSpintTime;
 

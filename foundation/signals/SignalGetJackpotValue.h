@@ -2,6 +2,7 @@
 
 namespace tindrel {
 
+// Whether the jackpot spin landed on the jackpot; heard by the jackpot spin element.
 struct SignalGetJackpotValue {
     bool IsJackpot = false;
 

@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The player's referral link and code: fired by ValtorApiManager; heard by PlayerProfileInitializer.
 struct SignalGetReferralCode {
     std::string Link;
     int32_t Code = 0;

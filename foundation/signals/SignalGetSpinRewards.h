@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The spin type the fortune wheel shows: fired by the wheel itself, which refills its rewards for it.
 struct SignalGetSpinRewards {
     tindrel::ESpinType Type{};
 

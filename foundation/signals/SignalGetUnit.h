@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// A unit of that level was made: fired by DragResolver, BoxsService and ShopService; counted by GameEventsCollector.
 struct SignalGetUnit {
     int32_t Level = 0;
 

@@ -2,6 +2,7 @@
 
 namespace tindrel {
 
+// A hangar slot was added: fired by HangarsManager; heard by the board view.
 struct SignalHangarAdd {};
 
 }  // namespace tindrel

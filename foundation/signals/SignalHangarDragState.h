@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// A board drag began or ended: fired by the draggable hangars; heard by the HUD's trash bin and the board.
 struct SignalHangarDragState {
     tindrel::DragState State{};
     int32_t fromHangarIndex = 0;

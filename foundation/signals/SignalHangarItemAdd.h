@@ -9,6 +9,7 @@
 
 namespace tindrel {
 
+// An item was put into a hangar: fired by HangarsManager; heard by the board view.
 struct SignalHangarItemAdd {
     std::shared_ptr<tindrel::Item> Item;
     int32_t HangarIndex = 0;

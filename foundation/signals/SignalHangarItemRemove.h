@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// A hangar was emptied: fired by HangarsManager before SignalHangarItemRemoved; heard by the board view.
 struct SignalHangarItemRemove {
     int32_t HangarIndex = 0;
 

@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The last hangar slot was removed: fired by HangarsManager; heard by the board view.
 struct SignalHangarRemoved {
     int32_t Index = 0;
 

@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// A merge animation ended in that hangar: fired by the board; heard by the hangar effects and the unit shop.
 struct SignalHangarUprgade {
     int32_t UpgradedHangar = 0;
 

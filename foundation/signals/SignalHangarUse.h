@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// Use that hangar as a tap would: fired by BoxsService to open boxes; heard by the board.
 struct SignalHangarUse {
     int32_t Index = 0;
 

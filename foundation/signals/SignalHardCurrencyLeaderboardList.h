@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The backend's tournament ranking: fired by ValtorApiManager; heard by ValtorLeaderboardManager and the screens.
 struct SignalHardCurrencyLeaderboardList {
     HardCurrencyLeaderboardReply Reply;
 

@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// A finger hint between two board places: fired by HelperFingerManager; heard by the tutorial overlay.
 struct SignalHelpFingerDrag {
     tindrel::ElementState State{};
     std::string From;

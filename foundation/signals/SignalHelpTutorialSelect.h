@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// A finger hint on a named element: fired by HelperFingerManager; heard by the tutorial overlay.
 struct SignalHelpTutorialSelect {
     std::string Name;
     tindrel::ElementState State{};

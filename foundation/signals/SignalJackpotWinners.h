@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The backend's jackpot winners: fired by ValtorApiManager; heard by the jackpot winners screen.
 struct SignalJackpotWinners {
     GetJackpotWinnersInfoReply Reply;
 

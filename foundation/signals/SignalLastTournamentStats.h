@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The backend's previous tournament results: fired by ValtorApiManager; heard by the tournament screens.
 struct SignalLastTournamentStats {
     PreviousTournamentStatsReply Reply;
 

@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The backend's score leaderboard: fired by ValtorApiManager; heard by the HUD and the leaderboard windows.
 struct SignalLeaderboardList {
     LeaderboardReply Reply;
 

@@ -9,6 +9,7 @@
 
 namespace tindrel {
 
+// The profile reached a new level: fired by LevelsManager; heard by HangarsLevelManager and LevelUpRewardService.
 struct SignalLevelUp {
     tindrel::LevelModel LevelModel;
     int32_t PreviousLevel = 0;

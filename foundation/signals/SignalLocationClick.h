@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The centred location was tapped: fired by the location map; counted by GameEventsCollector.
 struct SignalLocationClick {
     int32_t LocationLevel = 0;
 

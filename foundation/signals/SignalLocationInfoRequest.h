@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// Show that location's info: fired by LocationInfoService before it opens the location info window.
 struct SignalLocationInfoRequest {
     tindrel::LocationVo LocationInfo;
     bool IsLocationOpen = false;

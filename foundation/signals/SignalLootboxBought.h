@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// The backend's answer to a lootbox purchase; heard by LootboxService.
 struct SignalLootboxBought {
     ValtorApiErrorCode ErrorCode;
     BuyUsualLootboxReply Reply;

@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// The backend's answer to opening a lootbox: fired by ValtorApiManager; heard by LootboxService.
 struct SignalLootboxOpened {
     ValtorApiErrorCode ErrorCode;
     OpenLootboxReply Reply;

@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// The backend's lootbox list: fired by ValtorApiManager on success; heard by LootboxesRecoverySequence.
 struct SignalLootboxesListReceived {
     ValtorApiErrorCode ErrorCode;
     GetLootboxesInfoReply Reply;

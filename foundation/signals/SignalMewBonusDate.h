@@ -5,6 +5,7 @@
 
 namespace tindrel {
 
+// The flying bonus the player caught: fired by MewBonusManager before it opens the bonus window; heard by that window.
 struct SignalMewBonusDate {
     std::string Bonus;
 

@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// A flying bonus was paid for: fired by the bonus window; heard by MewBonusRewardService and GameEventsCollector.
 struct SignalMewBonusReward {
     std::string Key;
     tindrel::ECurrencyType Type{};

@@ -8,6 +8,7 @@
 
 namespace tindrel {
 
+// The unit the fast-buy button offers: fired by ShopService; heard by the HUD's buy button.
 struct SignalNewFastBuyUnit {
     std::shared_ptr<const tindrel::ItemVo> Item;
     tindrel::Sprite Sprite;

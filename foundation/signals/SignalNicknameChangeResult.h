@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// A nickname change answered: fired by ValtorApiManager; heard by the profile screens.
 struct SignalNicknameChangeResult {
     ValtorApiErrorCode ErrorCode;
     bool IsSiteDebit = false;

@@ -2,6 +2,7 @@
 
 namespace tindrel {
 
+// No lootbox of the kind is left in stock; LootboxService turns it into a notice.
 struct SignalNoAvailableLootboxesInStock {};
 
 }  // namespace tindrel

@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// The backend's offers and active bonuses: fired by ValtorApiManager; heard by LoadingOffersAndActiveBonusesProcess.
 struct SignalOffersAndBonuses {
     ValtorApiErrorCode ErrorCode;
     GetOffersAndBonusesReply Reply;

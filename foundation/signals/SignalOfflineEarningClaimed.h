@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// Offline earnings of that amount were claimed: fired by OfflineEarningManager; heard by TrivialRewardService.
 struct SignalOfflineEarningClaimed {
     mpz_class Amount;
 

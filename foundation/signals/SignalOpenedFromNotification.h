@@ -5,6 +5,7 @@
 
 namespace tindrel {
 
+// The app was opened from a notification with that data: fired by the notifications wrapper; heard by analytics.
 struct SignalOpenedFromNotification {
     std::string CallbackData;
 

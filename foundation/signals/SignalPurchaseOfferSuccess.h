@@ -5,6 +5,7 @@
 
 namespace tindrel {
 
+// An offer of that product key was bought: fired by the purchase resolver; heard by the offer service.
 struct SignalPurchaseOfferSuccess {
     std::string ProductKey;
 

@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// The referral link to share on that network: fired by ReferralSystemManager; heard by the share service.
 struct SignalReferralIdLink {
     tindrel::SocialNetworkType SocialNetworkType{};
     std::string Link;

@@ -5,6 +5,7 @@
 
 namespace tindrel {
 
+// A referral identifier from a dynamic link: fired by the link handler; heard by the referral strategy.
 struct SignalReferralIdReceived {
     std::string Id;
 

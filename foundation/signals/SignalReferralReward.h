@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// A referral reward of that hard-currency amount; heard by ReferralRewardService, fired by no part of the game.
 struct SignalReferralReward {
     int32_t Amount = 0;
 

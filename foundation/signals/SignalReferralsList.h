@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The backend's referral list: fired by ValtorApiManager; heard by the referral screen.
 struct SignalReferralsList {
     GetReferralListReply Reply;
 

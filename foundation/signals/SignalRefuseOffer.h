@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// The backend's answer to refusing an offer: fired by ValtorApiManager; heard by the offer service.
 struct SignalRefuseOffer {
     ValtorApiErrorCode ErrorCode;
     RefuseOfferReply Reply;

@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// A registration answered: fired by ValtorApiManager; heard by the registration window.
 struct SignalRegistrationResponse {
     ValtorApiErrorCode ErrorCode;
     RegisterReply Reply;

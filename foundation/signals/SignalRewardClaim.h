@@ -5,6 +5,7 @@
 
 namespace tindrel {
 
+// The picture and text of a reward just paid: fired by the reward services; heard by the congratulation window.
 struct SignalRewardClaim {
     std::string Image;
     std::string Text;

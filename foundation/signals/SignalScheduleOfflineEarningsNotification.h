@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// Schedule the offline-earnings alert: fired by OfflineEarningManager on focus loss; heard by the notifications.
 struct SignalScheduleOfflineEarningsNotification {
     int32_t MaxOfflineTime = 0;
 

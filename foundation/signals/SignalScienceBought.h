@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// The backend's answer to a science purchase, with its code.
 struct SignalScienceBought {
     ValtorApiErrorCode ErrorCode;
     BuyScienceReply Reply;

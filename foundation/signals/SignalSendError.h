@@ -5,6 +5,7 @@
 
 namespace tindrel {
 
+// An error to report: fired by the ad layer on load and playback failures; heard by the analytics collector.
 struct SignalSendError {
     std::string Condition;
     std::string StackTrace;

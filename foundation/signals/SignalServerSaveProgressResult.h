@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The backend's answer to a progress save: fired by ValtorApiManager; heard by the remote save store and GameRunner.
 struct SignalServerSaveProgressResult : ASignalServerResponse {
     SignalServerSaveProgressResult() = default;
     explicit SignalServerSaveProgressResult(ValtorApiErrorCode errorCode) : ASignalServerResponse(errorCode) {}

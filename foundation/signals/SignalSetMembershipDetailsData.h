@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The offer a membership details window shows: fired by the membership screens before they open it.
 struct SignalSetMembershipDetailsData {
     tindrel::OfferDataVo OfferData;
 

@@ -5,6 +5,7 @@
 
 namespace tindrel {
 
+// The player's nickname changed: fired by the nickname window; heard by the HUD and the profile screen.
 struct SignalSetNickName {
     std::string NickName;
 

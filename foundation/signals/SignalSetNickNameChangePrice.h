@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The backend's nickname-change price: fired by ValtorApiManager, also on failure; heard by the profile screen.
 struct SignalSetNickNameChangePrice {
     ValtorApiErrorCode ErrorCode;
     int64_t NickNameChangePrice = 0;

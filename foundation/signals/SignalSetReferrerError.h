@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The backend refused setting the referrer, with its code.
 struct SignalSetReferrerError {
     ValtorApiErrorCode ErrorCode;
 

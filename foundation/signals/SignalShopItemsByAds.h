@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The unit models offered for a rewarded video: fired by ShopService; heard by the unit shop.
 struct SignalShopItemsByAds {
     std::vector<std::string> List;
 

@@ -8,6 +8,7 @@
 
 namespace tindrel {
 
+// The offer an offer window shows, with its seconds left: fired by the shop and the offer pop-ups.
 struct SignalShowOffer {
     tindrel::OfferSettingsVo Offer;
     rx::Observable<int64_t> TimeLeft;

@@ -2,6 +2,7 @@
 
 namespace tindrel {
 
+// Ask the player to rate the game.
 struct SignalShowRateUs {};
 
 }  // namespace tindrel

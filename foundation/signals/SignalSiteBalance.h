@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// The backend's site balance: fired by ValtorApiManager on success; heard by DepositManager and the withdrawal screens.
 struct SignalSiteBalance {
     ValtorApiErrorCode ErrorCode;
     GetSiteBalanceReply Reply;

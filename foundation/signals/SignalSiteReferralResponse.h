@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The backend's answer to a site referral: fired by ValtorApiManager; heard by DLSiteReferralStrategy.
 struct SignalSiteReferralResponse {
     ValtorApiErrorCode ErrorCode;
     int32_t ReferralCode = 0;

@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// A speed boost of that many seconds was cast: fired by the skill casting; counted by GameEventsCollector.
 struct SignalSpeedBoost {
     int64_t Seconds = 0;
 

@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// The backend's answer to a spin: fired by ValtorApiManager; heard by SpinRewardService and the wheel.
 struct SignalSpinRewardWin {
     SpinReply Reply;
     ValtorApiErrorCode ErrorCode;

@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The backend's fortune-wheel rewards: fired by ValtorApiManager; heard by the fortune wheel window.
 struct SignalSpinRewardsGame {
     SpinStatsReply Reply;
 

@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// The backend's lootbox stock refresh time: fired by ValtorApiManager; heard by LootboxService and its recovery.
 struct SignalStockRefreshTimeReceived {
     ValtorApiErrorCode ErrorCode;
     GetUsualLootboxUpdateAtReply Reply;

@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// A token validation failed: fired by ValtorApiManager; heard by AuthorizationService and the unlink services.
 struct SignalTokenValidationError {
     ValtorApiErrorCode ErrorCode;
 

@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// A token validation succeeded: fired by ValtorApiManager; heard by AuthorizationService and the membership services.
 struct SignalTokenValidationSuccess {
     TokenValidationReply Reply;
     ValtorApiErrorCode ErrorCode;

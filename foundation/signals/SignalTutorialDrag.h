@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// A tutorial drag hint between two elements: fired by the tutorial steps; heard by the tutorial overlay.
 struct SignalTutorialDrag {
     tindrel::ElementState State{};
     std::string Start;

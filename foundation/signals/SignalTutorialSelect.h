@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// A tutorial highlight of a named element: fired by the tutorial steps; heard by the tutorial overlay.
 struct SignalTutorialSelect {
     std::string Name;
     tindrel::ElementState State{};

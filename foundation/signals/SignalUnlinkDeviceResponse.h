@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The backend's answer to unlinking a device: fired by ValtorApiManager; heard by the unlink window.
 struct SignalUnlinkDeviceResponse {
     ValtorApiErrorCode ErrorCode;
 

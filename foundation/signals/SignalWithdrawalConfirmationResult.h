@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// A withdrawal answered: fired by ValtorApiManager; heard by the withdrawal screens.
 struct SignalWithdrawalConfirmationResult {
     ValtorApiErrorCode ErrorCode;
 

@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The social network a referral link is shared on.
 enum class SocialNetworkType : int32_t {
     Twitter = 0,
     Facebook = 1,

@@ -5,6 +5,7 @@
 
 namespace tindrel {
 
+// Fill amounts for progress bars.
 class ImageExtensions {
 public:
     // min(1, experience / experienceForLevelUp) in floats. A level-up amount of 0

@@ -5,6 +5,7 @@
 
 namespace tindrel {
 
+// Operators that take the first value of an observable.
 class ObservableSingleExtensions {
 public:
     // Per subscriber: the first value, then completion, and the source is let go;

@@ -10,6 +10,7 @@
 
 namespace tindrel {
 
+// Small text helpers.
 class StringExtensions {
 public:
     static bool IsNullOrEmpty(const std::string* text) { return text == nullptr || text->empty(); }

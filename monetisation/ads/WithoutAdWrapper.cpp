@@ -6,6 +6,7 @@
 #include "foundation/signals/SignalAdVideo.h"
 #include "foundation/signals/SignalAdVideoComplete.h"
 #include "platform/core/Throw.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "foundation/services/IAdWrapper.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/core/Exceptions.h"
+#include "platform/di/Container.h"
 #include "platform/engine/Guard.h"
 
 namespace tindrel::engine {

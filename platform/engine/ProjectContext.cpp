@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/Exceptions.h"
+#include "platform/di/Container.h"
 
 namespace tindrel::engine {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/di/Container.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Installer.h"
 
 namespace tindrel::engine {

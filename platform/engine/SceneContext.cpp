@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "platform/core/Exceptions.h"
+#include "platform/di/Container.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel::engine {
 

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/di/Container.h"
+#include "platform/di/Fwd.h"
+#include "platform/di/Installer.h"
 #include "platform/engine/EngineEvent.h"
 #include "platform/engine/SceneDefinition.h"
 #include "platform/rx/Unit.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/di/Container.h"
+#include "platform/di/Fwd.h"
 #include "platform/engine/ISceneManager.h"
 #include "platform/engine/SceneRegistry.h"
 

@@ -11,6 +11,7 @@
 #include "foundation/signals/SignalCardLevelUpFailed.h"
 #include "foundation/signals/SignalNotEnoughScience.h"
 #include "platform/core/Log.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

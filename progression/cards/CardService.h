@@ -9,7 +9,7 @@
 #include "progression/cards/ICardLevelUpProcess.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
+#include "platform/di/Fwd.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Scheduler.h"
 #include "webapi/ValtorApiErrorCode.h"

@@ -5,6 +5,7 @@
 #include "ecs/generated/Card/CardContext.h"
 #include "ecs/generated/Contexts.h"
 #include "foundation/signals/SignalNotificationImage.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

@@ -11,6 +11,7 @@
 #include "foundation/numbers/SaturatingInt64.h"
 #include "foundation/signals/SignalNotEnoughScience.h"
 #include "foundation/signals/SignalWindowOpen.h"
+#include "platform/di/SignalBus.h"
 #include "progression/cards/CardQueries.h"
 #include "progression/windows/ProgressionWindowTypes.h"
 #include "platform/core/Log.h"

@@ -9,7 +9,7 @@
 #include "foundation/services/IValtorApiManager.h"
 #include "progression/cards/ICardLevelUpProcess.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
+#include "platform/di/Fwd.h"
 
 namespace tindrel {
 

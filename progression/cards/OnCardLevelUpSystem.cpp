@@ -11,6 +11,7 @@
 #include "foundation/signals/SignalSetCardLevelUp.h"
 #include "foundation/signals/SignalWindowOpen.h"
 #include "foundation/services/EventKey.h"
+#include "platform/di/SignalBus.h"
 #include "progression/cards/CardQueries.h"
 #include "progression/windows/ProgressionWindowTypes.h"
 #include "platform/core/Log.h"

@@ -9,8 +9,8 @@
 #include "foundation/content/cards/ICardsUpgradeDatabase.h"
 #include "foundation/services/IAnalyticsWrapper.h"
 #include "foundation/services/ICurrenciesService.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

@@ -9,6 +9,7 @@
 #include "ecs/generated/ContextsExtensions.h"
 #include "foundation/signals/SignalWindowOpen.h"
 #include "foundation/services/EventKey.h"
+#include "platform/di/SignalBus.h"
 #include "progression/windows/ProgressionWindowTypes.h"
 #include "platform/core/Log.h"
 

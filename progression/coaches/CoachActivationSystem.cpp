@@ -9,6 +9,7 @@
 #include "ecs/generated/ContextsExtensions.h"
 #include "foundation/signals/SignalCoachActivated.h"
 #include "foundation/services/EventKey.h"
+#include "platform/di/SignalBus.h"
 #include "progression/cards/CardQueries.h"
 #include "platform/core/Log.h"
 

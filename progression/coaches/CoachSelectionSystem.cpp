@@ -9,6 +9,7 @@
 #include "ecs/generated/ContextsExtensions.h"
 #include "foundation/signals/SignalCoachSelected.h"
 #include "platform/core/Log.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

@@ -8,6 +8,7 @@
 #include "foundation/signals/SignalGetJackpotPool.h"
 #include "foundation/signals/SignalJackpotPool.h"
 #include "platform/core/Log.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

@@ -15,6 +15,7 @@
 #include "foundation/signals/SignalStockRefreshTimeReceived.h"
 #include "foundation/signals/SignalsLootboxBought.h"
 #include "platform/core/Log.h"
+#include "platform/di/SignalBus.h"
 #include "progression/lootboxes/LootboxNames.h"
 
 namespace tindrel {

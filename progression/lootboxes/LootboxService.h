@@ -12,9 +12,9 @@
 #include "foundation/services/ICurrenciesService.h"
 #include "foundation/services/ITimeProvider.h"
 #include "foundation/services/IValtorApiManager.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/engine/IDeviceInfo.h"
 #include "platform/rx/Disposable.h"
 

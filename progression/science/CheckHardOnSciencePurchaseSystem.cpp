@@ -12,6 +12,7 @@
 #include "foundation/services/WindowTypes.h"
 #include "foundation/signals/SignalNotEnoughHard.h"
 #include "foundation/signals/SignalWindowOpen.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

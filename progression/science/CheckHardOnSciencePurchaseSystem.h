@@ -8,8 +8,8 @@
 #include "ecs/systems/ARequestSystem.h"
 #include "foundation/content/cards/IScienceExchangeDatabase.h"
 #include "foundation/services/ICurrenciesService.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

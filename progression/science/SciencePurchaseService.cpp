@@ -7,6 +7,7 @@
 #include "ecs/generated/Action/ActionContext.h"
 #include "ecs/generated/Contexts.h"
 #include "foundation/signals/SignalsScienceBought.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

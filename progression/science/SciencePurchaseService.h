@@ -8,7 +8,7 @@
 #include "progression/science/ISciencePurchaseService.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
+#include "platform/di/Fwd.h"
 #include "platform/rx/Disposable.h"
 
 namespace tindrel {

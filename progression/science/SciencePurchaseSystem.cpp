@@ -12,6 +12,7 @@
 #include "foundation/signals/SignalGameplayNotification.h"
 #include "foundation/signals/SignalWindowOpen.h"
 #include "foundation/signals/SignalsScienceBought.h"
+#include "platform/di/SignalBus.h"
 #include "progression/windows/ProgressionWindowTypes.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonRecord.h"

@@ -11,8 +11,8 @@
 #include "ecs/systems/ARequestSystem.h"
 #include "foundation/content/cards/IScienceExchangeDatabase.h"
 #include "foundation/services/IValtorApiManager.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Scheduler.h"
 

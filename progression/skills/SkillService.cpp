@@ -8,6 +8,7 @@
 #include "ecs/generated/Skill/SkillContext.h"
 #include "foundation/signals/SignalRemoveSkill.h"
 #include "platform/core/Exceptions.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

@@ -9,9 +9,9 @@
 #include "ecs/generated/ContextsFwd.h"
 #include "ecs/services/ISkillService.h"
 #include "foundation/content/skills/ISkillsDatabase.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
 #include "progression/skills/ISkillStrategy.h"
 

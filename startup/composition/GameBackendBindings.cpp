@@ -2,6 +2,7 @@
 
 #include "backend/achievements/AchievementManager.h"
 #include "backend/achievements/GameEventCounters.h"
+#include "platform/di/Container.h"
 
 namespace tindrel::GameBackendBindings {
 

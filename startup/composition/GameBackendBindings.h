@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/di/Container.h"
+#include "platform/di/Fwd.h"
 
 namespace tindrel::GameBackendBindings {
 

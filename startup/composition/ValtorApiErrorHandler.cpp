@@ -5,6 +5,7 @@
 
 #include "foundation/signals/SignalGameplayNotification.h"
 #include "foundation/signals/SignalValtorApiError.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

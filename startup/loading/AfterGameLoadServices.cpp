@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "platform/core/Log.h"
+#include "platform/di/Container.h"
 #include "platform/di/TypeName.h"
 
 namespace tindrel {

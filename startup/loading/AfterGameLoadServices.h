@@ -3,8 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/di/Container.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
+#include "platform/di/Inject.h"
 
 namespace tindrel {
 

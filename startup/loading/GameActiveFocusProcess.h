@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/di/SignalBus.h"
+#include "platform/di/Fwd.h"
 #include "startup/loading/Process.h"
 
 namespace tindrel {

@@ -4,6 +4,7 @@
 
 #include "foundation/services/ILocalizationProvider.h"
 #include "foundation/signals/SignalError.h"
+#include "platform/di/SignalBus.h"
 #include "startup/loading/LoadLevelService.h"
 
 namespace tindrel {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ecs/bootstrap/IBootstrap.h"
+#include "platform/di/Container.h"
 
 namespace tindrel {
 

@@ -25,6 +25,7 @@
 #include "foundation/storage/StoredKeys.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/di/SignalBus.h"
 #include "platform/engine/IReachability.h"
 #include "platform/json/JsonRecord.h"
 #include "startup/menu/MenuWindows.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "foundation/signals/ErrorType.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
 #include "startup/menu/IAuthorizationService.h"
 #include "webapi/ValtorApiErrorCode.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/di/SignalBus.h"
+#include "platform/di/Fwd.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneDefinition.h"
 #include "startup/composition/GameComposition.h"

@@ -197,6 +197,7 @@ TEST_F(CatalogueTest, EveryRequestTypeHasItsWireFormTokenRuleAndCallback) {
         EXPECT_FALSE(request.HasHeader("Expect"));
         EXPECT_FALSE(request.HasHeader("Transfer-Encoding"));
         EXPECT_EQ(callbacks.Calls[0].Callback, c.Callback);
+        EXPECT_EQ(FindRequestRow(c.Type).CallbackName, c.Callback);
         if (callbacks.Calls[0].HasCode) {
             EXPECT_TRUE(callbacks.Calls[0].Code.IsSuccess()) << callbacks.Calls[0].Code.ToString();
         }

@@ -5,6 +5,7 @@
 #include "foundation/services/WindowState.h"
 #include "foundation/signals/SignalDeclarations.h"
 #include "foundation/utils/Holder.h"
+#include "platform/di/Container.h"
 #include "ui/framework/services/AndroidRateUsService.h"
 #include "ui/framework/services/IUiEventSystem.h"
 #include "ui/framework/services/LanguageDetector.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/di/Container.h"
+#include "platform/di/Fwd.h"
 #include "ui/framework/services/LanguageGroups.h"
 #include "ui/framework/services/LocalizationData.h"
 

@@ -2,6 +2,7 @@
 
 #include "webapi/ValtorApiErrorCode.h"
 #include "webapi/catalogue/IWebCallbacks.h"
+#include "webapi/catalogue/WebCallbackList.h"
 #include "webapi/records/FailNextReply.h"
 #include "webapi/records/FailedReply.h"
 
@@ -11,8 +12,7 @@ namespace tindrel {
 // them must implement this; the game's own set does not.
 class ITestWebCallbacks : public IWebCallbacks {
 public:
-    virtual void OnFailed(const FailedReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnFailNext() = 0;
+    TINDREL_TEST_WEB_CALLBACKS(TINDREL_WEB_CALLBACK_CODED_SLOT, TINDREL_WEB_CALLBACK_BARE_SLOT)
 };
 
 }  // namespace tindrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "webapi/ValtorApiErrorCode.h"
+#include "webapi/catalogue/WebCallbackList.h"
 #include "webapi/records/AchievementsReply.h"
 #include "webapi/records/AdventureMapLevelUpReply.h"
 #include "webapi/records/ApplicationInitializationReply.h"
@@ -58,53 +59,7 @@ class IWebCallbacks {
 public:
     virtual ~IWebCallbacks() = default;
 
-    virtual void OnAuthorization(const AuthorizationReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnTokenValidation(const TokenValidationReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnTaskList(const TasksReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnTaskComplete(const TaskCompleteReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnCompletedTasks(const CompletedTasksReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnExchange(const ExchangeReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnExchangeComplete(const ExchangeCompleteReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnSpin(const SpinReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnDeviceAuthorization(const DeviceAuthorizationReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnCompleteAchievement(const CompleteAchievementReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnSpinRewards(const SpinStatsReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnAchievements(const AchievementsReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnExchangeHardToValtor(const ExchangeHardToValtorReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnCompletedAchievements(const CompletedAchievementsReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnTime(const TimeReply& reply) = 0;
-    virtual void OnKeepAlive(const KeepAliveReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnClientActualVersion(const ClientActualVersionReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnNicknameChange(const NicknameChangeReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnScoreShare(const ScoreShareReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnLeaderboard(const LeaderboardReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnHardCurrencyLeaderboard(const HardCurrencyLeaderboardReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnDepositFromSiteToGame(const DepositFromSiteToGameReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnRegister(const RegisterReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnApplicationSettings(const ApplicationSettingsReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnSaveProgress(const SaveProgressReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnSaveTutorialProgress(const SaveTutorialProgressReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnRetrieveProgress(const RetrieveProgressReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnGetAdventureMapStats(const GetAdventureMapStatsReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnAdventureMapLevelUp(const AdventureMapLevelUpReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnGetAvailableMemberships(const AvailableMembershipsReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnGetPreviousTournamentStats(const PreviousTournamentStatsReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnRefuseOffer(const RefuseOfferReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnGetOffersAndBonuses(const GetOffersAndBonusesReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnUnlinkDevice(const UnlinkDeviceReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnGetCards(const GetCardsReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnUpgradeCard(const UpgradeCardReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnGetUsualLootboxUpdateAt(const GetUsualLootboxUpdateAtReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnGetLootboxesInfo(const GetLootboxesInfoReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnOpenLootbox(const OpenLootboxReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnGetSiteBalance(const GetSiteBalanceReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnApplicationInitialization(const ApplicationInitializationReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnGetJackpotPool(const GetJackpotPoolReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnGetJackpotWinnersInfo(const GetJackpotWinnersInfoReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnGetReferralList(const GetReferralListReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnBuyProduct(const BuyProductReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnGetNicknameChangePrice(const GetNicknameChangePriceReply& reply, ValtorApiErrorCode errorCode) = 0;
-    virtual void OnSetReferrer(const SetReferrerReply& reply, ValtorApiErrorCode errorCode) = 0;
+    TINDREL_WEB_CALLBACKS(TINDREL_WEB_CALLBACK_CODED_SLOT, TINDREL_WEB_CALLBACK_UNCODED_SLOT)
 };
 
 }  // namespace tindrel

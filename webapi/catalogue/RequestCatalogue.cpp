@@ -1,12 +1,14 @@
 #include "webapi/catalogue/RequestCatalogue.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <type_traits>
 
 #include "webapi/catalogue/ITestWebCallbacks.h"
 #include "webapi/catalogue/IWebCallbacks.h"
 #include "webapi/catalogue/ReplyPolicy.h"
+#include "webapi/catalogue/WebCallbackList.h"
 #include "webapi/transport/ErrorHandler.h"
 #include "webapi/transport/ReadReply.h"
 #include "webapi/transport/RequestJson.h"
@@ -137,19 +139,41 @@ std::string WriteDefaultRequest(const IAuthorazationService& authorization) {
     return ToRequestJson(Request{}, authorization);
 }
 
+// A callback's name, from the callback lists; empty for an operation that is none.
+template <auto Callback>
+constexpr std::string_view CallbackName{};
+#define TINDREL_CALLBACK_NAME(Interface, Name) \
+    template <>                                \
+    constexpr std::string_view CallbackName<&Interface::Name> = #Name;
+#define TINDREL_GAME_CALLBACK_NAME(Name, Reply) TINDREL_CALLBACK_NAME(IWebCallbacks, Name)
+#define TINDREL_TEST_CALLBACK_NAME(Name, ...) TINDREL_CALLBACK_NAME(ITestWebCallbacks, Name)
+TINDREL_WEB_CALLBACKS(TINDREL_GAME_CALLBACK_NAME, TINDREL_GAME_CALLBACK_NAME)
+TINDREL_TEST_WEB_CALLBACKS(TINDREL_TEST_CALLBACK_NAME, TINDREL_TEST_CALLBACK_NAME)
+#undef TINDREL_CALLBACK_NAME
+#undef TINDREL_GAME_CALLBACK_NAME
+#undef TINDREL_TEST_CALLBACK_NAME
+
+#define TINDREL_COUNT_CALLBACK(...) +1
+// One row per callback of the lists: each callback answers one request type.
+constexpr std::size_t CallbackCount = 0 TINDREL_WEB_CALLBACKS(TINDREL_COUNT_CALLBACK, TINDREL_COUNT_CALLBACK)
+    TINDREL_TEST_WEB_CALLBACKS(TINDREL_COUNT_CALLBACK, TINDREL_COUNT_CALLBACK);
+#undef TINDREL_COUNT_CALLBACK
+
 // A request sent with a record: the token rule follows from the record.
 template <class Request, class Reply, auto Callback>
-RequestRow Row(RequestType type, std::string_view typeName, std::string_view resolverName,
-               std::string_view callbackName, SendType send, ResolverKind kind, std::string WebApiRequest::*path) {
-    return {type, typeName, resolverName, callbackName, send, kind, &typeid(Request), &WriteDefaultRequest<Request>,
-            std::is_base_of_v<UserToken, Request>, path, {}, &DeliverReply<Reply, Callback>};
+RequestRow Row(RequestType type, std::string_view typeName, std::string_view resolverName, SendType send,
+               ResolverKind kind, std::string WebApiRequest::*path) {
+    static_assert(!CallbackName<Callback>.empty(), "a row's operation is one of the callback lists");
+    return {type, typeName, resolverName, CallbackName<Callback>, send, kind, &typeid(Request),
+            &WriteDefaultRequest<Request>, std::is_base_of_v<UserToken, Request>, path, {},
+            &DeliverReply<Reply, Callback>};
 }
 
 // The same with a fixed template, for the backend's test requests.
 template <class Request, class Reply, auto Callback>
-RequestRow Row(RequestType type, std::string_view typeName, std::string_view resolverName,
-               std::string_view callbackName, SendType send, ResolverKind kind, std::string_view fixedTemplate) {
-    RequestRow row = Row<Request, Reply, Callback>(type, typeName, resolverName, callbackName, send, kind, nullptr);
+RequestRow Row(RequestType type, std::string_view typeName, std::string_view resolverName, SendType send,
+               ResolverKind kind, std::string_view fixedTemplate) {
+    RequestRow row = Row<Request, Reply, Callback>(type, typeName, resolverName, send, kind, nullptr);
     row.FixedTemplate = fixedTemplate;
     return row;
 }
@@ -157,9 +181,10 @@ RequestRow Row(RequestType type, std::string_view typeName, std::string_view res
 // A bare GET of the path alone: no record, so no token either.
 template <class Reply, auto Callback>
 RequestRow BareRow(RequestType type, std::string_view typeName, std::string_view resolverName,
-                   std::string_view callbackName, std::string WebApiRequest::*path) {
-    return {type, typeName, resolverName, callbackName, SendType::Get, ResolverKind::Simple, nullptr, nullptr, false,
-            path, {}, &DeliverReply<Reply, Callback>};
+                   std::string WebApiRequest::*path) {
+    static_assert(!CallbackName<Callback>.empty(), "a row's operation is one of the callback lists");
+    return {type, typeName, resolverName, CallbackName<Callback>, SendType::Get, ResolverKind::Simple, nullptr,
+            nullptr, false, path, {}, &DeliverReply<Reply, Callback>};
 }
 
 constexpr std::string_view FailedRequestTemplate = "failedrequest?key={0}&appId={1}&json={2}";
@@ -168,105 +193,106 @@ constexpr std::string_view FailNextTemplate = "failnext?key={0}&appId={1}&json={
 using enum SendType;
 using enum ResolverKind;
 
-// Record, reply and callback operation; type, resolver, callback, send, kind and template.
-const std::array<RequestRow, 49> Rows{{
+// Record, reply and callback operation; type, resolver, send, kind and template.
+const auto Rows = std::to_array<RequestRow>({
     Row<Authorization, AuthorizationReply, &IWebCallbacks::OnAuthorization>(
-        RequestType::Authorization, "Authorization", "AuthorizationResolver", "OnAuthorization", Get, Standard, &WebApiRequest::Authorization),
+        RequestType::Authorization, "Authorization", "AuthorizationResolver", Get, Standard, &WebApiRequest::Authorization),
     Row<Register, RegisterReply, &IWebCallbacks::OnRegister>(
-        RequestType::Register, "Register", "RegisterResolver", "OnRegister", Get, Standard, &WebApiRequest::Register),
+        RequestType::Register, "Register", "RegisterResolver", Get, Standard, &WebApiRequest::Register),
     Row<Tasks, TasksReply, &IWebCallbacks::OnTaskList>(
-        RequestType::TaskList, "TaskList", "TaskListResponse", "OnTaskList", Get, Standard, &WebApiRequest::TaskList),
+        RequestType::TaskList, "TaskList", "TaskListResponse", Get, Standard, &WebApiRequest::TaskList),
     Row<TaskComplete, TaskCompleteReply, &IWebCallbacks::OnTaskComplete>(
-        RequestType::TaskComplete, "TaskComplete", "TaskCompleteResponse", "OnTaskComplete", Get, Safe, &WebApiRequest::TaskComplete),
+        RequestType::TaskComplete, "TaskComplete", "TaskCompleteResponse", Get, Safe, &WebApiRequest::TaskComplete),
     Row<UserToken, CompletedTasksReply, &IWebCallbacks::OnCompletedTasks>(
-        RequestType::CompletedTasks, "CompletedTasks", "CompletedTasksResponse", "OnCompletedTasks", Get, Standard, &WebApiRequest::CompletedTasks),
+        RequestType::CompletedTasks, "CompletedTasks", "CompletedTasksResponse", Get, Standard, &WebApiRequest::CompletedTasks),
     Row<UserToken, TokenValidationReply, &IWebCallbacks::OnTokenValidation>(
-        RequestType::TokenValidation, "TokenValidation", "TokenValidationResolver", "OnTokenValidation", Get, Standard, &WebApiRequest::TokenValidation),
+        RequestType::TokenValidation, "TokenValidation", "TokenValidationResolver", Get, Standard, &WebApiRequest::TokenValidation),
     Row<Failed, FailedReply, &ITestWebCallbacks::OnFailed>(
-        RequestType::FailedRequest, "FailedRequest", "FailedResponse", "OnFailed", Get, Safe, FailedRequestTemplate),
+        RequestType::FailedRequest, "FailedRequest", "FailedResponse", Get, Safe, FailedRequestTemplate),
     Row<FailNext, FailNextReply, &ITestWebCallbacks::OnFailNext>(
-        RequestType::FailNext, "FailNext", "FailNextResponse", "OnFailNext", Get, Standard, FailNextTemplate),
+        RequestType::FailNext, "FailNext", "FailNextResponse", Get, Standard, FailNextTemplate),
     Row<UserToken, ExchangeReply, &IWebCallbacks::OnExchange>(
-        RequestType::Exchange, "Exchange", "ExchangeResponse", "OnExchange", Get, Standard, &WebApiRequest::Exchange),
+        RequestType::Exchange, "Exchange", "ExchangeResponse", Get, Standard, &WebApiRequest::Exchange),
     Row<ExchangeComplete, ExchangeCompleteReply, &IWebCallbacks::OnExchangeComplete>(
-        RequestType::ExchangeComplete, "ExchangeComplete", "ExchangeCompleteResponse", "OnExchangeComplete", Get, Standard, &WebApiRequest::ExchangeComplete),
+        RequestType::ExchangeComplete, "ExchangeComplete", "ExchangeCompleteResponse", Get, Standard, &WebApiRequest::ExchangeComplete),
     Row<Spin, SpinReply, &IWebCallbacks::OnSpin>(
-        RequestType::Spin, "Spin", "SpinResponse", "OnSpin", Get, Standard, &WebApiRequest::Spin),
+        RequestType::Spin, "Spin", "SpinResponse", Get, Standard, &WebApiRequest::Spin),
     Row<DeviceAuthorization, DeviceAuthorizationReply, &IWebCallbacks::OnDeviceAuthorization>(
-        RequestType::DeviceAuthorization, "DeviceAuthorization", "DeviceAuthorizationResolver", "OnDeviceAuthorization", Get, Standard, &WebApiRequest::DeviceAuthorization),
+        RequestType::DeviceAuthorization, "DeviceAuthorization", "DeviceAuthorizationResolver", Get, Standard, &WebApiRequest::DeviceAuthorization),
     Row<CompleteAchievement, CompleteAchievementReply, &IWebCallbacks::OnCompleteAchievement>(
-        RequestType::CompleteAchievement, "CompleteAchievement", "CompleteAchievementResolver", "OnCompleteAchievement", Get, Standard, &WebApiRequest::CompleteAchievement),
+        RequestType::CompleteAchievement, "CompleteAchievement", "CompleteAchievementResolver", Get, Standard, &WebApiRequest::CompleteAchievement),
     Row<SpinStats, SpinStatsReply, &IWebCallbacks::OnSpinRewards>(
-        RequestType::SpinRewards, "SpinRewards", "SpinStatsResolver", "OnSpinRewards", Get, Standard, &WebApiRequest::SpinRewards),
+        RequestType::SpinRewards, "SpinRewards", "SpinStatsResolver", Get, Standard, &WebApiRequest::SpinRewards),
     Row<Achievements, AchievementsReply, &IWebCallbacks::OnAchievements>(
-        RequestType::Achievements, "Achievements", "AchievementsResolver", "OnAchievements", Get, Standard, &WebApiRequest::Achievements),
+        RequestType::Achievements, "Achievements", "AchievementsResolver", Get, Standard, &WebApiRequest::Achievements),
     Row<ExchangeHardToValtor, ExchangeHardToValtorReply, &IWebCallbacks::OnExchangeHardToValtor>(
-        RequestType::ExchangeHardToValtor, "ExchangeHardToValtor", "ExchangeHardToValtorResolver", "OnExchangeHardToValtor", Get, Standard, &WebApiRequest::ExchangeHardToSoft),
+        RequestType::ExchangeHardToValtor, "ExchangeHardToValtor", "ExchangeHardToValtorResolver", Get, Standard, &WebApiRequest::ExchangeHardToSoft),
     Row<CompletedAchievements, CompletedAchievementsReply, &IWebCallbacks::OnCompletedAchievements>(
-        RequestType::CompletedAchievements, "CompletedAchievements", "CompletedAchievementsResolver", "OnCompletedAchievements", Get, Standard, &WebApiRequest::CompletedAchievements),
+        RequestType::CompletedAchievements, "CompletedAchievements", "CompletedAchievementsResolver", Get, Standard, &WebApiRequest::CompletedAchievements),
     BareRow<TimeReply, &IWebCallbacks::OnTime>(
-        RequestType::Time, "Time", "TimeResolver", "OnTime", &WebApiRequest::Time),
+        RequestType::Time, "Time", "TimeResolver", &WebApiRequest::Time),
     Row<ClientActualVersion, ClientActualVersionReply, &IWebCallbacks::OnClientActualVersion>(
-        RequestType::ClientAcutalVersion, "ClientAcutalVersion", "ClientActualVersionResolver", "OnClientActualVersion", Get, Standard, &WebApiRequest::ClientVersion),
+        RequestType::ClientAcutalVersion, "ClientAcutalVersion", "ClientActualVersionResolver", Get, Standard, &WebApiRequest::ClientVersion),
     Row<NicknameChange, NicknameChangeReply, &IWebCallbacks::OnNicknameChange>(
-        RequestType::ChangeNickname, "ChangeNickname", "NicknameChangeResolver", "OnNicknameChange", Get, Standard, &WebApiRequest::ChangeNickname),
+        RequestType::ChangeNickname, "ChangeNickname", "NicknameChangeResolver", Get, Standard, &WebApiRequest::ChangeNickname),
     Row<ScoreShare, ScoreShareReply, &IWebCallbacks::OnScoreShare>(
-        RequestType::ShareScore, "ShareScore", "ScoreShareResolver", "OnScoreShare", Get, Standard, &WebApiRequest::ShareScore),
+        RequestType::ShareScore, "ShareScore", "ScoreShareResolver", Get, Standard, &WebApiRequest::ShareScore),
     Row<UserToken, LeaderboardReply, &IWebCallbacks::OnLeaderboard>(
-        RequestType::Leaderboard, "Leaderboard", "LeaderboardResolver", "OnLeaderboard", Get, Standard, &WebApiRequest::Leaderboard),
+        RequestType::Leaderboard, "Leaderboard", "LeaderboardResolver", Get, Standard, &WebApiRequest::Leaderboard),
     Row<UserToken, HardCurrencyLeaderboardReply, &IWebCallbacks::OnHardCurrencyLeaderboard>(
-        RequestType::HardCurrencyLeaderboard, "HardCurrencyLeaderboard", "HardCurrencyLeaderboardResolver", "OnHardCurrencyLeaderboard", Get, Standard, &WebApiRequest::HardCurrencyLeaderboard),
+        RequestType::HardCurrencyLeaderboard, "HardCurrencyLeaderboard", "HardCurrencyLeaderboardResolver", Get, Standard, &WebApiRequest::HardCurrencyLeaderboard),
     Row<DepositFromSiteToGame, DepositFromSiteToGameReply, &IWebCallbacks::OnDepositFromSiteToGame>(
-        RequestType::DepositFromSiteToGame, "DepositFromSiteToGame", "DepositFromSiteToGameResolver", "OnDepositFromSiteToGame", Get, Standard, &WebApiRequest::DepositFromSiteToGame),
+        RequestType::DepositFromSiteToGame, "DepositFromSiteToGame", "DepositFromSiteToGameResolver", Get, Standard, &WebApiRequest::DepositFromSiteToGame),
     Row<ApplicationSettings, ApplicationSettingsReply, &IWebCallbacks::OnApplicationSettings>(
-        RequestType::ApplicationSettings, "ApplicationSettings", "ApplicationSettingsResolver", "OnApplicationSettings", Get, Standard, &WebApiRequest::ApplicationSettings),
-    Row<SaveProgress<json::Json>, SaveProgressReply, &IWebCallbacks::OnSaveProgress>(RequestType::SaveProgress, "SaveProgress", "SaveProgressResolver", "OnSaveProgress", Put, Standard, &WebApiRequest::SaveProgress),
-    Row<SaveTutorialProgress<json::Json>, SaveTutorialProgressReply, &IWebCallbacks::OnSaveTutorialProgress>(RequestType::SaveTutorialProgress, "SaveTutorialProgress", "SaveTutorialProgressResolver", "OnSaveTutorialProgress", Put, Standard, &WebApiRequest::SaveTutorialProgress),
+        RequestType::ApplicationSettings, "ApplicationSettings", "ApplicationSettingsResolver", Get, Standard, &WebApiRequest::ApplicationSettings),
+    Row<SaveProgress<json::Json>, SaveProgressReply, &IWebCallbacks::OnSaveProgress>(RequestType::SaveProgress, "SaveProgress", "SaveProgressResolver", Put, Standard, &WebApiRequest::SaveProgress),
+    Row<SaveTutorialProgress<json::Json>, SaveTutorialProgressReply, &IWebCallbacks::OnSaveTutorialProgress>(RequestType::SaveTutorialProgress, "SaveTutorialProgress", "SaveTutorialProgressResolver", Put, Standard, &WebApiRequest::SaveTutorialProgress),
     Row<UserToken, RetrieveProgressReply, &IWebCallbacks::OnRetrieveProgress>(
-        RequestType::RetrieveProgress, "RetrieveProgress", "RetrieveProgressResolver", "OnRetrieveProgress", Get, Standard, &WebApiRequest::RetrieveProgress),
+        RequestType::RetrieveProgress, "RetrieveProgress", "RetrieveProgressResolver", Get, Standard, &WebApiRequest::RetrieveProgress),
     Row<UserToken, GetAdventureMapStatsReply, &IWebCallbacks::OnGetAdventureMapStats>(
-        RequestType::GetAdventureMapStats, "GetAdventureMapStats", "GetAdventureMapStatsResolver", "OnGetAdventureMapStats", Get, Standard, &WebApiRequest::GetAdventureMapStats),
+        RequestType::GetAdventureMapStats, "GetAdventureMapStats", "GetAdventureMapStatsResolver", Get, Standard, &WebApiRequest::GetAdventureMapStats),
     Row<UserToken, AdventureMapLevelUpReply, &IWebCallbacks::OnAdventureMapLevelUp>(
-        RequestType::AdventureMapLevelUp, "AdventureMapLevelUp", "AdventureMapLevelUpResolver", "OnAdventureMapLevelUp", Get, Standard, &WebApiRequest::AdventureMapLevelUp),
+        RequestType::AdventureMapLevelUp, "AdventureMapLevelUp", "AdventureMapLevelUpResolver", Get, Standard, &WebApiRequest::AdventureMapLevelUp),
     Row<UserToken, AvailableMembershipsReply, &IWebCallbacks::OnGetAvailableMemberships>(
-        RequestType::GetAvailableMemberships, "GetAvailableMemberships", "GetAvailableMembershipsResolver", "OnGetAvailableMemberships", Get, Standard, &WebApiRequest::GetAvailableMemberships),
+        RequestType::GetAvailableMemberships, "GetAvailableMemberships", "GetAvailableMembershipsResolver", Get, Standard, &WebApiRequest::GetAvailableMemberships),
     Row<UserToken, PreviousTournamentStatsReply, &IWebCallbacks::OnGetPreviousTournamentStats>(
-        RequestType::GetPreviousTournamentStats, "GetPreviousTournamentStats", "GetPreviousTournamentStatsResolver", "OnGetPreviousTournamentStats", Get, Standard, &WebApiRequest::GetPreviousTournamentStats),
+        RequestType::GetPreviousTournamentStats, "GetPreviousTournamentStats", "GetPreviousTournamentStatsResolver", Get, Standard, &WebApiRequest::GetPreviousTournamentStats),
     Row<RefuseOffer, RefuseOfferReply, &IWebCallbacks::OnRefuseOffer>(
-        RequestType::RefuseOffer, "RefuseOffer", "RefuseOfferResolver", "OnRefuseOffer", Get, Standard, &WebApiRequest::RefuseOffer),
+        RequestType::RefuseOffer, "RefuseOffer", "RefuseOfferResolver", Get, Standard, &WebApiRequest::RefuseOffer),
     Row<UserToken, GetOffersAndBonusesReply, &IWebCallbacks::OnGetOffersAndBonuses>(
-        RequestType::GetOffersAndBonuses, "GetOffersAndBonuses", "GetOffersAndBonusesResolver", "OnGetOffersAndBonuses", Get, Standard, &WebApiRequest::GetOffersAndBonuses),
+        RequestType::GetOffersAndBonuses, "GetOffersAndBonuses", "GetOffersAndBonusesResolver", Get, Standard, &WebApiRequest::GetOffersAndBonuses),
     BareRow<KeepAliveReply, &IWebCallbacks::OnKeepAlive>(
-        RequestType::KeepAlive, "KeepAlive", "KeepAliveResolver", "OnKeepAlive", &WebApiRequest::KeepAlive),
+        RequestType::KeepAlive, "KeepAlive", "KeepAliveResolver", &WebApiRequest::KeepAlive),
     Row<Authorization, UnlinkDeviceReply, &IWebCallbacks::OnUnlinkDevice>(
-        RequestType::UnlinkDevice, "UnlinkDevice", "UnlinkDeviceResolver", "OnUnlinkDevice", Get, Standard, &WebApiRequest::UnlinkDevice),
+        RequestType::UnlinkDevice, "UnlinkDevice", "UnlinkDeviceResolver", Get, Standard, &WebApiRequest::UnlinkDevice),
     Row<UserToken, GetCardsReply, &IWebCallbacks::OnGetCards>(
-        RequestType::GetCards, "GetCards", "GetCardsResolver", "OnGetCards", Get, Standard, &WebApiRequest::GetCards),
+        RequestType::GetCards, "GetCards", "GetCardsResolver", Get, Standard, &WebApiRequest::GetCards),
     Row<CardUpgrade, UpgradeCardReply, &IWebCallbacks::OnUpgradeCard>(
-        RequestType::UpgradeCard, "UpgradeCard", "UpgradeCardResolver", "OnUpgradeCard", Get, Standard, &WebApiRequest::UpgradeCard),
+        RequestType::UpgradeCard, "UpgradeCard", "UpgradeCardResolver", Get, Standard, &WebApiRequest::UpgradeCard),
     Row<UserToken, GetUsualLootboxUpdateAtReply, &IWebCallbacks::OnGetUsualLootboxUpdateAt>(
-        RequestType::GetUsualLootboxUpdateAt, "GetUsualLootboxUpdateAt", "GetUsualLootboxUpdateAtResolver", "OnGetUsualLootboxUpdateAt", Get, Standard, &WebApiRequest::GetUsualLootboxUpdateAt),
+        RequestType::GetUsualLootboxUpdateAt, "GetUsualLootboxUpdateAt", "GetUsualLootboxUpdateAtResolver", Get, Standard, &WebApiRequest::GetUsualLootboxUpdateAt),
     Row<UserToken, GetLootboxesInfoReply, &IWebCallbacks::OnGetLootboxesInfo>(
-        RequestType::GetLootboxesInfo, "GetLootboxesInfo", "GetLootboxesInfoResolver", "OnGetLootboxesInfo", Get, Standard, &WebApiRequest::GetLootboxesInfo),
+        RequestType::GetLootboxesInfo, "GetLootboxesInfo", "GetLootboxesInfoResolver", Get, Standard, &WebApiRequest::GetLootboxesInfo),
     Row<Lootbox, OpenLootboxReply, &IWebCallbacks::OnOpenLootbox>(
-        RequestType::OpenLootbox, "OpenLootbox", "OpenLootboxResolver", "OnOpenLootbox", Get, Standard, &WebApiRequest::OpenLootbox),
+        RequestType::OpenLootbox, "OpenLootbox", "OpenLootboxResolver", Get, Standard, &WebApiRequest::OpenLootbox),
     Row<UserToken, GetSiteBalanceReply, &IWebCallbacks::OnGetSiteBalance>(
-        RequestType::GetSiteBalance, "GetSiteBalance", "GetSiteBalanceResolver", "OnGetSiteBalance", Get, Standard, &WebApiRequest::GetSiteBalance),
+        RequestType::GetSiteBalance, "GetSiteBalance", "GetSiteBalanceResolver", Get, Standard, &WebApiRequest::GetSiteBalance),
     Row<UserToken, ApplicationInitializationReply, &IWebCallbacks::OnApplicationInitialization>(
-        RequestType::ApplicationInitialization, "ApplicationInitialization", "ApplicationInitializationResolver", "OnApplicationInitialization", Get, Standard, &WebApiRequest::ApplicationInitialization),
+        RequestType::ApplicationInitialization, "ApplicationInitialization", "ApplicationInitializationResolver", Get, Standard, &WebApiRequest::ApplicationInitialization),
     Row<UserToken, GetJackpotPoolReply, &IWebCallbacks::OnGetJackpotPool>(
-        RequestType::GetJackpotPool, "GetJackpotPool", "GetJackpotPoolResolver", "OnGetJackpotPool", Get, Standard, &WebApiRequest::GetJackpotPool),
+        RequestType::GetJackpotPool, "GetJackpotPool", "GetJackpotPoolResolver", Get, Standard, &WebApiRequest::GetJackpotPool),
     Row<UserToken, GetJackpotWinnersInfoReply, &IWebCallbacks::OnGetJackpotWinnersInfo>(
-        RequestType::GetJackpotWinnersInfo, "GetJackpotWinnersInfo", "GetJackpotWinnersInfoResolver", "OnGetJackpotWinnersInfo", Get, Standard, &WebApiRequest::GetJackpotWinnersInfo),
+        RequestType::GetJackpotWinnersInfo, "GetJackpotWinnersInfo", "GetJackpotWinnersInfoResolver", Get, Standard, &WebApiRequest::GetJackpotWinnersInfo),
     Row<UserToken, GetReferralListReply, &IWebCallbacks::OnGetReferralList>(
-        RequestType::GetReferralsList, "GetReferralsList", "GetReferralListResolver", "OnGetReferralList", Get, Standard, &WebApiRequest::GetReferralsList),
+        RequestType::GetReferralsList, "GetReferralsList", "GetReferralListResolver", Get, Standard, &WebApiRequest::GetReferralsList),
     Row<Product, BuyProductReply, &IWebCallbacks::OnBuyProduct>(
-        RequestType::BuyProduct, "BuyProduct", "BuyProductResolver", "OnBuyProduct", Get, Standard, &WebApiRequest::BuyProduct),
+        RequestType::BuyProduct, "BuyProduct", "BuyProductResolver", Get, Standard, &WebApiRequest::BuyProduct),
     Row<UserToken, GetNicknameChangePriceReply, &IWebCallbacks::OnGetNicknameChangePrice>(
-        RequestType::GetNicknameChangePrice, "GetNicknameChangePrice", "GetNicknameChangePriceResolver", "OnGetNicknameChangePrice", Get, Standard, &WebApiRequest::GetNicknameChangePrice),
+        RequestType::GetNicknameChangePrice, "GetNicknameChangePrice", "GetNicknameChangePriceResolver", Get, Standard, &WebApiRequest::GetNicknameChangePrice),
     Row<SetReferrer, SetReferrerReply, &IWebCallbacks::OnSetReferrer>(
-        RequestType::SetReferrer, "SetReferrer", "SetReferrerResolver", "OnSetReferrer", Get, Standard, &WebApiRequest::SetReferrer),
-}};
+        RequestType::SetReferrer, "SetReferrer", "SetReferrerResolver", Get, Standard, &WebApiRequest::SetReferrer),
+});
+static_assert(std::tuple_size_v<decltype(Rows)> == CallbackCount, "one row per callback of the lists");
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 
 namespace tindrel {
 
+// The card settings table, read from its JSON.
 class CardSettingsDatabase final : public ICardSettingsDatabase {
 public:
     static constexpr std::string_view TableName = "cards_settings_config";

@@ -10,6 +10,7 @@
 
 namespace tindrel {
 
+// The card style table, read from its JSON.
 class CardStyleDatabase final : public ICardStyleDatabase {
 public:
     static constexpr std::string_view TableName = "card_style_config";

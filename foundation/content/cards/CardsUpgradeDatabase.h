@@ -10,6 +10,7 @@
 
 namespace tindrel {
 
+// The card upgrade table, read from its JSON.
 class CardsUpgradeDatabase final : public ICardsUpgradeDatabase {
 public:
     static constexpr std::string_view TableName = "cards_upgrade_config";

@@ -10,6 +10,7 @@
 
 namespace tindrel {
 
+// The coach timers table, read from its JSON.
 class CoachTimersDatabase final : public ICoachTimersDatabase {
 public:
     static constexpr std::string_view TableName = "coach_timers_config";

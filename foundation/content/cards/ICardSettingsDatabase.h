@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// The card settings rows: every card there is.
 class ICardSettingsDatabase {
 public:
     virtual ~ICardSettingsDatabase() = default;

@@ -10,6 +10,7 @@
 
 namespace tindrel {
 
+// How cards, their rarities and skills are drawn.
 class ICardStyleDatabase {
 public:
     virtual ~ICardStyleDatabase() = default;

@@ -9,6 +9,7 @@
 
 namespace tindrel {
 
+// What each card level-up costs.
 class ICardsUpgradeDatabase {
 public:
     virtual ~ICardsUpgradeDatabase() = default;

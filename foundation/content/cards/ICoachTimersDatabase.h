@@ -8,6 +8,7 @@
 
 namespace tindrel {
 
+// The coaches' active times and cooldowns.
 class ICoachTimersDatabase {
 public:
     virtual ~ICoachTimersDatabase() = default;

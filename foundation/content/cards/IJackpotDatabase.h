@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The jackpot's settings.
 class IJackpotDatabase {
 public:
     virtual ~IJackpotDatabase() = default;

@@ -9,6 +9,7 @@
 
 namespace tindrel {
 
+// How lootboxes and their rewards are drawn.
 class ILootboxesStyleDatabase {
 public:
     virtual ~ILootboxesStyleDatabase() = default;

@@ -8,6 +8,7 @@
 
 namespace tindrel {
 
+// The jackpot table, read from its JSON.
 class JackpotDatabase final : public IJackpotDatabase {
 public:
     static constexpr std::string_view TableName = "jackpot_config";

@@ -10,6 +10,7 @@
 
 namespace tindrel {
 
+// The lootbox style table, read from its JSON.
 class LootboxesStyleDatabase final : public ILootboxesStyleDatabase {
 public:
     static constexpr std::string_view TableName = "lootboxes_style_config";

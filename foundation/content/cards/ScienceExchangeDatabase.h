@@ -9,6 +9,7 @@
 
 namespace tindrel {
 
+// The science exchange table, read from its JSON.
 class ScienceExchangeDatabase final : public IScienceExchangeDatabase {
 public:
     static constexpr std::string_view TableName = "science_exchange_config";

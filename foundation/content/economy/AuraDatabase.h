@@ -11,6 +11,7 @@
 
 namespace tindrel {
 
+// The aura table, read from its JSON.
 class AuraDatabase final : public IAuraDatabase {
 public:
     static constexpr std::string_view TableName = "auras_config";

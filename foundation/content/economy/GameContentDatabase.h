@@ -9,6 +9,7 @@
 
 namespace tindrel {
 
+// The unlockable-content table, read from its JSON.
 class GameContentDatabase final : public IGameContentDatabase {
 public:
     static constexpr std::string_view TableName = "game_content_config";

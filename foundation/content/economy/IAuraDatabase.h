@@ -8,6 +8,7 @@
 
 namespace tindrel {
 
+// The units' auras by level; replaceable by a downloaded config.
 class IAuraDatabase {
 public:
     virtual ~IAuraDatabase() = default;

@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The merge chests' reward bounds and multiplier; replaceable by a downloaded config.
 class IChestsDatabase {
 public:
     virtual ~IChestsDatabase() = default;

@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The track's income settings.
 class IIncomeSettings {
 public:
     virtual ~IIncomeSettings() = default;

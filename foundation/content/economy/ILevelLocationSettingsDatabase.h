@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// Each location's settings, by id.
 class ILevelLocationSettingsDatabase {
 public:
     virtual ~ILevelLocationSettingsDatabase() = default;

@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// The locations of the map, in order.
 class ILevelLocationsDatabase {
 public:
     virtual ~ILevelLocationsDatabase() = default;

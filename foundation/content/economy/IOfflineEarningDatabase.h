@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The offline earnings' settings.
 class IOfflineEarningDatabase {
 public:
     virtual ~IOfflineEarningDatabase() = default;

@@ -9,6 +9,7 @@
 
 namespace tindrel {
 
+// The location settings table, read from its JSON.
 class LevelLocationSettingsDatabase final : public ILevelLocationSettingsDatabase {
 public:
     static constexpr std::string_view TableName = "level_location_settings_config";

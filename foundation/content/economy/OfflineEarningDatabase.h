@@ -8,6 +8,7 @@
 
 namespace tindrel {
 
+// The offline earnings table, read from its JSON.
 class OfflineEarningDatabase final : public IOfflineEarningDatabase {
 public:
     static constexpr std::string_view TableName = "offline_earning_config";

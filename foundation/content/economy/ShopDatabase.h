@@ -10,6 +10,7 @@
 
 namespace tindrel {
 
+// The unit shop table, read from its JSON.
 class ShopDatabase {
 public:
     static constexpr std::string_view TableName = "shop_config";

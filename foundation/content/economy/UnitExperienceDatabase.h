@@ -10,6 +10,7 @@
 
 namespace tindrel {
 
+// The experience a merge gives at each unit level, read from its JSON.
 class UnitExperienceDatabase {
 public:
     static constexpr std::string_view TableName = "unit_experience_config";

@@ -9,6 +9,7 @@
 
 namespace tindrel {
 
+// The dependent offers table, read from its JSON.
 class DependentOffersDatabase final : public IDependentOffersDatabase {
 public:
     static constexpr std::string_view TableName = "dependent_offers_config";

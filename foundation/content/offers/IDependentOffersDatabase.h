@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// The offers that follow on another purchase.
 class IDependentOffersDatabase {
 public:
     virtual ~IDependentOffersDatabase() = default;

@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// The offers' settings.
 class IOffersSettingsDatabase {
 public:
     virtual ~IOffersSettingsDatabase() = default;

@@ -10,6 +10,7 @@
 
 namespace tindrel {
 
+// The offer settings table, read from its JSON.
 class OfferSettingsDatabase final : public IOffersSettingsDatabase {
 public:
     static constexpr std::string_view TableName = "offer_settings_config";

@@ -10,6 +10,7 @@
 
 namespace tindrel {
 
+// The dynamic link settings table, read from its JSON.
 class DynamicLinkSettings final : public IDynamicLinkSettings {
 public:
     static constexpr std::string_view TableName = "dynamic_link_config";

@@ -8,6 +8,7 @@
 
 namespace tindrel {
 
+// The game settings table, read from its JSON.
 class GameSettingsDatabase final : public IGameSettingsDatabase {
 public:
     static constexpr std::string_view TableName = "game_settings_config";

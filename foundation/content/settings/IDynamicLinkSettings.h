@@ -7,6 +7,7 @@
 
 namespace tindrel {
 
+// The domain and texts of the links the player shares.
 class IDynamicLinkSettings {
 public:
     virtual ~IDynamicLinkSettings() = default;

@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The game's general settings.
 class IGameSettingsDatabase {
 public:
     virtual ~IGameSettingsDatabase() = default;

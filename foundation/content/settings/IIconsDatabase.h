@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The game's icons by name.
 class IIconsDatabase : public AIconsDatabase {};
 
 }  // namespace tindrel

@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The leaderboards' update and share intervals.
 class ILeaderboardSettingDatabase {
 public:
     virtual ~ILeaderboardSettingDatabase() = default;

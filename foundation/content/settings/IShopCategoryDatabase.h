@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The in-app shop's categories.
 class IShopCategoryDatabase {
 public:
     virtual ~IShopCategoryDatabase() = default;

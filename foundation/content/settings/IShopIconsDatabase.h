@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The shop's icons by name.
 class IShopIconsDatabase : public AIconsDatabase {};
 
 }  // namespace tindrel

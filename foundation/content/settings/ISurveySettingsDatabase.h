@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The surveys' settings.
 class ISurveySettingsDatabase {
 public:
     virtual ~ISurveySettingsDatabase() = default;

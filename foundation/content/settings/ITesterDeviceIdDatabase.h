@@ -4,6 +4,7 @@
 
 namespace tindrel {
 
+// The devices that get the testers' options.
 class ITesterDeviceIdDatabase {
 public:
     virtual ~ITesterDeviceIdDatabase() = default;

@@ -10,6 +10,7 @@
 
 namespace tindrel {
 
+// The icon table, read from its JSON.
 class IconsDatabase final : public IIconsDatabase {
 public:
     static constexpr std::string_view TableName = "icons_config";

@@ -8,6 +8,7 @@
 
 namespace tindrel {
 
+// The leaderboard settings table, read from its JSON.
 class LeaderboardSettingDatabase final : public ILeaderboardSettingDatabase {
 public:
     static constexpr std::string_view TableName = "leaderboard_config";

@@ -10,6 +10,7 @@
 
 namespace tindrel {
 
+// The shop category table, read from its JSON.
 class ShopCategoryDatabase final : public IShopCategoryDatabase {
 public:
     static constexpr std::string_view TableName = "shop_categories_config";

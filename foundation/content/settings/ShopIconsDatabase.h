@@ -10,6 +10,7 @@
 
 namespace tindrel {
 
+// The shop icon table, read from its JSON.
 class ShopIconsDatabase final : public IShopIconsDatabase {
 public:
     static constexpr std::string_view TableName = "shop_icons_config";

@@ -11,6 +11,7 @@
 
 namespace tindrel {
 
+// The tester device table, read from its JSON.
 class TesterDeviceIdDatabase final : public ITesterDeviceIdDatabase {
 public:
     static constexpr std::string_view TableName = "tester_devices_config";

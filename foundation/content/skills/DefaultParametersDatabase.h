@@ -9,6 +9,7 @@
 
 namespace tindrel {
 
+// The default parameters table, read from its JSON.
 class DefaultParametersDatabase final : public IDefaultParametersDatabase {
 public:
     static constexpr std::string_view TableName = "default_parameters_config";

@@ -8,6 +8,7 @@
 
 namespace tindrel {
 
+// The gameplay bonuses table, read from its JSON.
 class GameplayBonusesDatabase final : public IGameplayBonuses {
 public:
     static constexpr std::string_view TableName = "gameplay_bonuses_config";

@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// The strength of each bonus.
 class IBonusPowerDatabase {
 public:
     virtual ~IBonusPowerDatabase() = default;

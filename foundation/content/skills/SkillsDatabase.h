@@ -10,6 +10,7 @@
 
 namespace tindrel {
 
+// The skill table, read from its JSON.
 class SkillsDatabase final : public ISkillsDatabase {
 public:
     static constexpr std::string_view TableName = "skills_config";

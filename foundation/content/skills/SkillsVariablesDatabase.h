@@ -14,6 +14,7 @@
 
 namespace tindrel {
 
+// The skill variables table, read from its JSON.
 class SkillsVariablesDatabase final : public ISkillsVariablesDatabase {
 public:
     static constexpr std::string_view TableName = "skills_variables_config";

@@ -9,6 +9,7 @@
 
 namespace tindrel {
 
+// The status bonuses table, read from its JSON.
 class StatusGameplayBonusesDatabase final : public IStatusGameplayBonusesDatabase {
 public:
     static constexpr std::string_view TableName = "status_gameplay_bonuses_config";

@@ -10,6 +10,7 @@
 
 namespace tindrel {
 
+// The membership statuses table, read from its JSON.
 class StatusesMembershipDatabase final : public IStatusesMembershipDatabase {
 public:
     static constexpr std::string_view TableName = "statuses";

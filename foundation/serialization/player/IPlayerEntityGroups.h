@@ -32,6 +32,7 @@ struct LootboxEntityView {
     std::optional<int64_t> NextUpdateTime;
 };
 
+// The entity world's groups that the player document is written from.
 class IPlayerEntityGroups {
 public:
     virtual ~IPlayerEntityGroups() = default;

@@ -6,6 +6,7 @@
 
 namespace tindrel {
 
+// Writes the player's settings in their saved form.
 class SettingsWriter final : public Writer<SettingsVo, SettingsMigratable> {
 public:
     int32_t Version() const override { return 1; }

@@ -11,6 +11,7 @@
 #include "foundation/services/WindowTypes.h"
 #include "foundation/signals/SignalNotEnoughHard.h"
 #include "foundation/signals/SignalWindowOpen.h"
+#include "platform/di/SignalBus.h"
 #include "progression/lootboxes/LootboxLookup.h"
 
 namespace tindrel {

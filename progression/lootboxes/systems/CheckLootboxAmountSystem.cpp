@@ -6,6 +6,7 @@
 #include "ecs/generated/Contexts.h"
 #include "ecs/generated/Lootbox/LootboxContext.h"
 #include "foundation/signals/SignalNotEnoughLootboxes.h"
+#include "platform/di/SignalBus.h"
 #include "progression/lootboxes/LootboxLookup.h"
 
 namespace tindrel {

@@ -6,8 +6,8 @@
 #include "ecs/bootstrap/InstallAttribute.h"
 #include "ecs/generated/ContextsFwd.h"
 #include "ecs/systems/ARequestSystem.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

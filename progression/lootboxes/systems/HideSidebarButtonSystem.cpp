@@ -5,6 +5,7 @@
 #include "ecs/generated/Contexts.h"
 #include "ecs/generated/Lootbox/LootboxContext.h"
 #include "foundation/signals/SignalFreeLootboxAvailable.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

@@ -5,8 +5,8 @@
 
 #include "ecs/bootstrap/InstallAttribute.h"
 #include "ecs/generated/ContextsFwd.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/ecs/ReactiveSystem.h"
 
 namespace tindrel {

@@ -13,6 +13,7 @@
 #include "foundation/signals/SignalWindowOpen.h"
 #include "foundation/signals/SignalsLootboxBought.h"
 #include "platform/core/Log.h"
+#include "platform/di/SignalBus.h"
 #include "progression/windows/ProgressionWindowTypes.h"
 
 namespace tindrel {

@@ -7,6 +7,7 @@
 #include "ecs/generated/Contexts.h"
 #include "ecs/generated/Lootbox/LootboxContext.h"
 #include "foundation/signals/SignalWindowOpen.h"
+#include "platform/di/SignalBus.h"
 #include "progression/lootboxes/LootboxLookup.h"
 #include "progression/lootboxes/LootboxNames.h"
 #include "progression/windows/ProgressionWindowTypes.h"

@@ -6,6 +6,7 @@
 #include "ecs/generated/Command/CommandContext.h"
 #include "ecs/generated/Contexts.h"
 #include "foundation/signals/SignalWindowOpen.h"
+#include "platform/di/SignalBus.h"
 #include "progression/windows/ProgressionWindowTypes.h"
 
 namespace tindrel {

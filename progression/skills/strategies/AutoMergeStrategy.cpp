@@ -10,6 +10,7 @@
 #include "foundation/items/Hangar.h"
 #include "foundation/items/Unit.h"
 #include "foundation/signals/SignalAutoMergeTrigger.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

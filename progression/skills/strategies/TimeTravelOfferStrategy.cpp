@@ -5,6 +5,7 @@
 #include "economy/offline/EarningUtils.h"
 #include "foundation/content/skills/TimeTravelOfferVariables.h"
 #include "foundation/signals/SignalOfflineEarningClaimed.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

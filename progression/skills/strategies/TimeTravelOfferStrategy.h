@@ -7,8 +7,8 @@
 #include "foundation/content/economy/IIncomeSettings.h"
 #include "foundation/content/skills/ISkillsVariablesDatabase.h"
 #include "foundation/profile/PlayerProfile.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "progression/skills/ASkillStrategy.h"
 
 namespace tindrel {

@@ -5,6 +5,7 @@
 #include "ecs/generated/Command/CommandContext.h"
 #include "ecs/generated/Contexts.h"
 #include "foundation/signals/SignalUseSkill.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

@@ -13,6 +13,7 @@
 #include "foundation/signals/SignalTokenValidationError.h"
 #include "foundation/storage/DataService.h"
 #include "foundation/storage/StoredKeys.h"
+#include "platform/di/SignalBus.h"
 #include "platform/prefs/MemoryPlayerPrefs.h"
 #include "tests/support/foundation/RecordingLoadLevelService.h"
 #include "tests/support/foundation/RecordingValtorApiManager.h"

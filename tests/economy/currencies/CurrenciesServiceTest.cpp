@@ -8,6 +8,7 @@
 #include "foundation/signals/SignalHardBalance.h"
 #include "foundation/signals/SignalScienceBalance.h"
 #include "platform/core/Exceptions.h"
+#include "platform/di/SignalBus.h"
 #include "tests/support/economy/SmallWorld.h"
 
 namespace tindrel {

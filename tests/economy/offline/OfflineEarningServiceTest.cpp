@@ -15,6 +15,7 @@
 #include "foundation/content/economy/IncomeSettings.h"
 #include "foundation/signals/SignalRemoveSkill.h"
 #include "foundation/signals/SignalTrackUnit.h"
+#include "platform/di/SignalBus.h"
 #include "tests/support/economy/SmallWorld.h"
 
 namespace tindrel::testing {

@@ -9,6 +9,7 @@
 #include "foundation/content/ContentLoader.h"
 #include "foundation/content/economy/IncomeSettings.h"
 #include "foundation/signals/SignalTrackUnit.h"
+#include "platform/di/SignalBus.h"
 #include "tests/support/economy/SmallWorld.h"
 
 namespace tindrel {

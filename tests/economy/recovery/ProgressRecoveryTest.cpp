@@ -28,6 +28,7 @@
 #include "foundation/signals/SignalLootboxesListReceived.h"
 #include "foundation/signals/SignalStockRefreshTimeReceived.h"
 #include "foundation/signals/SignalValtorApiError.h"
+#include "platform/di/SignalBus.h"
 #include "tests/support/foundation/ManualTimeProvider.h"
 #include "tests/support/foundation/RecordingValtorApiManager.h"
 

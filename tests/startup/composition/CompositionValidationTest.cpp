@@ -84,7 +84,7 @@ TEST(CompositionValidationTest, EveryDependencyResolvesWithTheLayersAboveInPlace
 }
 
 // What the layers above the start-up still have to bind. Each entry goes when
-// the Part that provides it lands; a new entry is a binding this composition lost.
+// the subsystem that provides it lands; a new entry is a binding this composition lost.
 TEST(CompositionValidationTest, OnItsOwnTheCompositionLacksOnlyWhatTheLayersAboveProvide) {
     Composed composed(CompositionExtensions{});
     const std::set<std::string> expected = {

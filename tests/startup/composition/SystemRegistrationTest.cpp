@@ -9,9 +9,9 @@
 namespace tindrel::testing {
 namespace {
 
-// The install lists' places still without a system: each goes when the Part
-// that builds its system lands with its registration; a new entry is a
-// registration this composition lost.
+// The install lists' places still without a system: each goes when the system
+// lands with its registration; a new entry is a registration this composition
+// lost.
 TEST(SystemRegistrationTest, EveryLandedSystemHasItsPlaceInTheInstallLists) {
     SystemInstallRegistry registry;
     RegisterAllSystems(registry);

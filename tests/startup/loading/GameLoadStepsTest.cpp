@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/utils/Holder.h"
+#include "platform/di/Container.h"
 #include "startup/loading/AfterGameLoadServices.h"
 #include "startup/loading/SetPlayerProfileProcess.h"
 

@@ -5,6 +5,7 @@
 
 #include "foundation/signals/SignalWindowOpen.h"
 #include "foundation/storage/StoredKeys.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

@@ -5,6 +5,7 @@
 
 #include "foundation/signals/SignalLanguageChanged.h"
 #include "platform/core/Throw.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

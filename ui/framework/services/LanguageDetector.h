@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/engine/IDeviceInfo.h"
 #include "ui/framework/services/ILocalizationLanguage.h"
 #include "ui/framework/services/LanguageGroups.h"

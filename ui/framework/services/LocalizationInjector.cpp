@@ -4,6 +4,7 @@
 
 #include "foundation/signals/SignalLanguageChanged.h"
 #include "platform/core/Format.h"
+#include "platform/di/SignalBus.h"
 #include "ui/framework/services/StringUtils.h"
 
 namespace tindrel {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "foundation/services/ILocalizationProvider.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
 #include "ui/framework/services/ILocalizable.h"
 

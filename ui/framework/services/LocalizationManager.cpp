@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/signals/SignalLanguageChanged.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

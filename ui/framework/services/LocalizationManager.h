@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "foundation/services/ILocalizationProvider.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "ui/framework/services/ILocalization.h"
 
 namespace tindrel {

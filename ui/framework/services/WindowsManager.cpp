@@ -5,6 +5,7 @@
 
 #include "foundation/signals/SignalAppFocus.h"
 #include "foundation/signals/SignalWindowOpen.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

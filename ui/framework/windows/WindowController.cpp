@@ -8,6 +8,7 @@
 #include "foundation/signals/SignalWindowClose.h"
 #include "foundation/signals/SignalWindowFocus.h"
 #include "platform/core/Throw.h"
+#include "platform/di/SignalBus.h"
 
 namespace tindrel {
 

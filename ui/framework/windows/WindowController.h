@@ -5,9 +5,9 @@
 
 #include "foundation/services/WindowState.h"
 #include "foundation/signals/SignalWindowOpen.h"
+#include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
 #include "ui/framework/windows/Window.h"
 
