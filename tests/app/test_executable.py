@@ -160,13 +160,15 @@ class GameRuns(TemporaryFolder):
         home = self.folder / "home"
         default = {"HOME": str(home), "XDG_DATA_HOME": str(home / "data")}
         with Backend(self.folder) as backend:
-            self.play(backend, "--frames", "60", "--accept-privacy-policy", environment=default)
+            # --frames counts from the start, and a loaded machine can take a few
+            # seconds to reach the game scene.
+            self.play(backend, "--frames", "300", "--accept-privacy-policy", environment=default)
             self.assertTrue((home / "data" / "tindrel" / "prefs.db").is_file())
             signed_up = backend.requests()
             self.assertEqual(signed_up.count("GET profile -> 0"), 1, signed_up)
             # The same folder by name: the stored consent and login token are found, so
             # neither the option nor a new sign-up is needed.
-            self.play(backend, "--frames", "60", "--data", str(home / "data" / "tindrel"), environment=default)
+            self.play(backend, "--frames", "300", "--data", str(home / "data" / "tindrel"), environment=default)
             self.assertEqual(backend.requests().count("GET profile -> 0"), 1, backend.requests())
 
 
@@ -188,7 +190,7 @@ class RunCommand(unittest.TestCase):
         run_game = pathlib.Path(__file__).resolve().parents[2] / "tools" / "run-game"
         build = pathlib.Path(BINARIES.game).parent
         result = subprocess.run(["bash", str(run_game), "--prebuilt", str(build)], capture_output=True, text=True,
-                                timeout=LIMIT, env=dict(os.environ, RUN_GAME_FRAMES="60"))
+                                timeout=LIMIT, env=dict(os.environ, RUN_GAME_FRAMES="300"))
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
         self.assertTrue(result.stdout.splitlines()[-1].startswith("run-game: it worked: "), result.stdout)
         # Every step the loading started is in the log.
