@@ -31,6 +31,13 @@ namespace tindrel {
 // the backend would be, so callers that wait for the answer get it and nothing
 // throws out of the timer or reply that made the request.
 //
+// The saved progress, the token validation and the server time answer alike
+// whoever asks, and their replies reach every listener as signals: asked again
+// while one is out, they are not sent a second time, and the one reply serves
+// both askers; the saved progress asked for while its reply is being delivered
+// gets that reply once more. A login that stores a new token lets the next
+// validation go out.
+//
 // One purchase is in flight at a time, because the backend's purchase reply
 // names nothing: the product and parameter text kept here are what the
 // purchase signals carry. A purchase asked for while one is in flight is
@@ -169,6 +176,10 @@ private:
     void Send(RequestType type, Callback<Reply> callback);
     template <class Reply>
     bool Refused(RequestType type, Callback<Reply> callback);
+    // Marks a shared request as out; false when one is out already (then nothing is sent).
+    bool SendShared(RequestType type);
+    // The shared request's reply has come.
+    void Answered(RequestType type);
     // Runs the answer in the next frame, with the other answers made this frame.
     void AnswerNextFrame(std::function<void()> answer);
     void RunAnswers();
@@ -186,6 +197,9 @@ private:
     rx::CompositeDisposable _disposable;
 
     std::optional<Purchase> _purchase;
+    std::vector<RequestType> _sharedOut;
+    bool _progressDelivered = false;
+    bool _progressAskedAgain = false;
     std::vector<std::function<void()>> _answers;
     rx::Disposable _answersTimer;
 };

@@ -154,3 +154,49 @@ TEST(LoadingProcessorTest, FrameStepsCompleteInALaterFrame) {
 
 }  // namespace
 }  // namespace tindrel::testing
+
+namespace tindrel::testing {
+namespace {
+
+// Records when the processor asks it ahead and when its turn comes; ends when the test says so.
+class AheadStep final : public IProcess, public IRequestAheadProcess {
+public:
+    AheadStep(std::string name, bool ahead, bool besideThePrevious, std::vector<std::string>& log)
+        : _name(std::move(name)), _ahead(ahead), _beside(besideThePrevious), _log(log) {}
+    void Do(std::function<void()> onComplete) override {
+        _log.push_back("do " + _name);
+        Complete = std::move(onComplete);
+    }
+    void RequestAhead() override {
+        if (_ahead) _log.push_back("ahead " + _name);
+    }
+    bool RequestsBesideThePrevious() const override { return _beside; }
+    std::function<void()> Complete;
+
+private:
+    std::string _name;
+    bool _ahead;
+    bool _beside;
+    std::vector<std::string>& _log;
+};
+
+TEST(LoadingProcessorAheadTest, RequestsGoAheadWhenTheListStartsOrBesideThePreviousStepAndTurnsKeepTheirOrder) {
+    std::vector<std::string> log;
+    auto waiting = std::make_shared<AheadStep>("waiting", false, false, log);
+    auto independent = std::make_shared<AheadStep>("independent", true, false, log);
+    auto beside = std::make_shared<AheadStep>("beside", true, true, log);
+    auto processor = std::make_shared<LoadingProcessor>();
+    processor->AddProcess(waiting).AddProcess(independent).AddProcess(beside);
+    processor->DoProcess();
+    EXPECT_EQ(log, (std::vector<std::string>{"ahead independent", "do waiting"}));
+    waiting->Complete();
+    EXPECT_EQ(log, (std::vector<std::string>{"ahead independent", "do waiting", "do independent", "ahead beside"}));
+    EXPECT_EQ(processor->CurrentProcessClassName(), "AheadStep");
+    independent->Complete();
+    beside->Complete();
+    EXPECT_EQ(log.back(), "do beside");
+    EXPECT_EQ(processor->CurrentState(), LoadingProcessor::State::Drained);
+}
+
+}  // namespace
+}  // namespace tindrel::testing
