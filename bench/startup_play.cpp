@@ -4,7 +4,9 @@
 // backend database; a new world, application and start-up composition;
 // compose, run the project container (content tables parsed, stored
 // preferences opened), load the menu, then frames until the game scene is
-// playable. Replies take real time, so frames get the wall clock's delta.
+// playable. Frames are paced as the executable paces them (60 a second on the
+// wall clock, each given the time since the one before), so a reply that comes
+// within a frame costs that frame and no less.
 //
 // Counters (per start, averaged over the iterations):
 //   start_ms          the whole start
@@ -13,10 +15,10 @@
 //   share_NN_<step>   the share of start_ms spent in each stage: composing and
 //                     running the project container, the menu flow before the
 //                     first loading step, then each loading step class in the
-//                     order they first ran. A step is charged from the frame
-//                     that ended with it current to the frame that ended with
-//                     another; a step that begins and ends inside one frame is
-//                     charged to the step before it.
+//                     order they first ran. A step is charged from the moment
+//                     it starts (its "Do process" line) to the moment the next
+//                     one starts, the last one to the playable frame's end, so
+//                     steps that run inside one frame each get their own time.
 //   frames            frames per start
 //   allocs_per_start, bytes_per_start   heap allocations of the client alone
 //   ref_us, ratio     the anchor (below) and start_ms over it
@@ -46,14 +48,17 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/FramePacer.h"
 #include "app/StartupComposition.h"
 #include "bench/support/AllocationCounter.h"
 #include "ecs/generated/Contexts.h"
@@ -85,8 +90,8 @@ constexpr std::int32_t AppId = 1;
 constexpr const char* AppKey = "bench-run-key";
 constexpr int Starts = 20;
 constexpr int AnchorRequests = 8;
-// While an exchange is under way the loop sleeps this long before the next
-// frame: short against a loopback round trip, long enough not to spin.
+// The anchor's loop sleeps this long while its exchange is under way: short
+// against a loopback round trip, long enough not to spin.
 constexpr auto ReplyPoll = std::chrono::microseconds(100);
 // No start may hang the run.
 constexpr auto StartLimit = std::chrono::seconds(30);
@@ -202,6 +207,25 @@ std::optional<double> AnchorRoundTrip(const std::string& domain) {
     return seconds / AnchorRequests;
 }
 
+// Timestamps the loading processor's step starts as they are logged.
+class StepStarts final : public core::ILogSink {
+public:
+    void Write(const core::LogRecord& record) override {
+        constexpr std::string_view prefix = "[LoadingProcessor] Do process: ";
+        if (!record.Text.starts_with(prefix)) return;
+        std::lock_guard lock(_mutex);
+        _starts.emplace_back(record.Text.substr(prefix.size()), Clock::now());
+    }
+    std::vector<std::pair<std::string, Clock::time_point>> Take() {
+        std::lock_guard lock(_mutex);
+        return std::exchange(_starts, {});
+    }
+
+private:
+    std::mutex _mutex;
+    std::vector<std::pair<std::string, Clock::time_point>> _starts;
+};
+
 // Stage names in the order first entered, with the seconds spent in each.
 using StageTimes = std::vector<std::pair<std::string, double>>;
 
@@ -224,7 +248,7 @@ struct StartTrace {
 };
 
 // One cold start into the playable game scene.
-StartTrace ColdStart(const std::string& backend, const std::filesystem::path& dataFolder) {
+StartTrace ColdStart(const std::string& backend, const std::filesystem::path& dataFolder, StepStarts& steps) {
     StartTrace trace;
     const bench::AllocationTotals allocatedBefore = bench::Allocations();
     const auto started = Clock::now();
@@ -251,33 +275,29 @@ StartTrace ColdStart(const std::string& backend, const std::filesystem::path& da
         auto data = project.Resolve<IDataService>();
         data->SetBool(StoredKeys::PrivacyPolicy, true);
         data->Save();
-        auto web = project.Resolve<web::IWebRequestService>();
         application.Scenes().LoadSceneAsync(composition.FirstScene(), engine::LoadSceneMode::Single);
 
         auto mark = Clock::now();
         Charge(trace.Stages, "compose", Seconds(mark - started));
         std::string stage = "menu";
-        auto lastFrame = mark;
+        steps.Take();
+        app::RealTimePacer pacer;
         while (!composition.IsPlayable()) {
-            const auto now = Clock::now();
-            if (now - started > StartLimit || trace.Frames >= FrameLimit) {
+            if (Clock::now() - started > StartLimit || trace.Frames >= FrameLimit) {
                 trace.Failure = "the game scene was not reached; stopped in " + stage;
                 break;
             }
-            application.Step(static_cast<float>(Seconds(now - lastFrame)));
-            lastFrame = now;
+            application.Step(pacer.NextFrame());
             ++trace.Frames;
+            for (const auto& [name, at] : steps.Take()) {
+                Charge(trace.Stages, stage, Seconds(at - mark));
+                mark = at;
+                stage = name;
+            }
             if (notice) {
                 trace.Failure = "the start stopped in " + stage + " on a notice: " + notice->Error;
                 break;
             }
-            if (auto step = composition.CurrentStep(); step && step->ClassName != stage) {
-                const auto changed = Clock::now();
-                Charge(trace.Stages, stage, Seconds(changed - mark));
-                mark = changed;
-                stage = step->ClassName;
-            }
-            if (!composition.IsPlayable()) AwaitReplies(*web);
         }
         const auto ended = Clock::now();
         Charge(trace.Stages, stage, Seconds(ended - mark));
@@ -291,7 +311,11 @@ StartTrace ColdStart(const std::string& backend, const std::filesystem::path& da
 }
 
 void BM_StartupToPlayable(benchmark::State& state) {
-    core::Log::SetMinimumLevel(core::LogLevel::Error);
+    // The executable logs every step; so does the start measured here, to the sink that times them.
+    core::Log::SetMinimumLevel(core::LogLevel::Info);
+    core::Log::SetConsoleEnabled(false);
+    auto steps = std::make_shared<StepStarts>();
+    const int sink = core::Log::AddSink(steps);
     setenv("TINDREL_WEBAPI_KEY", AppKey, 1);
     if (!bench::AllocationsCounted()) state.SetLabel("allocations not counted (sanitizer build)");
 
@@ -316,7 +340,7 @@ void BM_StartupToPlayable(benchmark::State& state) {
         std::optional<double> anchor;
         if (anchorFirst) anchor = AnchorRoundTrip(backend.Domain());
 
-        StartTrace trace = ColdStart(backend.Domain(), dataFolder.Path());
+        StartTrace trace = ColdStart(backend.Domain(), dataFolder.Path(), *steps);
 
         if (!anchorFirst) anchor = AnchorRoundTrip(backend.Domain());
         if (!trace.Failure.empty()) {
@@ -338,6 +362,7 @@ void BM_StartupToPlayable(benchmark::State& state) {
         for (const auto& [name, spent] : trace.Stages) Charge(stages, name, spent);
         ++starts;
     }
+    core::Log::RemoveSink(sink);
     if (starts == 0) return;
     const auto perStart = [&](double total) { return total / static_cast<double>(starts); };
     state.counters["start_ms"] = perStart(startSeconds) * 1e3;

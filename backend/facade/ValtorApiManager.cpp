@@ -138,7 +138,6 @@ bool ValtorApiManager::SendShared(RequestType type) {
         return true;
     }
     if (std::find(_sharedOut.begin(), _sharedOut.end(), type) != _sharedOut.end()) {
-        if (type == RequestType::RetrieveProgress && _progressDelivered) _progressAskedAgain = true;
         core::Log::Debug(kTag, std::string(FindRequestRow(type).TypeName) + " is out already; its reply serves this ask too");
         return false;
     }
@@ -289,6 +288,11 @@ void ValtorApiManager::GetApplicationSettings() {
 }
 
 void ValtorApiManager::RetrieveProgress() {
+    if (const auto recent = _recentProgress) {
+        core::Log::Debug(kTag, "RetrieveProgress answered from the reply of this frame");
+        _signalBus->Fire(*recent);
+        return;
+    }
     Send(RequestType::RetrieveProgress, &ValtorApiManager::OnRetrieveProgress);
 }
 
@@ -580,23 +584,14 @@ void ValtorApiManager::OnSaveTutorialProgress(const SaveTutorialProgressReply&, 
 }
 
 void ValtorApiManager::OnRetrieveProgress(const RetrieveProgressReply& reply, ValtorApiErrorCode errorCode) {
-    const SignalRetrieveServerProgress signal(errorCode, reply.UserProgress, reply.TutorialProgress);
-    // Still marked out while it is delivered: a listener that asks again at
-    // this moment (the menu's restore check starts the loading, which reads the
-    // save) gets this same reply once more instead of a second request.
-    _progressDelivered = true;
-    _progressAskedAgain = false;
-    try {
-        _signalBus->Fire(signal);
-    } catch (...) {
-        _progressDelivered = false;
-        _progressAskedAgain = false;
-        Answered(RequestType::RetrieveProgress);
-        throw;
-    }
-    _progressDelivered = false;
     Answered(RequestType::RetrieveProgress);
-    if (std::exchange(_progressAskedAgain, false)) _signalBus->Fire(signal);
+    // Kept until the next frame: the restore check's answer starts the loading,
+    // which reads the save at once; that ask is answered from this reply
+    // instead of by a second request.
+    _recentProgress = std::make_shared<SignalRetrieveServerProgress>(errorCode, reply.UserProgress, reply.TutorialProgress);
+    _recentProgressTimer = _scheduler->TimerFrame(0, [this]() { _recentProgress.reset(); });
+    const auto signal = _recentProgress;
+    _signalBus->Fire(*signal);
 }
 
 void ValtorApiManager::OnGetAdventureMapStats(const GetAdventureMapStatsReply& reply, ValtorApiErrorCode errorCode) {

@@ -22,6 +22,8 @@
 
 namespace tindrel {
 
+struct SignalRetrieveServerProgress;
+
 // The one object through which the game talks to the backend: each request
 // operation hands one request of the catalogue to the client, and each reply
 // comes back here and goes out as signals.
@@ -34,8 +36,9 @@ namespace tindrel {
 // The saved progress, the token validation and the server time answer alike
 // whoever asks, and their replies reach every listener as signals: asked again
 // while one is out, they are not sent a second time, and the one reply serves
-// both askers; the saved progress asked for while its reply is being delivered
-// gets that reply once more. A login that stores a new token lets the next
+// both askers. The saved progress asked for in the frame its reply came (the
+// restore check's answer starts the loading, which reads the save) is answered
+// at once from that reply. A login that stores a new token lets the next
 // validation go out.
 //
 // One purchase is in flight at a time, because the backend's purchase reply
@@ -198,8 +201,9 @@ private:
 
     std::optional<Purchase> _purchase;
     std::vector<RequestType> _sharedOut;
-    bool _progressDelivered = false;
-    bool _progressAskedAgain = false;
+    // The saved progress that came this frame, which answers an ask until the next one.
+    std::shared_ptr<SignalRetrieveServerProgress> _recentProgress;
+    rx::Disposable _recentProgressTimer;
     std::vector<std::function<void()>> _answers;
     rx::Disposable _answersTimer;
 };
