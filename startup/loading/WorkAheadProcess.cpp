@@ -22,10 +22,16 @@ void WorkAheadProcess::Do(std::function<void()> onComplete) {
 void WorkAheadProcess::Begin() {
     _begun = true;
     _done = false;
-    Work(Guard([this] {
-        _done = true;
-        if (_inTurn) End();
-    }));
+    try {
+        Work(Guard([this] {
+            _done = true;
+            if (_inTurn) End();
+        }));
+    } catch (...) {
+        // Not begun after all: the step's turn begins it again, and fails there.
+        _begun = false;
+        throw;
+    }
 }
 
 void WorkAheadProcess::End() {

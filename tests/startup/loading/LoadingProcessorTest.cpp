@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "startup/loading/SetActiveSceneProcess.h"
 #include "startup/loading/WaitingFrameProcess.h"
 #include "startup/loading/WaitingLoadProcess.h"
+#include "startup/loading/WorkAheadProcess.h"
 
 namespace tindrel::testing {
 namespace {
@@ -195,6 +197,35 @@ TEST(LoadingProcessorAheadTest, RequestsGoAheadWhenTheListStartsOrBesideThePrevi
     independent->Complete();
     beside->Complete();
     EXPECT_EQ(log.back(), "do beside");
+    EXPECT_EQ(processor->CurrentState(), LoadingProcessor::State::Drained);
+}
+
+}  // namespace
+}  // namespace tindrel::testing
+
+namespace tindrel::testing {
+namespace {
+
+// Its work throws on the first start, which the processor makes ahead of the turn.
+class ThrowingWorkStep final : public WorkAheadProcess {
+public:
+    ThrowingWorkStep() : WorkAheadProcess(0.5f, 0.6f, false) {}
+    int Starts = 0;
+
+protected:
+    void Work(std::function<void()> onDone) override {
+        if (++Starts == 1) throw std::runtime_error("the work could not start");
+        onDone();
+    }
+};
+
+TEST(LoadingProcessorAheadTest, WorkThatCannotStartAheadStartsAgainInItsTurn) {
+    auto step = std::make_shared<ThrowingWorkStep>();
+    auto processor = std::make_shared<LoadingProcessor>();
+    processor->AddProcess(step);
+    processor->DoProcess();
+    EXPECT_EQ(step->Starts, 2);
+    EXPECT_FLOAT_EQ(step->Progress(), 0.6f);
     EXPECT_EQ(processor->CurrentState(), LoadingProcessor::State::Drained);
 }
 
