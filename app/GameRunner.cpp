@@ -7,6 +7,7 @@
 #include "app/FramePacer.h"
 #include "foundation/signals/SignalError.h"
 #include "foundation/signals/SignalServerSaveProgressResult.h"
+#include "foundation/signals/SignalStartFailed.h"
 #include "foundation/storage/IDataService.h"
 #include "foundation/storage/StoredKeys.h"
 #include "webapi/ValtorApiErrorCode.h"
@@ -43,6 +44,7 @@ int GameRunner::Run() {
 
     engine::Application application;
     std::optional<SignalError> notice;
+    std::optional<SignalStartFailed> startFailure;
     std::optional<ValtorApiErrorCode> saveResult;
     rx::CompositeDisposable subscriptions;
     try {
@@ -50,6 +52,8 @@ int GameRunner::Run() {
         application.Project().Run();
         di::Container& project = application.Project().Container();
         subscriptions += project.Bus().Subscribe<SignalError>([&](const SignalError& signal) { notice = signal; });
+        subscriptions += project.Bus().Subscribe<SignalStartFailed>(
+            [&](const SignalStartFailed& signal) { startFailure = signal; });
         subscriptions += project.Bus().Subscribe<SignalServerSaveProgressResult>(
             [&](const SignalServerSaveProgressResult& signal) { saveResult = signal.ErrorCode; });
         if (_options.AcceptPrivacyPolicy) {
@@ -80,7 +84,9 @@ int GameRunner::Run() {
                 lastStep = step;
             }
             if (notice) {
-                return Fail("The start-up stopped on a notice: " + notice->Error);
+                if (!startFailure) return Fail("The start-up stopped on a notice: " + notice->Error);
+                return Fail("The start failed in " + startFailure->Step + ": " + startFailure->Reason +
+                            " (the notice reads \"" + notice->Error + "\")");
             }
             if (_composition.IsPlayable()) {
                 playable = true;
@@ -111,8 +117,12 @@ int GameRunner::Run() {
         }
         if (saveDeadline >= 0) {
             if (saveResult) {
+                if (*saveResult == ValtorApiErrorCode::UnknownError) {
+                    return Fail("The backup did not reach the backend, or its answer could not be read (UnknownError, -1)");
+                }
                 if (!saveResult->IsSuccess()) {
-                    return Fail("The backend refused the backup with code " + saveResult->ToString());
+                    return Fail("The backend refused the backup: " + std::string(saveResult->Name()) + " (" +
+                                saveResult->ToString() + ")");
                 }
                 core::Log::Info(kTag, "Saved; the run ends");
                 application.Quit();

@@ -4,26 +4,28 @@
 // backend database; a new world, application and start-up composition;
 // compose, run the project container (content tables parsed, stored
 // preferences opened), load the menu, then frames until the game scene is
-// playable. Replies take real time, so frames get the wall clock's delta.
+// playable. Frames are paced as the executable paces them (60 a second on the
+// wall clock, each given the time since the one before), so a reply that comes
+// within a frame costs that frame and no less.
 //
 // Counters (per start, averaged over the iterations):
 //   start_ms          the whole start
-//   first_start_ms    the first start of the process, which alone pays what a
-//                     process does once (libcurl's global set-up)
 //   share_NN_<step>   the share of start_ms spent in each stage: composing and
 //                     running the project container, the menu flow before the
 //                     first loading step, then each loading step class in the
-//                     order they first ran. A step is charged from the frame
-//                     that ended with it current to the frame that ended with
-//                     another; a step that begins and ends inside one frame is
-//                     charged to the step before it.
+//                     order they first ran. A step is charged from the moment
+//                     it starts (its "Do process" line) to the moment the next
+//                     one starts, the last one to the playable frame's end, so
+//                     steps that run inside one frame each get their own time.
 //   frames            frames per start
 //   allocs_per_start, bytes_per_start   heap allocations of the client alone
 //   ref_us, ratio     the anchor (below) and start_ms over it
 //
-// The backend runs in a child process, as it does beside the real game: the
-// allocation counter sees the whole process, and the backend's allocations are
-// not the client's.
+// Each start runs in a process of its own, forked before anything of the
+// client has run, so every start pays what a process does once (libcurl's
+// global set-up, the tables built on first use), as the executable's does.
+// The backend runs in a child process as well, as it does beside the real
+// game: the allocation counter sees only the client's allocations.
 //
 // The anchor is one plain GET round trip (the client-version request) to the
 // same backend through the same transport and the same wait between polls,
@@ -46,14 +48,17 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/FramePacer.h"
 #include "app/StartupComposition.h"
 #include "bench/support/AllocationCounter.h"
 #include "ecs/generated/Contexts.h"
@@ -85,8 +90,8 @@ constexpr std::int32_t AppId = 1;
 constexpr const char* AppKey = "bench-run-key";
 constexpr int Starts = 20;
 constexpr int AnchorRequests = 8;
-// While an exchange is under way the loop sleeps this long before the next
-// frame: short against a loopback round trip, long enough not to spin.
+// The anchor's loop sleeps this long while its exchange is under way: short
+// against a loopback round trip, long enough not to spin.
 constexpr auto ReplyPoll = std::chrono::microseconds(100);
 // No start may hang the run.
 constexpr auto StartLimit = std::chrono::seconds(30);
@@ -202,6 +207,25 @@ std::optional<double> AnchorRoundTrip(const std::string& domain) {
     return seconds / AnchorRequests;
 }
 
+// Timestamps the loading processor's step starts as they are logged.
+class StepStarts final : public core::ILogSink {
+public:
+    void Write(const core::LogRecord& record) override {
+        constexpr std::string_view prefix = "[LoadingProcessor] Do process: ";
+        if (!record.Text.starts_with(prefix)) return;
+        std::lock_guard lock(_mutex);
+        _starts.emplace_back(record.Text.substr(prefix.size()), Clock::now());
+    }
+    std::vector<std::pair<std::string, Clock::time_point>> Take() {
+        std::lock_guard lock(_mutex);
+        return std::exchange(_starts, {});
+    }
+
+private:
+    std::mutex _mutex;
+    std::vector<std::pair<std::string, Clock::time_point>> _starts;
+};
+
 // Stage names in the order first entered, with the seconds spent in each.
 using StageTimes = std::vector<std::pair<std::string, double>>;
 
@@ -223,8 +247,76 @@ struct StartTrace {
     std::string Failure;
 };
 
+// Runs work in a forked child and hands back the text it returns; none when the
+// child did not finish.
+template <class F>
+std::optional<std::string> InChild(F work) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return std::nullopt;
+    const pid_t pid = fork();
+    if (pid < 0) return std::nullopt;
+    if (pid == 0) {
+        close(pipeEnds[0]);
+        const std::string text = work();
+        const char* data = text.data();
+        std::size_t left = text.size();
+        while (left > 0) {
+            const ssize_t written = write(pipeEnds[1], data, left);
+            if (written <= 0) _exit(1);
+            data += written;
+            left -= static_cast<std::size_t>(written);
+        }
+        // No teardown: the start is measured, the process is thrown away.
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    std::string text;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(got));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return text;
+}
+
+// A trace as lines of text, to cross from the child that made it.
+std::string Encode(const StartTrace& trace) {
+    std::string text = "seconds " + std::to_string(trace.Seconds) + "\nframes " + std::to_string(trace.Frames) +
+                       "\ncalls " + std::to_string(trace.Allocated.Calls) + "\nbytes " +
+                       std::to_string(trace.Allocated.Bytes) + "\n";
+    for (const auto& [name, seconds] : trace.Stages) text += "stage " + std::to_string(seconds) + " " + name + "\n";
+    if (!trace.Failure.empty()) text += "failure " + trace.Failure + "\n";
+    return text;
+}
+
+StartTrace Decode(const std::string& text) {
+    StartTrace trace;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        const std::size_t space = line.find(' ');
+        if (space == std::string::npos) continue;
+        const std::string key = line.substr(0, space);
+        const std::string value = line.substr(space + 1);
+        if (key == "seconds") trace.Seconds = std::stod(value);
+        if (key == "frames") trace.Frames = std::stoll(value);
+        if (key == "calls") trace.Allocated.Calls = std::stoll(value);
+        if (key == "bytes") trace.Allocated.Bytes = std::stoll(value);
+        if (key == "failure") trace.Failure = value;
+        if (key == "stage") {
+            const std::size_t split = value.find(' ');
+            if (split != std::string::npos) trace.Stages.emplace_back(value.substr(split + 1), std::stod(value.substr(0, split)));
+        }
+    }
+    return trace;
+}
+
 // One cold start into the playable game scene.
-StartTrace ColdStart(const std::string& backend, const std::filesystem::path& dataFolder) {
+StartTrace ColdStart(const std::string& backend, const std::filesystem::path& dataFolder, StepStarts& steps) {
     StartTrace trace;
     const bench::AllocationTotals allocatedBefore = bench::Allocations();
     const auto started = Clock::now();
@@ -251,33 +343,29 @@ StartTrace ColdStart(const std::string& backend, const std::filesystem::path& da
         auto data = project.Resolve<IDataService>();
         data->SetBool(StoredKeys::PrivacyPolicy, true);
         data->Save();
-        auto web = project.Resolve<web::IWebRequestService>();
         application.Scenes().LoadSceneAsync(composition.FirstScene(), engine::LoadSceneMode::Single);
 
         auto mark = Clock::now();
         Charge(trace.Stages, "compose", Seconds(mark - started));
         std::string stage = "menu";
-        auto lastFrame = mark;
+        steps.Take();
+        app::RealTimePacer pacer;
         while (!composition.IsPlayable()) {
-            const auto now = Clock::now();
-            if (now - started > StartLimit || trace.Frames >= FrameLimit) {
+            if (Clock::now() - started > StartLimit || trace.Frames >= FrameLimit) {
                 trace.Failure = "the game scene was not reached; stopped in " + stage;
                 break;
             }
-            application.Step(static_cast<float>(Seconds(now - lastFrame)));
-            lastFrame = now;
+            application.Step(pacer.NextFrame());
             ++trace.Frames;
+            for (const auto& [name, at] : steps.Take()) {
+                Charge(trace.Stages, stage, Seconds(at - mark));
+                mark = at;
+                stage = name;
+            }
             if (notice) {
                 trace.Failure = "the start stopped in " + stage + " on a notice: " + notice->Error;
                 break;
             }
-            if (auto step = composition.CurrentStep(); step && step->ClassName != stage) {
-                const auto changed = Clock::now();
-                Charge(trace.Stages, stage, Seconds(changed - mark));
-                mark = changed;
-                stage = step->ClassName;
-            }
-            if (!composition.IsPlayable()) AwaitReplies(*web);
         }
         const auto ended = Clock::now();
         Charge(trace.Stages, stage, Seconds(ended - mark));
@@ -291,12 +379,15 @@ StartTrace ColdStart(const std::string& backend, const std::filesystem::path& da
 }
 
 void BM_StartupToPlayable(benchmark::State& state) {
-    core::Log::SetMinimumLevel(core::LogLevel::Error);
+    // The executable logs every step; so does the start measured here, to the sink that times them.
+    core::Log::SetMinimumLevel(core::LogLevel::Info);
+    core::Log::SetConsoleEnabled(false);
+    auto steps = std::make_shared<StepStarts>();
+    const int sink = core::Log::AddSink(steps);
     setenv("TINDREL_WEBAPI_KEY", AppKey, 1);
     if (!bench::AllocationsCounted()) state.SetLabel("allocations not counted (sanitizer build)");
 
     double startSeconds = 0;
-    double firstStartSeconds = -1;
     double anchorSeconds = 0;
     std::int64_t frames = 0;
     std::int64_t allocations = 0;
@@ -314,11 +405,23 @@ void BM_StartupToPlayable(benchmark::State& state) {
         // The anchor runs before the start in one iteration and after it in the next.
         const bool anchorFirst = starts % 2 == 0;
         std::optional<double> anchor;
-        if (anchorFirst) anchor = AnchorRoundTrip(backend.Domain());
+        // The anchor in a process of its own too, so the client's set-up is
+        // never done in this one before a start.
+        const auto measureAnchor = [&]() -> std::optional<double> {
+            auto text = InChild([&] {
+                auto seconds = AnchorRoundTrip(backend.Domain());
+                return seconds ? std::to_string(*seconds) : std::string("none");
+            });
+            if (!text || *text == "none") return std::nullopt;
+            return std::stod(*text);
+        };
+        if (anchorFirst) anchor = measureAnchor();
 
-        StartTrace trace = ColdStart(backend.Domain(), dataFolder.Path());
+        const auto started = InChild([&] { return Encode(ColdStart(backend.Domain(), dataFolder.Path(), *steps)); });
+        StartTrace trace = started ? Decode(*started) : StartTrace{};
+        if (!started) trace.Failure = "the start's process did not finish";
 
-        if (!anchorFirst) anchor = AnchorRoundTrip(backend.Domain());
+        if (!anchorFirst) anchor = measureAnchor();
         if (!trace.Failure.empty()) {
             state.SkipWithError(trace.Failure.c_str());
             break;
@@ -329,7 +432,6 @@ void BM_StartupToPlayable(benchmark::State& state) {
         }
         const double seconds = trace.Seconds;
         state.SetIterationTime(seconds);
-        if (firstStartSeconds < 0) firstStartSeconds = seconds;
         startSeconds += seconds;
         anchorSeconds += *anchor;
         frames += trace.Frames;
@@ -338,10 +440,10 @@ void BM_StartupToPlayable(benchmark::State& state) {
         for (const auto& [name, spent] : trace.Stages) Charge(stages, name, spent);
         ++starts;
     }
+    core::Log::RemoveSink(sink);
     if (starts == 0) return;
     const auto perStart = [&](double total) { return total / static_cast<double>(starts); };
     state.counters["start_ms"] = perStart(startSeconds) * 1e3;
-    state.counters["first_start_ms"] = firstStartSeconds * 1e3;
     state.counters["frames"] = perStart(static_cast<double>(frames));
     state.counters["allocs_per_start"] = perStart(static_cast<double>(allocations));
     state.counters["bytes_per_start"] = perStart(static_cast<double>(allocatedBytes));

@@ -1,5 +1,6 @@
 #include "backend/facade/ValtorApiManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "foundation/signals/SignalAchievementComplete.h"
@@ -56,6 +57,7 @@
 #include "foundation/signals/SignalTokenValidationError.h"
 #include "foundation/signals/SignalTokenValidationSuccess.h"
 #include "foundation/signals/SignalUnlinkDeviceResponse.h"
+#include "foundation/signals/SignalRequestFailed.h"
 #include "foundation/signals/SignalValtorApiError.h"
 #include "foundation/signals/SignalWithdrawalConfirmationResult.h"
 #include "platform/core/Exceptions.h"
@@ -123,8 +125,28 @@ void ValtorApiManager::Send(RequestType type, const Record& record, Callback<Rep
 template <class Reply>
 void ValtorApiManager::Send(RequestType type, Callback<Reply> callback) {
     if (Refused(type, callback)) return;
-    _api->Send(type);
+    if (!SendShared(type)) return;
+    try {
+        _api->Send(type);
+    } catch (...) {
+        Answered(type);
+        throw;
+    }
 }
+
+bool ValtorApiManager::SendShared(RequestType type) {
+    if (type != RequestType::RetrieveProgress && type != RequestType::TokenValidation && type != RequestType::Time) {
+        return true;
+    }
+    if (std::find(_sharedOut.begin(), _sharedOut.end(), type) != _sharedOut.end()) {
+        core::Log::Debug(kTag, std::string(FindRequestRow(type).TypeName) + " is out already; its reply serves this ask too");
+        return false;
+    }
+    _sharedOut.push_back(type);
+    return true;
+}
+
+void ValtorApiManager::Answered(RequestType type) { std::erase(_sharedOut, type); }
 
 void ValtorApiManager::AnswerNextFrame(std::function<void()> answer) {
     _answers.push_back(std::move(answer));
@@ -219,7 +241,15 @@ void ValtorApiManager::ExchangeHardToValtor(int32_t amount) {
     Send(RequestType::ExchangeHardToValtor, request, &ValtorApiManager::OnExchangeHardToValtor);
 }
 
-void ValtorApiManager::NetworkTime() { _api->Send(RequestType::Time); }
+void ValtorApiManager::NetworkTime() {
+    if (!SendShared(RequestType::Time)) return;
+    try {
+        _api->Send(RequestType::Time);
+    } catch (...) {
+        Answered(RequestType::Time);
+        throw;
+    }
+}
 
 void ValtorApiManager::ActualVersion() {
     Send(RequestType::ClientAcutalVersion, &ValtorApiManager::OnClientActualVersion);
@@ -259,6 +289,11 @@ void ValtorApiManager::GetApplicationSettings() {
 }
 
 void ValtorApiManager::RetrieveProgress() {
+    if (const auto recent = _recentProgress) {
+        core::Log::Debug(kTag, "RetrieveProgress answered from the reply of this frame");
+        _signalBus->Fire(*recent);
+        return;
+    }
     Send(RequestType::RetrieveProgress, &ValtorApiManager::OnRetrieveProgress);
 }
 
@@ -383,6 +418,7 @@ void ValtorApiManager::FireApiError(ValtorApiErrorCode errorCode) { _signalBus->
 
 void ValtorApiManager::OnAuthorization(const AuthorizationReply& reply, ValtorApiErrorCode errorCode) {
     LogCode("OnAuthorization", errorCode);
+    if (errorCode.IsSuccess()) Answered(RequestType::TokenValidation);
     _signalBus->Fire(SignalAuthorize(errorCode, reply.IsNewProfile, reply.UnlinkPrice, reply.ValtorBalance, reply.Email,
                                      reply.Nickname));
     _signalBus->Fire(SignalGetReferralCode(reply.ReferralLink, reply.ReferralCode));
@@ -390,6 +426,7 @@ void ValtorApiManager::OnAuthorization(const AuthorizationReply& reply, ValtorAp
 }
 
 void ValtorApiManager::OnTokenValidation(const TokenValidationReply& reply, ValtorApiErrorCode errorCode) {
+    Answered(RequestType::TokenValidation);
     LogCode("OnTokenValidation", errorCode);
     if (errorCode == ValtorApiErrorCode::NoToken) {
         DeviceAuthorization();
@@ -442,6 +479,8 @@ void ValtorApiManager::OnSpin(const SpinReply& reply, ValtorApiErrorCode errorCo
 
 void ValtorApiManager::OnDeviceAuthorization(const DeviceAuthorizationReply& reply, ValtorApiErrorCode errorCode) {
     LogCode("OnDeviceAuthorization", errorCode);
+    // A validation still out checks the token before this one.
+    if (errorCode.IsSuccess()) Answered(RequestType::TokenValidation);
     if (!errorCode.IsSuccess()) {
         _signalBus->Fire(SignalApplicationInitializationError(errorCode, reply.Nick));
         return;
@@ -485,7 +524,10 @@ void ValtorApiManager::OnCompletedAchievements(const CompletedAchievementsReply&
     if (errorCode.IsSuccess()) _signalBus->Fire(SignalCompletedAchievementsListReply(reply));
 }
 
-void ValtorApiManager::OnTime(const TimeReply& reply) { _signalBus->Fire(SignalNetworkTime(reply.Time)); }
+void ValtorApiManager::OnTime(const TimeReply& reply) {
+    Answered(RequestType::Time);
+    _signalBus->Fire(SignalNetworkTime(reply.Time));
+}
 
 void ValtorApiManager::OnKeepAlive(const KeepAliveReply&, ValtorApiErrorCode errorCode) {
     _signalBus->Fire(SignalKeepAlive(errorCode.IsSuccess()));
@@ -524,7 +566,11 @@ void ValtorApiManager::OnRegister(const RegisterReply& reply, ValtorApiErrorCode
 }
 
 void ValtorApiManager::OnApplicationSettings(const ApplicationSettingsReply& reply, ValtorApiErrorCode errorCode) {
-    if (errorCode.IsSuccess()) _signalBus->Fire(SignalApplicationSettings(reply));
+    if (errorCode.IsSuccess()) {
+        _signalBus->Fire(SignalApplicationSettings(reply));
+    } else {
+        _signalBus->Fire(SignalRequestFailed(RequestType::ApplicationSettings, errorCode));
+    }
 }
 
 void ValtorApiManager::OnSaveProgress(const SaveProgressReply&, ValtorApiErrorCode errorCode) {
@@ -539,11 +585,22 @@ void ValtorApiManager::OnSaveTutorialProgress(const SaveTutorialProgressReply&, 
 }
 
 void ValtorApiManager::OnRetrieveProgress(const RetrieveProgressReply& reply, ValtorApiErrorCode errorCode) {
-    _signalBus->Fire(SignalRetrieveServerProgress(errorCode, reply.UserProgress, reply.TutorialProgress));
+    Answered(RequestType::RetrieveProgress);
+    // Kept until the next frame: the restore check's answer starts the loading,
+    // which reads the save at once; that ask is answered from this reply
+    // instead of by a second request.
+    _recentProgress = std::make_shared<SignalRetrieveServerProgress>(errorCode, reply.UserProgress, reply.TutorialProgress);
+    _recentProgressTimer = _scheduler->TimerFrame(0, [this]() { _recentProgress.reset(); });
+    const auto signal = _recentProgress;
+    _signalBus->Fire(*signal);
 }
 
 void ValtorApiManager::OnGetAdventureMapStats(const GetAdventureMapStatsReply& reply, ValtorApiErrorCode errorCode) {
-    if (errorCode.IsSuccess()) _signalBus->Fire(SignalAdventureMapStatsResponse(reply));
+    if (errorCode.IsSuccess()) {
+        _signalBus->Fire(SignalAdventureMapStatsResponse(reply));
+    } else {
+        _signalBus->Fire(SignalRequestFailed(RequestType::GetAdventureMapStats, errorCode));
+    }
 }
 
 // The location level-up opened the waiting window, which a failure must close too.
@@ -557,7 +614,11 @@ void ValtorApiManager::OnAdventureMapLevelUp(const AdventureMapLevelUpReply& rep
 }
 
 void ValtorApiManager::OnGetAvailableMemberships(const AvailableMembershipsReply& reply, ValtorApiErrorCode errorCode) {
-    if (errorCode.IsSuccess()) _signalBus->Fire(SignalAvailableMembership(reply));
+    if (errorCode.IsSuccess()) {
+        _signalBus->Fire(SignalAvailableMembership(reply));
+    } else {
+        _signalBus->Fire(SignalRequestFailed(RequestType::GetAvailableMemberships, errorCode));
+    }
 }
 
 void ValtorApiManager::OnGetPreviousTournamentStats(const PreviousTournamentStatsReply& reply,

@@ -23,6 +23,8 @@
 
 namespace tindrel {
 
+struct SignalRetrieveServerProgress;
+
 // The one object through which the game talks to the backend: each request
 // operation hands one request of the catalogue to the client, and each reply
 // comes back here and goes out as signals.
@@ -31,6 +33,14 @@ namespace tindrel {
 // answered in the next frame on its own callback with NoToken, as a reply of
 // the backend would be, so callers that wait for the answer get it and nothing
 // throws out of the timer or reply that made the request.
+//
+// The saved progress, the token validation and the server time answer alike
+// whoever asks, and their replies reach every listener as signals: asked again
+// while one is out, they are not sent a second time, and the one reply serves
+// both askers. The saved progress asked for in the frame its reply came (the
+// restore check's answer starts the loading, which reads the save) is answered
+// at once from that reply. A login that stores a new token lets the next
+// validation go out.
 //
 // One purchase is in flight at a time, because the backend's purchase reply
 // names nothing: the product and parameter text kept here are what the
@@ -124,6 +134,10 @@ private:
     void Send(RequestType type, Callback<Reply> callback);
     template <class Reply>
     bool Refused(RequestType type, Callback<Reply> callback);
+    // Marks a shared request as out; false when one is out already (then nothing is sent).
+    bool SendShared(RequestType type);
+    // The shared request's reply has come.
+    void Answered(RequestType type);
     // Runs the answer in the next frame, with the other answers made this frame.
     void AnswerNextFrame(std::function<void()> answer);
     void RunAnswers();
@@ -141,6 +155,10 @@ private:
     rx::CompositeDisposable _disposable;
 
     std::optional<Purchase> _purchase;
+    std::vector<RequestType> _sharedOut;
+    // The saved progress that came this frame, which answers an ask until the next one.
+    std::shared_ptr<SignalRetrieveServerProgress> _recentProgress;
+    rx::Disposable _recentProgressTimer;
     std::vector<std::function<void()>> _answers;
     rx::Disposable _answersTimer;
 };

@@ -33,7 +33,11 @@ public:
     }
     virtual ~SerializationManager() = default;
 
-    TDocument SerializeProfile(const TSource& source) { return _writer->Serialize(source); }
+    TDocument SerializeProfile(const TSource& source) {
+        TDocument document = _writer->Serialize(source);
+        OnSerialized(document);
+        return document;
+    }
 
     // Fills target from the text, migrating first. Members absent from the text
     // keep the target's values. Throws, leaving target untouched, when the text
@@ -72,6 +76,8 @@ public:
 
 protected:
     virtual MigrationTable ResolveMigrations() = 0;
+    // Stamps what the writer cannot know (the time of the save).
+    virtual void OnSerialized(TDocument&) {}
 
 private:
     const MigrationTable& Migrations() {

@@ -157,6 +157,8 @@
 #include "foundation/signals/SignalUnlinkDeviceResponse.h"
 #include "foundation/signals/SignalUpgradeUnitEvent.h"
 #include "foundation/signals/SignalUseSkill.h"
+#include "foundation/signals/SignalRequestFailed.h"
+#include "foundation/signals/SignalStartFailed.h"
 #include "foundation/signals/SignalValtorApiError.h"
 #include "foundation/signals/SignalWaitingWindowClosed.h"
 #include "foundation/signals/SignalWindowActive.h"
@@ -188,6 +190,8 @@ void DeclareProjectSignals(di::Container& container) {
     container.DeclareSignal<SignalScheduleOfflineEarningsNotification>();
     container.DeclareSignal<SignalSendError>();
     container.DeclareSignal<SignalValtorApiError>();
+    container.DeclareSignal<SignalRequestFailed>();
+    container.DeclareSignal<SignalStartFailed>();
     container.DeclareSignal<SignalSyncTime>();
     container.DeclareSignal<SignalTimeUpdated>();
     container.DeclareSignal<SignalTrackUnit>();

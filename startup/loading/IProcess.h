@@ -38,6 +38,20 @@ public:
     virtual void SetFailureHandler(std::function<void(const std::string& reason)> onFailure) = 0;
 };
 
+// A step whose request needs no earlier step's answer. The processor sends it
+// when the list starts, so requests that do not depend on each other travel
+// together; the step still runs in its turn, and ends then on the answer that
+// came meanwhile, or on the one it still waits for. Its answer is checked, and
+// its failure reported, in its turn as if it had asked then.
+class IRequestAheadProcess {
+public:
+    virtual ~IRequestAheadProcess() = default;
+    virtual void RequestAhead() = 0;
+    // True for a step that needs what the steps before the previous one made:
+    // its request goes out beside the previous step's, once that one has started.
+    virtual bool RequestsBesideThePrevious() const { return false; }
+};
+
 // A step whose work cannot be started a second time: what it began stays begun
 // even when it failed (a scene context that has run keeps its half-built
 // container until its scene goes). Its failure is mended by the way back to the

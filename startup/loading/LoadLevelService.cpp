@@ -34,6 +34,7 @@ constexpr const char* Tag = "LoadLevelService";
 LoadLevelService::LoadLevelService(
     std::shared_ptr<engine::ISceneManager> sceneManager, std::shared_ptr<rx::Scheduler> scheduler,
     std::shared_ptr<IPlayerMigratableLoader> migratableLoader, std::shared_ptr<ITutorialSaveLoader> tutorialSaveLoader,
+    std::shared_ptr<IPlayerMigratableDaoHolder> playerMigratableDaoHolder, std::shared_ptr<RemoteBackupState> backupState,
     std::shared_ptr<IHolder<PlayerMigratable>> playerMigratableHolder, di::Container& container,
     std::shared_ptr<di::SignalBus> signalBus, std::shared_ptr<RemoteProfile> remoteProfile,
     std::shared_ptr<PlayerProfile> profile, std::shared_ptr<AfterGameLoadServices> afterGameLoads,
@@ -49,6 +50,8 @@ LoadLevelService::LoadLevelService(
       _scheduler(std::move(scheduler)),
       _migratableLoader(std::move(migratableLoader)),
       _tutorialSaveLoader(std::move(tutorialSaveLoader)),
+      _playerMigratableDaoHolder(std::move(playerMigratableDaoHolder)),
+      _backupState(std::move(backupState)),
       _playerMigratableHolder(std::move(playerMigratableHolder)),
       _container(&container),
       _signalBus(std::move(signalBus)),
@@ -87,7 +90,8 @@ bool LoadLevelService::LoadGame(bool isRemote) {
     using engine::LoadSceneMode;
     processor->AddProcess(std::make_shared<SceneLoadingProcess>(_sceneManager, LoadScreenScene, LoadSceneMode::Single))
         .AddProcess(std::make_shared<SceneLoadingProcess>(_sceneManager, GameScene, LoadSceneMode::Additive))
-        .AddProcess(std::make_shared<LoadingPlayerProfileProcess>(_migratableLoader, isRemote))
+        .AddProcess(std::make_shared<LoadingPlayerProfileProcess>(
+            _migratableLoader, isRemote, _playerMigratableDaoHolder, _playerMigratableHolder, _backupState))
         .AddProcess(std::make_shared<LoadingTutorialSaveProcess>(_tutorialSaveLoader, isRemote))
         .AddProcess(std::make_shared<LoadingLocationSettingsProcess>(_signalBus, _locationStatsHolder,
                                                                      _valtorApiManager, _scheduler))

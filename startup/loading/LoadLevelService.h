@@ -10,6 +10,7 @@
 #include "foundation/content/cards/ICardSettingsDatabase.h"
 #include "foundation/content/cards/ILootboxSettingsDatabase.h"
 #include "foundation/persistence/PlayerPersistence.h"
+#include "foundation/persistence/RemoteBackupState.h"
 #include "foundation/profile/PlayerProfile.h"
 #include "foundation/profile/RemoteProfile.h"
 #include "foundation/serialization/models/PlayerMigratable.h"
@@ -43,7 +44,7 @@ public:
     static constexpr const char* GameContextName = "GameContext";
 
     using Deps = di::Inject<engine::ISceneManager, rx::Scheduler, IPlayerMigratableLoader, ITutorialSaveLoader,
-                            IHolder<PlayerMigratable>, di::Container, di::SignalBus, RemoteProfile, PlayerProfile,
+                            IPlayerMigratableDaoHolder, RemoteBackupState, IHolder<PlayerMigratable>, di::Container, di::SignalBus, RemoteProfile, PlayerProfile,
                             AfterGameLoadServices, IProgressRecoveryService, ICardRecoverySequence,
                             ILootboxRecoverySequence, LocationStatsHolder, IValtorApiManager, IRemoteConfigsRepository,
                             IRemoteConfigsService, ILootboxSettingsDatabase, ICardSettingsDatabase, IBuildSetting>;
@@ -52,6 +53,8 @@ public:
     LoadLevelService(std::shared_ptr<engine::ISceneManager> sceneManager, std::shared_ptr<rx::Scheduler> scheduler,
                      std::shared_ptr<IPlayerMigratableLoader> migratableLoader,
                      std::shared_ptr<ITutorialSaveLoader> tutorialSaveLoader,
+                     std::shared_ptr<IPlayerMigratableDaoHolder> playerMigratableDaoHolder,
+                     std::shared_ptr<RemoteBackupState> backupState,
                      std::shared_ptr<IHolder<PlayerMigratable>> playerMigratableHolder, di::Container& container,
                      std::shared_ptr<di::SignalBus> signalBus, std::shared_ptr<RemoteProfile> remoteProfile,
                      std::shared_ptr<PlayerProfile> profile, std::shared_ptr<AfterGameLoadServices> afterGameLoads,
@@ -86,6 +89,8 @@ private:
     std::shared_ptr<rx::Scheduler> _scheduler;
     std::shared_ptr<IPlayerMigratableLoader> _migratableLoader;
     std::shared_ptr<ITutorialSaveLoader> _tutorialSaveLoader;
+    std::shared_ptr<IPlayerMigratableDaoHolder> _playerMigratableDaoHolder;
+    std::shared_ptr<RemoteBackupState> _backupState;
     std::shared_ptr<IHolder<PlayerMigratable>> _playerMigratableHolder;
     di::Container* _container;
     std::shared_ptr<di::SignalBus> _signalBus;

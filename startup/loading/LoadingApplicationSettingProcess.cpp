@@ -32,6 +32,7 @@ void LoadingApplicationSettingProcess::Send() {
         core::Log::Info("LoadingApplicationSettingProcess", "Application setting downloaded");
         Finish(0.6f);
     });
+    ListenForFailure(RequestType::ApplicationSettings);
     _valtorApiManager->GetApplicationSettings();
 }
 

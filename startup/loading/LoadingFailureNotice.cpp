@@ -4,6 +4,7 @@
 
 #include "foundation/services/ILocalizationProvider.h"
 #include "foundation/signals/SignalError.h"
+#include "foundation/signals/SignalStartFailed.h"
 #include "platform/di/SignalBus.h"
 #include "startup/loading/LoadLevelService.h"
 
@@ -17,7 +18,8 @@ LoadingFailureNotice::LoadingFailureNotice(std::shared_ptr<di::SignalBus> signal
       _localizationProvider(std::move(localizationProvider)) {}
 
 void LoadingFailureNotice::Initialize() {
-    _subscription = _loadLevelService->LoadingFailed().Subscribe([this](const LoadingFailure&) {
+    _subscription = _loadLevelService->LoadingFailed().Subscribe([this](const LoadingFailure& failure) {
+        _signalBus->Fire(SignalStartFailed(failure.ProcessClassName, failure.Reason));
         _signalBus->Fire(SignalError(ErrorType::Error, _localizationProvider->Find("Error.UnknownError")));
     });
 }

@@ -14,7 +14,7 @@ class ILocalizationProvider;
 
 // Shows the player that a scene change stopped on a failed step: a notice
 // whose buttons are LoadLevelService's RetryLoading and LoadMenu. The step and
-// its reason go to the log, not to the player.
+// its reason go to the log and to the start's failure report, not to the player.
 class LoadingFailureNotice final : public di::IInitializable, public di::IDisposeHook {
 public:
     using Deps = di::Inject<di::SignalBus, LoadLevelService, ILocalizationProvider>;

@@ -18,6 +18,7 @@ void LoadingLocationSettingsProcess::Send() {
         _locationHolder->Set(signal.Reply.Level, signal.Reply.AvailableChests);
         Finish(0.4f);
     });
+    ListenForFailure(RequestType::GetAdventureMapStats);
     _valtorApiManager->GetAdventureMapStats();
 }
 

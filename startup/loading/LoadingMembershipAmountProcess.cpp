@@ -14,6 +14,7 @@ LoadingMembershipAmountProcess::LoadingMembershipAmountProcess(std::shared_ptr<d
 void LoadingMembershipAmountProcess::Send() {
     // A milestone like the others: the bar's mean stays a share of the load.
     Listen<SignalAvailableMembership>([this] { Finish(0.8f); });
+    ListenForFailure(RequestType::GetAvailableMemberships);
     _valtorApiManager->GetAvailableMemberships();
 }
 

@@ -13,12 +13,11 @@ LoadingOffersAndActiveBonusesProcess::LoadingOffersAndActiveBonusesProcess(
       _valtorApiManager(std::move(valtorApiManager)) {}
 
 void LoadingOffersAndActiveBonusesProcess::Send() {
-    _valtorApiManager->GetOffersAndBonuses();
     Listen<SignalOffersAndBonuses>([this](const SignalOffersAndBonuses& signal) {
         if (!signal.ErrorCode.IsSuccess()) {
             core::Log::WriteLine(core::LogLevel::Error,
                                  "[OfferService] OnOffersAndBonuses error: " + std::to_string(signal.ErrorCode.ErrorCode()));
-            Fail("the offers and bonuses reply failed with code " + std::to_string(signal.ErrorCode.ErrorCode()));
+            Fail(DescribeCode(signal.ErrorCode));
             return;
         }
         if (!_remoteProfile->Data()) _remoteProfile->Initialize();
@@ -26,6 +25,7 @@ void LoadingOffersAndActiveBonusesProcess::Send() {
         _remoteProfile->Data()->AvailableOffers = signal.Reply.Offers;
         Finish(Progress());
     });
+    _valtorApiManager->GetOffersAndBonuses();
 }
 
 }  // namespace tindrel

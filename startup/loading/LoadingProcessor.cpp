@@ -24,9 +24,29 @@ IProcessor& LoadingProcessor::AddProcess(std::shared_ptr<IProcess> process) {
 
 void LoadingProcessor::DoProcess() {
     if (_processes.empty()) throw core::InvalidOperationException("[LoadingProcessor] Queue empty.");
+    if (_state == State::Built) RequestAhead();
     _process = _processes.front();
     _processes.pop_front();
     Start("Do process: ");
+}
+
+void LoadingProcessor::RequestAhead() {
+    // A copy: a request answered at once must not see the queue change under it.
+    const std::deque<std::shared_ptr<IProcess>> queued = _processes;
+    for (const auto& process : queued) {
+        auto ahead = std::dynamic_pointer_cast<IRequestAheadProcess>(process);
+        if (ahead && !ahead->RequestsBesideThePrevious()) RequestAhead(process);
+    }
+}
+
+void LoadingProcessor::RequestAhead(const std::shared_ptr<IProcess>& process) {
+    try {
+        std::dynamic_pointer_cast<IRequestAheadProcess>(process)->RequestAhead();
+    } catch (const std::exception& error) {
+        // The step asks again in its turn and fails there if it must.
+        const IProcess& step = *process;
+        core::Log::Warning(Tag, "A request ahead failed: " + di::TypeName(typeid(step)) + ": " + error.what());
+    }
 }
 
 void LoadingProcessor::Start(const char* what) {
@@ -48,6 +68,12 @@ void LoadingProcessor::Start(const char* what) {
         process->Do([weak, run] {
             if (auto self = weak.lock()) self->OnComplete(run);
         });
+        // The step waits: the next one may send its request beside it.
+        if (run == _started && !_currentCompleted && _state == State::Running && !_processes.empty()) {
+            const auto next = _processes.front();
+            auto ahead = std::dynamic_pointer_cast<IRequestAheadProcess>(next);
+            if (ahead && ahead->RequestsBesideThePrevious()) RequestAhead(next);
+        }
         return;
     } catch (const std::exception& error) {
         thrown = error.what();

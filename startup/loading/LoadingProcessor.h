@@ -23,7 +23,8 @@ struct LoadingFailure {
 };
 
 // Runs its steps one after another, each starting when the previous one reports
-// completion. A step that reports a failure, or whose Do throws, stops the list
+// completion. When the list starts, the steps whose requests need no earlier
+// step's answer send them, so they travel together; each still ends in its turn. A step that reports a failure, or whose Do throws, stops the list
 // on that step. Make it with std::make_shared: completions reach it through a
 // weak handle, so a step finishing after the processor is dropped does nothing.
 class LoadingProcessor final : public ILoadingProcessor, public std::enable_shared_from_this<LoadingProcessor> {
@@ -47,6 +48,9 @@ public:
     bool RetryFailed();
 
 private:
+    // Sends the requests of the steps that need no earlier step's answer.
+    void RequestAhead();
+    void RequestAhead(const std::shared_ptr<IProcess>& process);
     void Start(const char* what);
     void OnComplete(std::size_t run);
     void OnFailure(std::size_t run, const std::string& reason);

@@ -4,14 +4,9 @@
 
 namespace tindrel {
 
-void LoadingTutorialSaveProcess::Do(std::function<void()> onComplete) {
-    _progress = 0.21f;
-    _tutorialSaveLoader->Load(
-        [this, onComplete = std::move(onComplete)](const LoadResult<TutorialSaveVo>&) {
-            _progress = 0.3f;
-            onComplete();
-        },
-        _isRemote);
+void LoadingTutorialSaveProcess::Load(std::function<void()> onLoaded) {
+    _tutorialSaveLoader->Load([onLoaded = std::move(onLoaded)](const LoadResult<TutorialSaveVo>&) { onLoaded(); },
+                              _isRemote);
 }
 
 }  // namespace tindrel

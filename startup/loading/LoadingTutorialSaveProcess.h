@@ -2,29 +2,26 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "foundation/persistence/PlayerPersistence.h"
-#include "startup/loading/Process.h"
+#include "startup/loading/SavedObjectLoadProcess.h"
 
 namespace tindrel {
 
 // Loads the completed-tutorial record, always from the backend: the player's
 // tutorial state is the server's.
-class LoadingTutorialSaveProcess final : public Process, public IProgressable, public IProcessName {
+class LoadingTutorialSaveProcess final : public SavedObjectLoadProcess {
 public:
     LoadingTutorialSaveProcess(std::shared_ptr<ITutorialSaveLoader> tutorialSaveLoader, bool /*isRemote*/)
-        : _tutorialSaveLoader(std::move(tutorialSaveLoader)) {}
+        : SavedObjectLoadProcess("Loading.Process.LoadingTutorialSave", 0.21f, 0.3f),
+          _tutorialSaveLoader(std::move(tutorialSaveLoader)) {}
 
-    void Do(std::function<void()> onComplete) override;
-    float Progress() const override { return _progress; }
-    std::optional<std::string> ProcessName() const override { return "Loading.Process.LoadingTutorialSave"; }
+protected:
+    void Load(std::function<void()> onLoaded) override;
 
 private:
     std::shared_ptr<ITutorialSaveLoader> _tutorialSaveLoader;
     bool _isRemote = true;
-    float _progress = 0.0f;
 };
 
 }  // namespace tindrel

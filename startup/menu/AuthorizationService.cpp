@@ -18,6 +18,7 @@
 #include "foundation/signals/SignalApplicationInitializationSuccess.h"
 #include "foundation/signals/SignalDeviceTokenAuthorizationSuccess.h"
 #include "foundation/signals/SignalError.h"
+#include "foundation/signals/SignalStartFailed.h"
 #include "foundation/signals/SignalTokenValidationError.h"
 #include "foundation/signals/SignalTokenValidationSuccess.h"
 #include "foundation/signals/SignalWindowOpen.h"
@@ -28,6 +29,7 @@
 #include "platform/di/SignalBus.h"
 #include "platform/engine/IReachability.h"
 #include "platform/json/JsonRecord.h"
+#include "startup/loading/BackendRequestProcess.h"
 #include "startup/menu/MenuWindows.h"
 #include "webapi/settings/WebApiSettings.h"
 
@@ -59,7 +61,7 @@ AuthorizationService::AuthorizationService(
 
 void AuthorizationService::Initialize() {
     _disposable += _signalBus->Subscribe<SignalDeviceTokenAuthorizationSuccess>([this]() {
-        if (IsRunning()) _valtorApiManager->TokenValidation();
+        if (IsRunning()) Ask("TokenValidation", &IValtorApiManager::TokenValidation);
     });
     _disposable += _signalBus->Subscribe<SignalTokenValidationError>(
         [this](const SignalTokenValidationError& signal) { OnFailure(signal.ErrorCode, ""); });
@@ -86,18 +88,51 @@ void AuthorizationService::Authorize() {
         return;
     }
     _state = FlowState::Running;
+    _asked.clear();
+    _versionAccepted = false;
+    _signInAhead = false;
+    _heldValidated = false;
+    _heldFailure.reset();
+    _restoreAsked = false;
+    _restoreResult.reset();
+    _heldInitialization.reset();
     if (!_reachability->IsInternetReachable()) {
-        ShowNotice(ErrorType::Error, _localizationProvider->Find("Error.NoInternet"));
+        ShowNotice(ErrorType::Error, _localizationProvider->Find("Error.NoInternet"), "the internet is not reachable");
         return;
     }
-    _valtorApiManager->ActualVersion();
+    Ask("ActualVersion", &IValtorApiManager::ActualVersion);
+    // With the consent given, the sign-in needs nothing from the version
+    // answer but leave to go on: it goes out now, and its outcome waits for
+    // that answer.
+    if (_dataService->Has(StoredKeys::PrivacyPolicy)) {
+        _signInAhead = true;
+        StartSignIn();
+    }
+}
+
+void AuthorizationService::Ask(const char* request, void (IValtorApiManager::*ask)()) {
+    _asked = request;
+    ((*_valtorApiManager).*ask)();
 }
 
 void AuthorizationService::OnActualVersion(int32_t version, ValtorApiErrorCode errorCode) {
-    if (!IsRunning()) return;
+    if (!IsRunning() || _versionAccepted) return;
+    const std::string signInAsked = std::exchange(_asked, "ActualVersion");
     if (errorCode.IsSuccess()) {
         if (version != _versionSetting->Version) {
-            ShowNotice(ErrorType::Update, _localizationProvider->Find("Error.NeedUpdate"));
+            ShowNotice(ErrorType::Update, _localizationProvider->Find("Error.NeedUpdate"),
+                       "the backend expects client version " + std::to_string(version) + ", this is version " +
+                           std::to_string(_versionSetting->Version));
+            return;
+        }
+        _versionAccepted = true;
+        if (_signInAhead) {
+            _asked = signInAsked;
+            if (auto failure = std::exchange(_heldFailure, std::nullopt)) {
+                OnFailure(failure->first, failure->second);
+            } else if (std::exchange(_heldValidated, false)) {
+                OnValidated();
+            }
             return;
         }
         if (!_dataService->Has(StoredKeys::PrivacyPolicy)) {
@@ -112,7 +147,7 @@ void AuthorizationService::OnActualVersion(int32_t version, ValtorApiErrorCode e
         CheckServerStatus();
         return;
     }
-    ShowNotice(ErrorType::Error, UnknownErrorWithCode(errorCode.ErrorCode()));
+    ShowNotice(ErrorType::Error, UnknownErrorWithCode(errorCode.ErrorCode()), BackendRequestProcess::DescribeCode(errorCode));
 }
 
 void AuthorizationService::SignIn() {
@@ -131,27 +166,43 @@ void AuthorizationService::StartSignIn() {
     _signInSubscriptions += _signalBus->Subscribe<SignalTokenValidationSuccess>([this]() { OnValidated(); });
     _signInSubscriptions += _signalBus->Subscribe<SignalTokenValidationError>([this]() { _signInSubscriptions.Clear(); });
     if (_valtorApiManager->IsAuthorized()) {
-        _valtorApiManager->TokenValidation();
+        Ask("TokenValidation", &IValtorApiManager::TokenValidation);
     } else {
-        _valtorApiManager->DeviceAuthorization();
+        Ask("DeviceAuthorization", &IValtorApiManager::DeviceAuthorization);
     }
 }
 
 void AuthorizationService::OnValidated() {
     _signInSubscriptions.Clear();
     if (!IsRunning()) return;
-    _valtorApiManager->ApplicationInitialization();
+    if (!_versionAccepted) {
+        _heldValidated = true;
+        return;
+    }
+    Ask("ApplicationInitialization", &IValtorApiManager::ApplicationInitialization);
+    // The restore check needs a signed-in player, not the initialization's
+    // answer: it goes out beside it, and the hand-over waits for both.
+    if (_dataService->Has(StoredKeys::ProgressIsRestored)) return;
+    _restoreAsked = true;
+    _restoreSavesService->CheckProgress([this, lifetime = Lifetime()](bool isRemote) {
+        if (lifetime.expired() || !IsRunning()) return;
+        _restoreResult = isRemote;
+        if (auto reply = std::exchange(_heldInitialization, std::nullopt)) HandOver(*reply, isRemote);
+    });
 }
 
 void AuthorizationService::OnApplicationInitialized(const ApplicationInitializationReply& reply) {
     if (!IsRunning()) return;
-    if (_dataService->Has(StoredKeys::ProgressIsRestored)) {
+    if (!_restoreAsked) {
         HandOver(reply, false);
         return;
     }
-    _restoreSavesService->CheckProgress([this, lifetime = Lifetime(), reply](bool isRemote) {
-        if (!lifetime.expired() && IsRunning()) HandOver(reply, isRemote);
-    });
+    if (_restoreResult) {
+        HandOver(reply, *_restoreResult);
+        return;
+    }
+    _asked = "RetrieveProgress";
+    _heldInitialization = reply;
 }
 
 void AuthorizationService::HandOver(const ApplicationInitializationReply& reply, bool isRemote) {
@@ -171,12 +222,17 @@ void AuthorizationService::HandOver(const ApplicationInitializationReply& reply,
     if (!_loadLevelService->LoadGame(isRemote)) {
         // Another scene change still runs; the retry tries the hand-over again.
         core::Log::Warning(kTag, "The game loading was refused");
-        ShowNotice(ErrorType::Error, _localizationProvider->Find("Error.UnknownError"));
+        ShowNotice(ErrorType::Error, _localizationProvider->Find("Error.UnknownError"),
+                   "the game loading was refused: a scene change still runs");
     }
 }
 
 void AuthorizationService::OnFailure(ValtorApiErrorCode errorCode, const std::string& nickName) {
     if (!IsRunning()) return;
+    if (!_versionAccepted) {
+        if (!_heldFailure) _heldFailure.emplace(errorCode, nickName);
+        return;
+    }
     if (errorCode == ValtorApiErrorCode::UnknownError) {
         CheckServerStatus();
         return;
@@ -185,15 +241,16 @@ void AuthorizationService::OnFailure(ValtorApiErrorCode errorCode, const std::st
         _dataService->Delete(StoredKeys::Siteauthorize);
         // The flow cannot go on without a token; a notice with the retry keeps
         // the player from waiting on a splash screen for good.
-        ShowNotice(ErrorType::Error, UnknownErrorWithCode(errorCode.ErrorCode()));
+        ShowNotice(ErrorType::Error, UnknownErrorWithCode(errorCode.ErrorCode()), BackendRequestProcess::DescribeCode(errorCode));
         return;
     }
+    const std::string reason = BackendRequestProcess::DescribeCode(errorCode);
     if (errorCode == ValtorApiErrorCode::UserInBlackList) {
-        ShowNotice(ErrorType::Error, _localizationProvider->Find("Error.UserInBlackList") + nickName);
+        ShowNotice(ErrorType::Error, _localizationProvider->Find("Error.UserInBlackList") + nickName, reason);
     } else if (errorCode == ValtorApiErrorCode::InvalidToken) {
-        ShowNotice(ErrorType::Error, _localizationProvider->Find("Error.InvalidToken"));
+        ShowNotice(ErrorType::Error, _localizationProvider->Find("Error.InvalidToken"), reason);
     } else {
-        ShowNotice(ErrorType::Error, UnknownErrorWithCode(errorCode.ErrorCode()));
+        ShowNotice(ErrorType::Error, UnknownErrorWithCode(errorCode.ErrorCode()), reason);
     }
 }
 
@@ -205,7 +262,10 @@ void AuthorizationService::CheckServerStatus() {
             if (!lifetime.expired() && IsRunning()) OnServerStatus(body);
         },
         [this, lifetime = Lifetime()]() {
-            if (!lifetime.expired() && IsRunning()) ShowNotice(ErrorType::Error, _localizationProvider->Find("Error.UnknownError"));
+            if (!lifetime.expired() && IsRunning()) {
+                ShowNotice(ErrorType::Error, _localizationProvider->Find("Error.UnknownError"),
+                           NoAnswer() + "; the server status did not answer either");
+            }
         },
         {request});
 }
@@ -217,18 +277,20 @@ void AuthorizationService::OnServerStatus(const std::string& body) {
     } catch (const std::exception&) {
         // An answer that cannot be read tells no more than no answer at all.
         core::Log::Warning(kTag, "The server-status reply cannot be read");
-        ShowNotice(ErrorType::Error, _localizationProvider->Find("Error.UnknownError"));
+        ShowNotice(ErrorType::Error, _localizationProvider->Find("Error.UnknownError"),
+                   NoAnswer() + "; the server status reply cannot be read");
         return;
     }
     const ValtorApiErrorCode code = response.ErrorCode();
+    const std::string reason = NoAnswer() + "; the server status is " + BackendRequestProcess::DescribeCode(code);
     if (code.IsSuccess()) {
-        ShowNotice(ErrorType::Error, UnknownErrorWithCode(ValtorApiErrorCode::UnknownError.ErrorCode()));
+        ShowNotice(ErrorType::Error, UnknownErrorWithCode(ValtorApiErrorCode::UnknownError.ErrorCode()), reason);
     } else if (code == ValtorApiErrorCode::UndergoingServerUpdate) {
-        ShowNotice(ErrorType::Error, _localizationProvider->Find("Error.UndergoingServerUpdate"));
+        ShowNotice(ErrorType::Error, _localizationProvider->Find("Error.UndergoingServerUpdate"), reason);
     } else if (code == ValtorApiErrorCode::UndergoingServerMaintenance) {
-        ShowNotice(ErrorType::Error, _localizationProvider->Find("Error.UndergoingServerMaintenance"));
+        ShowNotice(ErrorType::Error, _localizationProvider->Find("Error.UndergoingServerMaintenance"), reason);
     } else {
-        ShowNotice(ErrorType::Error, _localizationProvider->Find("Error.ServerTemporarilyUnavailable"));
+        ShowNotice(ErrorType::Error, _localizationProvider->Find("Error.ServerTemporarilyUnavailable"), reason);
     }
 }
 
@@ -236,9 +298,15 @@ std::string AuthorizationService::UnknownErrorWithCode(int32_t code) {
     return core::Format("{0} ({1})", {_localizationProvider->Find("Error.UnknownError"), code});
 }
 
-void AuthorizationService::ShowNotice(ErrorType type, const std::string& text) {
+std::string AuthorizationService::NoAnswer() const {
+    return BackendRequestProcess::DescribeCode(ValtorApiErrorCode::UnknownError) +
+           ": the backend could not be reached or its reply could not be read";
+}
+
+void AuthorizationService::ShowNotice(ErrorType type, const std::string& text, const std::string& reason) {
     _state = FlowState::Stopped;
     _signInSubscriptions.Clear();
+    _signalBus->Fire(SignalStartFailed(std::string(kTag) + " (" + (_asked.empty() ? "start" : _asked) + ")", reason));
     _signalBus->Fire(SignalError(type, text));
     _signalBus->Fire(SignalWindowOpen(std::string(MenuWindows::NotificationWindow)));
 }

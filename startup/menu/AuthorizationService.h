@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "foundation/signals/ErrorType.h"
 #include "platform/di/Fwd.h"
@@ -10,6 +12,7 @@
 #include "platform/rx/Disposable.h"
 #include "startup/menu/IAuthorizationService.h"
 #include "webapi/ValtorApiErrorCode.h"
+#include "webapi/records/ApplicationInitializationReply.h"
 
 namespace tindrel {
 class IDataService;
@@ -22,7 +25,6 @@ class RemoteProfile;
 struct VersionSetting;
 struct WebApiSettings;
 struct UrlSettings;
-struct ApplicationInitializationReply;
 namespace engine {
 class IReachability;
 }
@@ -80,7 +82,13 @@ private:
 
     // "{0} ({1})" of the localized unknown-error text and the code.
     std::string UnknownErrorWithCode(int32_t code);
-    void ShowNotice(ErrorType type, const std::string& text);
+    // Stops the flow on a notice; the reason (the code by name, or what did
+    // not answer) goes with the step to the start's failure report.
+    void ShowNotice(ErrorType type, const std::string& text, const std::string& reason);
+    // Sends one request of the flow through ask and remembers its name for the report.
+    void Ask(const char* request, void (IValtorApiManager::*ask)());
+    // The reason when the backend gave no answer at all.
+    std::string NoAnswer() const;
     bool IsRunning() const { return _state == FlowState::Running; }
     // Callbacks of requests that may answer after the menu scene has gone hold
     // this and check it before they touch the service.
@@ -102,6 +110,19 @@ private:
     rx::CompositeDisposable _disposable;
     rx::CompositeDisposable _signInSubscriptions;
     FlowState _state = FlowState::Stopped;
+    // The request the flow waits on, for the failure report.
+    std::string _asked;
+    // The sign-in goes out beside the version request and the restore check
+    // beside the initialization; what answers early is held until the step
+    // before it has answered, so the flow still stops on the first failure in
+    // its order.
+    bool _versionAccepted = false;
+    bool _signInAhead = false;
+    bool _heldValidated = false;
+    std::optional<std::pair<ValtorApiErrorCode, std::string>> _heldFailure;
+    bool _restoreAsked = false;
+    std::optional<bool> _restoreResult;
+    std::optional<ApplicationInitializationReply> _heldInitialization;
     std::shared_ptr<const int> _lifetime = std::make_shared<const int>(0);
 };
 

@@ -16,6 +16,7 @@
 #include "app/IGameComposition.h"
 #include "foundation/signals/SignalError.h"
 #include "foundation/signals/SignalServerSaveProgressResult.h"
+#include "foundation/signals/SignalStartFailed.h"
 #include "foundation/storage/DataService.h"
 #include "foundation/storage/StoredKeys.h"
 #include "platform/core/Exceptions.h"
@@ -48,6 +49,8 @@ public:
     std::vector<app::LoadingStep> Steps;
     int PlayableAt = 4;
     std::optional<int> NoticeAt;
+    // The start's failure report that comes with the notice.
+    std::optional<SignalStartFailed> StartFailure;
     // None: the backup is never answered.
     std::optional<ValtorApiErrorCode> BackupAnswer = ValtorApiErrorCode::Success;
     // A periodic backup of the game, answered with success at that frame.
@@ -91,6 +94,7 @@ private:
         explicit Installer(ScriptedComposition& owner) : _owner(owner) {}
         void InstallBindings(di::Container& container) override {
             container.DeclareSignal<SignalError>();
+            container.DeclareSignal<SignalStartFailed>();
             container.DeclareSignal<SignalServerSaveProgressResult>();
             container.Bind<IDataService>().FromInstance(std::make_shared<DataService>(_owner.Prefs));
             di::SignalBus& bus = container.Bus();
@@ -104,7 +108,10 @@ private:
 
     void Tick(di::SignalBus& bus) {
         ++Frame;
-        if (NoticeAt && Frame == *NoticeAt) bus.Fire(SignalError(ErrorType::Error, "Error.UnknownError (7)"));
+        if (NoticeAt && Frame == *NoticeAt) {
+            if (StartFailure) bus.Fire(*StartFailure);
+            bus.Fire(SignalError(ErrorType::Error, "Error.UnknownError (7)"));
+        }
         if (EarlierBackupAt && Frame == *EarlierBackupAt) {
             bus.Fire(SignalServerSaveProgressResult(ValtorApiErrorCode::Success));
         }
@@ -183,6 +190,13 @@ TEST(GameRunner, EveryFailureEndsTheRunWithOneClearLine) {
          "[tindrel] The start failed: [ProjectInstaller] Nothing binds IGameSettings"},
         {"the start-up stops on a notice", [](ScriptedComposition& c, app::AppOptions&) { c.NoticeAt = 2; },
          "[tindrel] The start-up stopped on a notice: Error.UnknownError (7)"},
+        {"a step of the start fails",
+         [](ScriptedComposition& c, app::AppOptions&) {
+             c.NoticeAt = 2;
+             c.StartFailure = SignalStartFailed("LoadingApplicationSettingProcess", "InvalidSecureKey (5)");
+         },
+         "[tindrel] The start failed in LoadingApplicationSettingProcess: InvalidSecureKey (5) (the notice reads "
+         "\"Error.UnknownError (7)\")"},
         {"the limit comes first", [](ScriptedComposition& c, app::AppOptions&) { c.PlayableAt = 50; },
          "[tindrel] The game scene was not reached within 10 frames"},
         {"a fresh data folder without consent",
@@ -191,7 +205,10 @@ TEST(GameRunner, EveryFailureEndsTheRunWithOneClearLine) {
          "accept it: run with --accept-privacy-policy"},
         {"the backup is refused",
          [](ScriptedComposition& c, app::AppOptions&) { c.BackupAnswer = ValtorApiErrorCode::JsonInvalid; },
-         "[tindrel] The backend refused the backup with code 8"},
+         "[tindrel] The backend refused the backup: JsonInvalid (8)"},
+        {"the backup does not reach the backend",
+         [](ScriptedComposition& c, app::AppOptions&) { c.BackupAnswer = ValtorApiErrorCode::UnknownError; },
+         "[tindrel] The backup did not reach the backend, or its answer could not be read (UnknownError, -1)"},
         {"the backup is never answered",
          [](ScriptedComposition& c, app::AppOptions&) { c.BackupAnswer.reset(); },
          "[tindrel] The backend did not answer the backup within 600 frames"},

@@ -26,6 +26,7 @@
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
+#include "platform/web/IWebRequestService.h"
 #include "progression/lootboxes/LootboxService.h"
 #include "startup/headless/HeadlessGameInstaller.h"
 #include "startup/loading/LoadLevelService.h"
@@ -51,6 +52,13 @@ constexpr int PlayFrames = 300;
 // up after this many frames or this long, whichever comes first.
 constexpr int WaitFrames = 6000;
 constexpr auto WaitWallClock = std::chrono::seconds(60);
+// The frames a first start may take to the playable scene: two per exchange
+// that must wait for another's answer, two per scene change, the loading's
+// own waiting frames, and one to spare.
+constexpr int64_t FirstStartFrameLimit = 16;
+constexpr auto FramePeriod = std::chrono::microseconds(16'667);
+// How long a paced frame waits for the backend's answers at most.
+constexpr auto ReplyWait = std::chrono::milliseconds(100);
 
 std::vector<std::string> Concatenated(std::vector<std::string> first, const std::vector<std::string>& second) {
     first.insert(first.end(), second.begin(), second.end());
@@ -90,12 +98,17 @@ struct Visit {
     // The backend's requests while the game played.
     std::vector<std::string> PlayRequests;
     Census Live;
+    // Frames from the start (or the way back) to the playable game scene.
+    int64_t Frames = 0;
+    // The backend's requests from the start to the playable game scene.
+    std::vector<std::string> StartRequests;
     // The lootbox stock's refresh countdown after play.
     bool StockCountdownActive = false;
 };
 
 constexpr std::string_view StepPrefix = "[LoadingProcessor] Do process: ";
 constexpr std::string_view BackendPrefix = "[LocalBackend] ";
+constexpr std::string_view TransportPrefix = "[CurlWebRequestService] ";
 
 // The text after the prefix, for the lines in [from, to) that carry it.
 std::vector<std::string> TaggedLines(const std::vector<std::string>& lines, size_t from, size_t to,
@@ -177,6 +190,10 @@ protected:
     // One frame, the backend's clock moved on with the game's, then a short
     // yield so that the replies on their way can arrive.
     void Frame() {
+        // Paced as the executable paces it, a sixtieth of a second on the wall
+        // clock, and never shorter than the backend takes to answer what was
+        // sent before it: a loaded machine slows the frames, not their count.
+        const size_t sent = _paced ? Sent() : 0;
         Application.Step(FrameSeconds);
         ++_frames;
         Backend.SetNow(_serverStart + _frames * 1000 / 60);
@@ -184,7 +201,16 @@ protected:
             _lastSampled = step->ClassName;
             _sampled.push_back(step->ClassName);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (_paced) {
+            const auto until = std::chrono::steady_clock::now() + ReplyWait;
+            while (Answered() < sent && std::chrono::steady_clock::now() < until) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+            _nextFrame = std::max(_nextFrame + FramePeriod, std::chrono::steady_clock::now());
+            std::this_thread::sleep_until(_nextFrame);
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     bool Until(const std::function<bool()>& done) {
@@ -205,8 +231,14 @@ protected:
         _sampled.clear();
         _lastSampled.clear();
         if (leave) leave();
+        const int64_t framesBefore = _frames;
+        _paced = true;
+        _nextFrame = std::chrono::steady_clock::now();
         const bool playable = Until([&] { return Composition.IsPlayable(); });
+        _paced = false;
+        visit.Frames = _frames - framesBefore;
         auto lines = Log.Lines();
+        visit.StartRequests = BackendRequests(lines, from, lines.size());
         EXPECT_TRUE(playable) << "last step: " << (_sampled.empty() ? "none" : _sampled.back()) << "\n"
                               << Joined(std::vector<std::string>(lines.begin() + static_cast<long>(from), lines.end()));
         visit.StartedSteps = TaggedLines(lines, from, lines.size(), StepPrefix);
@@ -243,6 +275,23 @@ private:
                                std::chrono::system_clock::now().time_since_epoch())
                                .count();
     int64_t _frames = 0;
+    // The requests the client has handed to its transport, and those the
+    // backend has answered, from the log lines of each side.
+    size_t Sent() {
+        const auto web = Application.Project().Container().Resolve<web::IWebRequestService>();
+        size_t finished = 0;
+        for (const auto& line : Log.Lines()) {
+            if (line.starts_with(TransportPrefix) && line.find(" -> ") != std::string::npos) ++finished;
+        }
+        return finished + web->PendingCount();
+    }
+    size_t Answered() const {
+        const auto lines = Log.Lines();
+        return TaggedLines(lines, 0, lines.size(), BackendPrefix).size();
+    }
+
+    bool _paced = false;
+    std::chrono::steady_clock::time_point _nextFrame;
     std::string _lastSampled;
     std::vector<std::string> _sampled;
 };
@@ -270,6 +319,16 @@ TEST_F(LocalBackendPlay, SignsInEntersTheGameAndReturnsThroughTheMenuTwiceLeavin
         EXPECT_EQ(CountOf(signIn, "GET profile -> 0"), i == 0 ? 1u : 0u) << Joined(signIn);
         EXPECT_EQ(CountOf(signIn, "GET validation -> 0"), 1u) << Joined(signIn);
         EXPECT_EQ(CountOf(signIn, "GET applicationinitialization -> 0"), 1u) << Joined(signIn);
+        // The saved progress (the restore check, the save document, the tutorial)
+        // and each of the loading's requests are asked once, and answered.
+        const auto& start = visit.StartRequests;
+        EXPECT_EQ(CountOf(start, i == 0 ? "GET retrieveprogress -> 86" : "GET retrieveprogress -> 0"), 1u)
+            << Joined(start);
+        for (const char* request : {"GET getadventuremapstats -> 0", "GET appsettings -> 0",
+                                    "GET availablestatuses -> 0", "GET getoffersandbonuses -> 0", "GET getcards -> 0",
+                                    "GET getlootboxesinfo -> 0", "GET getusuallootboxtime -> 0"}) {
+            EXPECT_EQ(CountOf(start, request), 1u) << request << "\n" << Joined(start);
+        }
         // The backup made when the game takes focus; the next one waits for the
         // server's save interval (a minute), far beyond five seconds of play.
         EXPECT_EQ(CountOf(visit.PlayRequests, "PUT saveprogress -> 0"), 1u) << Joined(visit.PlayRequests);
@@ -279,6 +338,9 @@ TEST_F(LocalBackendPlay, SignsInEntersTheGameAndReturnsThroughTheMenuTwiceLeavin
     // and the first visit holds no more than the later ones.
     EXPECT_EQ(visits[2].Live, visits[1].Live);
     EXPECT_EQ(visits[1].Live, visits[0].Live);
+    // A first start, paced as the executable paces it, reaches the playable
+    // scene within this many frames: the loading's requests travel together.
+    EXPECT_LT(visits[0].Frames, FirstStartFrameLimit);
 
     std::vector<std::string> errors;
     for (const auto& record : Log.Records()) {

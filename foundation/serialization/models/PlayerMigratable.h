@@ -38,6 +38,10 @@ struct PlayerMigratable : Migratable {
     int32_t MaxUnitLevel = 0;
     // Arbitrary-size integer as decimal text.
     std::string TotalEarningSoftCurrency = "0";
+    // Server time of the save, in milliseconds: which of the local and the
+    // backend's copy is newer. Absent (0) from documents written before it was
+    // kept, and while the server clock has not answered yet.
+    int64_t SavedAt = 0;
 
     // Refuses a whole-number text (the total, a currency's value) that is not
     // one, so a broken document fails as it is read, before it is written back,
@@ -60,7 +64,8 @@ struct PlayerMigratable : Migratable {
                             json::Field("Level", &PlayerMigratable::Level),
                             json::Field("LocationLevel", &PlayerMigratable::LocationLevel),
                             json::Field("MaxUnitLevel", &PlayerMigratable::MaxUnitLevel),
-                            json::Field("TotalEarningSoftCurrency", &PlayerMigratable::TotalEarningSoftCurrency));
+                            json::Field("TotalEarningSoftCurrency", &PlayerMigratable::TotalEarningSoftCurrency),
+                            json::Field("SavedAt", &PlayerMigratable::SavedAt));
     }
 };
 

@@ -14,6 +14,10 @@ PlayerProfileSerialization::PlayerProfileSerialization(std::shared_ptr<Writer<Pl
       _timeProvider(std::move(timeProvider)),
       _bonuses(std::move(bonuses)) {}
 
+void PlayerProfileSerialization::OnSerialized(PlayerMigratable& document) {
+    document.SavedAt = _timeProvider->NetworkTimeMM().Value();
+}
+
 PlayerProfileSerialization::MigrationTable PlayerProfileSerialization::ResolveMigrations() {
     MigrationTable migrations;
     migrations[1] = std::make_shared<PlayerMigratableV1ToV2>();

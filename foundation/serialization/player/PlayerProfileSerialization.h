@@ -21,6 +21,7 @@ public:
 
 protected:
     MigrationTable ResolveMigrations() override;
+    void OnSerialized(PlayerMigratable& document) override;
 
 private:
     std::shared_ptr<ITimeProvider> _timeProvider;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/signals/SignalAchievementComplete.h"
@@ -47,6 +49,7 @@
 #include "foundation/signals/SignalRefuseOffer.h"
 #include "foundation/signals/SignalRegistrationResponse.h"
 #include "foundation/signals/SignalRetrieveServerProgress.h"
+#include "platform/rx/Disposable.h"
 #include "foundation/signals/SignalScienceBalance.h"
 #include "foundation/signals/SignalServerSaveProgressResult.h"
 #include "foundation/signals/SignalServerSaveTutorialResult.h"
@@ -59,6 +62,7 @@
 #include "foundation/signals/SignalTokenValidationError.h"
 #include "foundation/signals/SignalTokenValidationSuccess.h"
 #include "foundation/signals/SignalUnlinkDeviceResponse.h"
+#include "foundation/signals/SignalRequestFailed.h"
 #include "foundation/signals/SignalValtorApiError.h"
 #include "foundation/signals/SignalWithdrawalConfirmationResult.h"
 #include "platform/core/Log.h"
@@ -153,7 +157,10 @@ void RecordFacadeSignals(RecordingSignalLog& log) {
                                               [](const SignalSetNickNameChangePrice& s) { return Code(s.ErrorCode); })
         .Record<SignalSiteReferralResponse>("SiteReferralResponse",
                                             [](const SignalSiteReferralResponse& s) { return Code(s.ErrorCode); })
-        .Record<SignalValtorApiError>("ValtorApiError", [](const SignalValtorApiError& s) { return Code(s.ErrorCode); });
+        .Record<SignalValtorApiError>("ValtorApiError", [](const SignalValtorApiError& s) { return Code(s.ErrorCode); })
+        .Record<SignalRequestFailed>("RequestFailed", [](const SignalRequestFailed& s) {
+            return std::to_string(static_cast<int>(s.Request)) + "," + Code(s.ErrorCode);
+        });
 }
 
 // The path words of the requests sent so far.
@@ -238,13 +245,13 @@ std::vector<CallbackCase> CallbackCases() {
         {"OnHardCurrencyLeaderboard", call(&ValtorApiManager::OnHardCurrencyLeaderboard), {"HardCurrencyLeaderboardList"}, {}},
         {"OnDepositFromSiteToGame", call(&ValtorApiManager::OnDepositFromSiteToGame), {"CompletedDeposit(0)"}, {"CompletedDeposit(" + f + ")"}},
         {"OnRegister", call(&ValtorApiManager::OnRegister), {"RegistrationResponse(0)", "GetReferralCode(,0)"}, {"RegistrationResponse(" + f + ")", "GetReferralCode(,0)"}},
-        {"OnApplicationSettings", call(&ValtorApiManager::OnApplicationSettings), {"ApplicationSettings"}, {}},
+        {"OnApplicationSettings", call(&ValtorApiManager::OnApplicationSettings), {"ApplicationSettings"}, {"RequestFailed(25," + f + ")"}},
         {"OnSaveProgress", call(&ValtorApiManager::OnSaveProgress), {"ServerSaveProgressResult(0)"}, {"ServerSaveProgressResult(" + f + ")"}},
         {"OnSaveTutorialProgress", call(&ValtorApiManager::OnSaveTutorialProgress), {"ServerSaveTutorialResult(0)"}, {"ServerSaveTutorialResult(" + f + ")"}},
         {"OnRetrieveProgress", call(&ValtorApiManager::OnRetrieveProgress), {"RetrieveServerProgress(0)"}, {"RetrieveServerProgress(" + f + ")"}},
-        {"OnGetAdventureMapStats", call(&ValtorApiManager::OnGetAdventureMapStats), {"AdventureMapStatsResponse"}, {}},
+        {"OnGetAdventureMapStats", call(&ValtorApiManager::OnGetAdventureMapStats), {"AdventureMapStatsResponse"}, {"RequestFailed(29," + f + ")"}},
         {"OnAdventureMapLevelUp", call(&ValtorApiManager::OnAdventureMapLevelUp, levelUp), {"AdventureMapLevelUp", "ChestOpened(5)"}, {"ValtorApiError(" + f + ")"}},
-        {"OnGetAvailableMemberships", call(&ValtorApiManager::OnGetAvailableMemberships), {"AvailableMembership"}, {}},
+        {"OnGetAvailableMemberships", call(&ValtorApiManager::OnGetAvailableMemberships), {"AvailableMembership"}, {"RequestFailed(31," + f + ")"}},
         {"OnGetPreviousTournamentStats", call(&ValtorApiManager::OnGetPreviousTournamentStats), {"LastTournamentStats"}, {}},
         {"OnRefuseOffer", call(&ValtorApiManager::OnRefuseOffer), {"RefuseOffer(0)"}, {"RefuseOffer(" + f + ")"}},
         {"OnGetOffersAndBonuses", call(&ValtorApiManager::OnGetOffersAndBonuses), {"OffersAndBonuses(0)"}, {"OffersAndBonuses(" + f + ")"}},
@@ -390,6 +397,64 @@ TEST_F(FacadeTest, RequestsThatNeedATokenAreAnsweredNoTokenInTheNextFrame) {
     Facade.KeepAlive();
     Facade.NetworkTime();
     EXPECT_EQ(SentPaths(*Rig.Fake), (Lines{"keepalive", "time"}));
+}
+
+size_t CountOf(const Lines& lines, const std::string& line) {
+    return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
+}
+
+// The saved progress, the validation and the time answer alike whoever asks:
+// asked again while one is out, nothing more is sent and one reply serves both.
+TEST_F(FacadeTest, ASharedRequestAskedWhileOneIsOutIsSentOnceAndAnsweredOnce) {
+    Rig.SignIn("tok-1");
+    Rig.Fake->When("https://backend.invalid/retrieveprogress").Reply(200, R"({"Status":0,"UserProgress":"{}"})");
+    Rig.Fake->When("https://backend.invalid/validation").Reply(200, R"({"Status":0})");
+    Rig.Fake->When("https://backend.invalid/time").Reply(200, R"({"Time":5})");
+    for (int ask = 0; ask < 2; ++ask) {
+        Facade.RetrieveProgress();
+        Facade.TokenValidation();
+        Facade.NetworkTime();
+    }
+    EXPECT_EQ(SentPaths(*Rig.Fake), (Lines{"retrieveprogress", "validation", "time"}));
+    ASSERT_TRUE(Rig.Until([&] { return CountOf(Log.Lines, "NetworkTime(5)") == 1; }));
+    Rig.Frame();
+    EXPECT_EQ(CountOf(Log.Lines, "RetrieveServerProgress(0)"), 1u);
+    EXPECT_EQ(CountOf(Log.Lines, "TokenValidationSuccess"), 1u);
+
+    // Once answered, the next ask goes out again.
+    Facade.RetrieveProgress();
+    Facade.TokenValidation();
+    EXPECT_EQ(SentPaths(*Rig.Fake), (Lines{"retrieveprogress", "validation", "time", "retrieveprogress", "validation"}));
+}
+
+// The restore check's answer starts the loading, which reads the save at once:
+// that ask gets the same reply again, not a second request.
+TEST_F(FacadeTest, TheSavedProgressAskedWhileItsReplyIsDeliveredGetsThatReplyAgain) {
+    Rig.SignIn("tok-1");
+    Rig.Fake->When("https://backend.invalid/retrieveprogress").Reply(200, R"({"Status":86})");
+    std::vector<std::string> heardLater;
+    rx::Disposable later;
+    bool askedAgain = false;
+    rx::Disposable first = Rig.Bus->Subscribe<SignalRetrieveServerProgress>([&](const SignalRetrieveServerProgress&) {
+        if (std::exchange(askedAgain, true)) return;
+        later = Rig.Bus->Subscribe<SignalRetrieveServerProgress>(
+            [&](const SignalRetrieveServerProgress& s) { heardLater.push_back(Code(s.ErrorCode)); });
+        Facade.RetrieveProgress();
+    });
+    Facade.RetrieveProgress();
+    ASSERT_TRUE(Rig.Until([&] { return !heardLater.empty(); }));
+    Rig.Frame();
+    EXPECT_EQ(heardLater, Lines{ValtorApiErrorCode::SaveDataNotFound.ToString()});
+    EXPECT_EQ(SentPaths(*Rig.Fake), Lines{"retrieveprogress"});
+}
+
+// A login that stores a new token must not lean on a validation of the old one.
+TEST_F(FacadeTest, ALoginLetsTheNextValidationGoOutWhileAnOlderOneIsOut) {
+    Rig.SignIn("tok-1");
+    Facade.TokenValidation();
+    Facade.OnDeviceAuthorization(DeviceAuthorizationReply{}, ValtorApiErrorCode::Success);
+    Facade.TokenValidation();
+    EXPECT_EQ(SentPaths(*Rig.Fake), (Lines{"validation", "validation"}));
 }
 
 TEST_F(FacadeTest, AValidationWithoutATokenHeldBecomesADeviceLogin) {

@@ -52,6 +52,16 @@ TEST(PlayerDocumentGoldenTest, TheCurrentDocumentReadsBackAsWritten) {
     EXPECT_EQ(json::ToJson(document), json::Parse(text));
 }
 
+// Which of the phone's and the backend's copy is newer is read from this.
+TEST(PlayerDocumentGoldenTest, AWrittenDocumentCarriesTheServerTimeOfItsSave) {
+    testing::SerializationRig rig;
+    rig.Clock->SetMilliseconds(1'700'000'123'456);
+    PlayerProfile profile;
+    PlayerMigratable document = rig.Serialization->SerializeProfile(profile);
+    EXPECT_EQ(document.SavedAt, 1'700'000'123'456);
+    EXPECT_EQ(json::ToJson(document)["SavedAt"], 1'700'000'123'456);
+}
+
 TEST(PlayerMigrationTest, AurasOtherThanSpeedAndIncomeStopTheMigration) {
     testing::SerializationRig rig;
     PlayerMigratable document;

@@ -14,8 +14,12 @@
 #include "foundation/services/IItemFactories.h"
 #include "foundation/services/IProfileManager.h"
 #include "foundation/signals/HangarItemAddType.h"
+#include "foundation/signals/SignalError.h"
+#include "foundation/signals/SignalRequestFailed.h"
+#include "foundation/signals/SignalStartFailed.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
+#include "platform/rx/Disposable.h"
 #include "tests/startup/StartupRig.h"
 
 namespace tindrel::testing {
@@ -131,6 +135,26 @@ TEST(HeadlessGameTest, AStepWithoutAnswerFailsAndTheRetryOrTheMenuGoesOn) {
             EXPECT_TRUE(rig.Until([&] { return rig.InGame(); }));
         }
     }
+}
+
+// A failed reply ends its step at once, and the start's report names the step
+// and the code by name before the player's notice.
+TEST(HeadlessGameTest, AFailedReplyStopsTheLoadingAtOnceWithTheStepAndTheCode) {
+    StartupRig rig;
+    rig.Silent = {"GetApplicationSettings"};
+    ASSERT_TRUE(rig.Until([&] { return rig.InMenu(); }));
+    di::SignalBus& bus = rig.Composition->ProjectContainer().Bus();
+    std::vector<std::string> report;
+    rx::CompositeDisposable subscriptions;
+    subscriptions += bus.Subscribe<SignalStartFailed>(
+        [&](const SignalStartFailed& signal) { report.push_back(signal.Step + ": " + signal.Reason); });
+    subscriptions += bus.Subscribe<SignalError>([&](const SignalError&) { report.push_back("notice"); });
+
+    ASSERT_TRUE(rig.Loading().LoadGame(false));
+    ASSERT_TRUE(rig.Until([&] { return rig.Api->Count("GetApplicationSettings") == 1; }));
+    bus.Fire(SignalRequestFailed(RequestType::ApplicationSettings, ValtorApiErrorCode::InvalidSecureKey));
+    ASSERT_TRUE(rig.Until([&] { return !report.empty(); }, 10));
+    EXPECT_EQ(report, (std::vector<std::string>{"LoadingApplicationSettingProcess: InvalidSecureKey (5)", "notice"}));
 }
 
 // A slot's usable lives in the project's player profile but is made by the game

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,7 @@
 #include "foundation/signals/SignalAvailableMembership.h"
 #include "foundation/signals/SignalDeclarations.h"
 #include "foundation/signals/SignalOffersAndBonuses.h"
+#include "foundation/signals/SignalRequestFailed.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/rx/Scheduler.h"
@@ -144,6 +146,61 @@ TEST_F(BackendRequestStepsTest, NoReplyInTimeIsAFailureThatARetryCanMend) {
         EXPECT_EQ(completed, 1);
         EXPECT_EQ(scheduler->PendingCount(), 0u);
     }
+}
+
+// The facade reports the failed replies of these three; the step ends at once
+// with the code by name instead of waiting out its time-out.
+TEST_F(BackendRequestStepsTest, AFailedReplyEndsTheStepAtOnceWithTheCodeByName) {
+    const std::pair<const char*, RequestType> cases[] = {
+        {"location", RequestType::GetAdventureMapStats},
+        {"settings", RequestType::ApplicationSettings},
+        {"membership", RequestType::GetAvailableMemberships},
+    };
+    for (const auto& [name, request] : cases) {
+        SCOPED_TRACE(name);
+        const size_t before = bus->SubscriptionCount();
+        auto step = Make(name);
+        int completed = 0;
+        std::vector<std::string> failures;
+        step->SetFailureHandler([&](const std::string& reason) { failures.push_back(reason); });
+        step->Do([&] { ++completed; });
+        bus->Fire(SignalRequestFailed(RequestType::GetCards, ValtorApiErrorCode::InvalidSecureKey));
+        EXPECT_TRUE(failures.empty()) << "another request's failure is not this step's";
+
+        bus->Fire(SignalRequestFailed(request, ValtorApiErrorCode::InvalidSecureKey));
+        EXPECT_EQ(failures, std::vector<std::string>{"InvalidSecureKey (5)"});
+        EXPECT_EQ(completed, 0);
+        EXPECT_EQ(bus->SubscriptionCount(), before);
+        EXPECT_EQ(scheduler->PendingCount(), 0u) << "no time-out left to fail it again";
+    }
+}
+
+// Sent when the list starts, a step's request may be answered before its turn:
+// the answer is kept and applied, or its failure reported, in the step's turn.
+TEST_F(BackendRequestStepsTest, AnAnswerBeforeTheStepsTurnIsAppliedInItsTurn) {
+    for (const auto& c : kSteps) {
+        SCOPED_TRACE(c.Step);
+        auto step = Make(c.Step);
+        step->RequestAhead();
+        step->RequestAhead();
+        EXPECT_EQ(api->Count(c.Request), 1u);
+        Answer(c.Step);
+        EXPECT_FLOAT_EQ(step->Progress(), 0.0f) << "nothing is applied before the turn";
+
+        int completed = 0;
+        step->Do([&] { ++completed; });
+        EXPECT_EQ(completed, 1);
+        EXPECT_FLOAT_EQ(step->Progress(), c.AnswerProgress);
+        EXPECT_EQ(api->Count(c.Request), 1u) << "the turn asks nothing again";
+    }
+    auto late = Make("membership");
+    std::vector<std::string> failures;
+    late->SetFailureHandler([&](const std::string& reason) { failures.push_back(reason); });
+    late->RequestAhead();
+    bus->Fire(SignalRequestFailed(RequestType::GetAvailableMemberships, ValtorApiErrorCode::NoToken));
+    EXPECT_TRUE(failures.empty()) << "reported in the step's turn, after the steps before it";
+    late->Do([] {});
+    EXPECT_EQ(failures, std::vector<std::string>{"NoToken (" + ValtorApiErrorCode::NoToken.ToString() + ")"});
 }
 
 // A config store whose writes fail while Broken holds, as a full disk would.

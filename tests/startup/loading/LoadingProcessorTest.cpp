@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "startup/loading/SetActiveSceneProcess.h"
 #include "startup/loading/WaitingFrameProcess.h"
 #include "startup/loading/WaitingLoadProcess.h"
+#include "startup/loading/WorkAheadProcess.h"
 
 namespace tindrel::testing {
 namespace {
@@ -150,6 +152,81 @@ TEST(LoadingProcessorTest, FrameStepsCompleteInALaterFrame) {
     scheduler->Update(0.016f, 0.016f);
     EXPECT_EQ(completed, 2);
     EXPECT_EQ(scheduler->PendingCount(), 0u);
+}
+
+}  // namespace
+}  // namespace tindrel::testing
+
+namespace tindrel::testing {
+namespace {
+
+// Records when the processor asks it ahead and when its turn comes; ends when the test says so.
+class AheadStep final : public IProcess, public IRequestAheadProcess {
+public:
+    AheadStep(std::string name, bool ahead, bool besideThePrevious, std::vector<std::string>& log)
+        : _name(std::move(name)), _ahead(ahead), _beside(besideThePrevious), _log(log) {}
+    void Do(std::function<void()> onComplete) override {
+        _log.push_back("do " + _name);
+        Complete = std::move(onComplete);
+    }
+    void RequestAhead() override {
+        if (_ahead) _log.push_back("ahead " + _name);
+    }
+    bool RequestsBesideThePrevious() const override { return _beside; }
+    std::function<void()> Complete;
+
+private:
+    std::string _name;
+    bool _ahead;
+    bool _beside;
+    std::vector<std::string>& _log;
+};
+
+TEST(LoadingProcessorAheadTest, RequestsGoAheadWhenTheListStartsOrBesideThePreviousStepAndTurnsKeepTheirOrder) {
+    std::vector<std::string> log;
+    auto waiting = std::make_shared<AheadStep>("waiting", false, false, log);
+    auto independent = std::make_shared<AheadStep>("independent", true, false, log);
+    auto beside = std::make_shared<AheadStep>("beside", true, true, log);
+    auto processor = std::make_shared<LoadingProcessor>();
+    processor->AddProcess(waiting).AddProcess(independent).AddProcess(beside);
+    processor->DoProcess();
+    EXPECT_EQ(log, (std::vector<std::string>{"ahead independent", "do waiting"}));
+    waiting->Complete();
+    EXPECT_EQ(log, (std::vector<std::string>{"ahead independent", "do waiting", "do independent", "ahead beside"}));
+    EXPECT_EQ(processor->CurrentProcessClassName(), "AheadStep");
+    independent->Complete();
+    beside->Complete();
+    EXPECT_EQ(log.back(), "do beside");
+    EXPECT_EQ(processor->CurrentState(), LoadingProcessor::State::Drained);
+}
+
+}  // namespace
+}  // namespace tindrel::testing
+
+namespace tindrel::testing {
+namespace {
+
+// Its work throws on the first start, which the processor makes ahead of the turn.
+class ThrowingWorkStep final : public WorkAheadProcess {
+public:
+    ThrowingWorkStep() : WorkAheadProcess(0.5f, 0.6f, false) {}
+    int Starts = 0;
+
+protected:
+    void Work(std::function<void()> onDone) override {
+        if (++Starts == 1) throw std::runtime_error("the work could not start");
+        onDone();
+    }
+};
+
+TEST(LoadingProcessorAheadTest, WorkThatCannotStartAheadStartsAgainInItsTurn) {
+    auto step = std::make_shared<ThrowingWorkStep>();
+    auto processor = std::make_shared<LoadingProcessor>();
+    processor->AddProcess(step);
+    processor->DoProcess();
+    EXPECT_EQ(step->Starts, 2);
+    EXPECT_FLOAT_EQ(step->Progress(), 0.6f);
+    EXPECT_EQ(processor->CurrentState(), LoadingProcessor::State::Drained);
 }
 
 }  // namespace

@@ -187,7 +187,8 @@ struct StopCase {
     std::string Notice;  // "type,text"
 };
 
-const Lines UpToVersion{"mergeclientversion", "status"};
+// With the consent stored, the sign-in goes out beside the version request.
+const Lines UpToVersion{"mergeclientversion", "validation", "status"};
 const Lines UpToValidation{"mergeclientversion", "validation"};
 const Lines UpToInitialization{"mergeclientversion", "validation", "applicationinitialization"};
 
@@ -204,9 +205,15 @@ std::vector<StopCase> StopCases() {
     return {
         {"offline", [](MenuFlowRig& rig) { rig.Reachability->Set(engine::NetworkReachability::NotReachable); }, {},
          "2,Error.NoInternet"},
-        {"another version", reply("mergeclientversion", R"({"Status":0,"Version":4})"), {"mergeclientversion"},
+        {"another version", reply("mergeclientversion", R"({"Status":0,"Version":4})"), UpToValidation,
          "3,Error.NeedUpdate"},
-        {"version code 7", reply("mergeclientversion", R"({"Status":7})"), {"mergeclientversion"},
+        {"another version, and the sign-in beside it fails",
+         [](MenuFlowRig& rig) {
+             rig.Reply("mergeclientversion", R"({"Status":0,"Version":4})");
+             rig.Reply("validation", R"({"Status":4})");
+         },
+         UpToValidation, "3,Error.NeedUpdate"},
+        {"version code 7", reply("mergeclientversion", R"({"Status":7})"), UpToValidation,
          "2,Error.UnknownError (7)"},
         {"version time-out, status does not answer",
          [](MenuFlowRig& rig) {
@@ -300,7 +307,7 @@ TEST(AuthorizationService, TheRetryRunsTheWholeFlowAgainFromTheVersion) {
     rig.Service->Authorize();
     rig.Settle();
     EXPECT_EQ(rig.Requests(),
-              (Lines{"mergeclientversion", "mergeclientversion", "validation", "applicationinitialization"}));
+              (Lines{"mergeclientversion", "validation", "mergeclientversion", "validation", "applicationinitialization"}));
     EXPECT_EQ(rig.Notices().size(), 1u);
     EXPECT_EQ(rig.Loader->GameLoads.size(), 1u);
 }
@@ -357,7 +364,7 @@ TEST(AuthorizationService, RepliesAfterTheMenuHasGoneAreDropped) {
                                                                rig.Reachability);
     rig.Service->Initialize();
     // The version times out and the status check goes out; then the scene ends.
-    for (int i = 0; i < 3 && rig.Requests().size() < 2; ++i) rig.Rig.Frame();
+    for (int i = 0; i < 3 && rig.Requests().size() < UpToVersion.size(); ++i) rig.Rig.Frame();
     ASSERT_EQ(rig.Requests(), UpToVersion);
     rig.Service->Dispose();
     rig.Service.reset();
