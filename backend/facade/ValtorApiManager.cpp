@@ -87,6 +87,10 @@ namespace tindrel {
 namespace {
 
 constexpr std::string_view kTag = "ValtorApiManager";
+// How long the saved progress's reply answers a new ask: the restore check's
+// reply is read again by the loading a few frames later, once the start's other
+// answers are in.
+constexpr int RecentProgressFrames = 30;
 
 void LogCode(std::string_view callback, ValtorApiErrorCode errorCode) {
     core::Log::Info(kTag, std::string(callback) + " errorCode: " + errorCode.ToString());
@@ -290,7 +294,7 @@ void ValtorApiManager::GetApplicationSettings() {
 
 void ValtorApiManager::RetrieveProgress() {
     if (const auto recent = _recentProgress) {
-        core::Log::Debug(kTag, "RetrieveProgress answered from the reply of this frame");
+        core::Log::Debug(kTag, "RetrieveProgress answered from its recent reply");
         _signalBus->Fire(*recent);
         return;
     }
@@ -300,6 +304,9 @@ void ValtorApiManager::RetrieveProgress() {
 void ValtorApiManager::SaveProgress(const json::Json& document) {
     tindrel::SaveProgress<json::Json> request;
     request.Data = document;
+    // The kept reply no longer holds what the backend has.
+    _recentProgress.reset();
+    _recentProgressTimer.Dispose();
     Send(RequestType::SaveProgress, request, &ValtorApiManager::OnSaveProgress);
 }
 
@@ -586,11 +593,11 @@ void ValtorApiManager::OnSaveTutorialProgress(const SaveTutorialProgressReply&, 
 
 void ValtorApiManager::OnRetrieveProgress(const RetrieveProgressReply& reply, ValtorApiErrorCode errorCode) {
     Answered(RequestType::RetrieveProgress);
-    // Kept until the next frame: the restore check's answer starts the loading,
-    // which reads the save at once; that ask is answered from this reply
-    // instead of by a second request.
+    // Kept for a few frames: the restore check's answer starts the loading,
+    // which reads the save again; that ask is answered from this reply instead
+    // of by a second request.
     _recentProgress = std::make_shared<SignalRetrieveServerProgress>(errorCode, reply.UserProgress, reply.TutorialProgress);
-    _recentProgressTimer = _scheduler->TimerFrame(0, [this]() { _recentProgress.reset(); });
+    _recentProgressTimer = _scheduler->TimerFrame(RecentProgressFrames, [this]() { _recentProgress.reset(); });
     const auto signal = _recentProgress;
     _signalBus->Fire(*signal);
 }

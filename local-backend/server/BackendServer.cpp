@@ -113,6 +113,11 @@ BackendServer::BackendServer(BackendService& service, ServerIdentity identity, S
     // is set so as well.
     _server->set_tcp_nodelay(true);
     auto handle = [this](const httplib::Request& request, httplib::Response& response) {
+        ++_inFlight;
+        struct Done {
+            std::atomic<int>& Count;
+            ~Done() { --Count; }
+        } done{_inFlight};
         auto started = std::chrono::steady_clock::now();
         RawRequest raw;
         raw.Method = request.method;

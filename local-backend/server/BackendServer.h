@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,8 @@ public:
     bool Listen();
     void Stop();
     bool IsRunning() const;
+    // Requests being answered at this moment: one a client sent and waits for.
+    int InFlight() const { return _inFlight.load(); }
 
 private:
     class HttpServer;
@@ -42,6 +45,7 @@ private:
     BackendService& _service;
     ServerIdentity _identity;
     std::unique_ptr<HttpServer> _server;
+    std::atomic<int> _inFlight{0};
 };
 
 // 127.0.0.0/8, ::1 and "localhost".

@@ -57,8 +57,14 @@ constexpr auto WaitWallClock = std::chrono::seconds(60);
 // own waiting frames, and one to spare.
 constexpr int64_t FirstStartFrameLimit = 16;
 constexpr auto FramePeriod = std::chrono::microseconds(16'667);
-// How long a paced frame waits for the backend's answers at most.
+// How long a paced frame waits for the backend's answers: a request still on
+// its way is waited for this long, one that the backend is answering as long
+// as it takes (a loaded machine's disk can take that long to commit), up to
+// ReplyWaitLimit. So a slow machine costs the start time, not frames.
 constexpr auto ReplyWait = std::chrono::milliseconds(100);
+constexpr auto ReplyWaitLimit = std::chrono::seconds(5);
+// The backend logs an answer just before it writes it.
+constexpr auto ReplySettle = std::chrono::milliseconds(2);
 
 std::vector<std::string> Concatenated(std::vector<std::string> first, const std::vector<std::string>& second) {
     first.insert(first.end(), second.begin(), second.end());
@@ -202,10 +208,13 @@ protected:
             _sampled.push_back(step->ClassName);
         }
         if (_paced) {
-            const auto until = std::chrono::steady_clock::now() + ReplyWait;
-            while (Answered() < sent && std::chrono::steady_clock::now() < until) {
+            const auto started = std::chrono::steady_clock::now();
+            while (Answered() < sent) {
+                const auto waited = std::chrono::steady_clock::now() - started;
+                if (waited >= ReplyWaitLimit || (waited >= ReplyWait && Backend.InFlight() == 0)) break;
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
+            if (Answered() >= sent) std::this_thread::sleep_for(ReplySettle);
             _nextFrame = std::max(_nextFrame + FramePeriod, std::chrono::steady_clock::now());
             std::this_thread::sleep_until(_nextFrame);
         } else {

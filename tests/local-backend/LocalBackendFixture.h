@@ -60,6 +60,7 @@ public:
     std::int64_t Now() const { return _now; }
     void SetNow(std::int64_t milliseconds) { _now = milliseconds; }
     localbackend::Database& Db() { return *_db; }
+    int InFlight() const { return _server->InFlight(); }
 
 private:
     std::atomic<std::int64_t> _now{LocalStartMilliseconds};

@@ -421,7 +421,9 @@ TEST_F(FacadeTest, ASharedRequestAskedWhileOneIsOutIsSentOnceAndAnsweredOnce) {
     EXPECT_EQ(CountOf(Log.Lines, "RetrieveServerProgress(0)"), 1u);
     EXPECT_EQ(CountOf(Log.Lines, "TokenValidationSuccess"), 1u);
 
-    // Once answered, the next ask goes out again.
+    // Once answered (and the saved progress's reply kept a few frames has gone),
+    // the next ask goes out again.
+    for (int frame = 0; frame < 40; ++frame) Rig.Frame();
     Facade.RetrieveProgress();
     Facade.TokenValidation();
     EXPECT_EQ(SentPaths(*Rig.Fake), (Lines{"retrieveprogress", "validation", "time", "retrieveprogress", "validation"}));
@@ -446,6 +448,27 @@ TEST_F(FacadeTest, TheSavedProgressAskedWhileItsReplyIsDeliveredGetsThatReplyAga
     Rig.Frame();
     EXPECT_EQ(heardLater, Lines{ValtorApiErrorCode::SaveDataNotFound.ToString()});
     EXPECT_EQ(SentPaths(*Rig.Fake), Lines{"retrieveprogress"});
+}
+
+// The loading asks a few frames after the restore check's reply: that reply
+// serves it, until a save sends the backend a newer document.
+TEST_F(FacadeTest, TheSavedProgressAskedAFewFramesAfterItsReplyGetsItUntilASave) {
+    Rig.SignIn("tok-1");
+    Rig.Fake->When("https://backend.invalid/retrieveprogress").Reply(200, R"({"Status":86})");
+    Rig.Fake->When("https://backend.invalid/saveprogress").Reply(200, R"({"Status":0})");
+    size_t heard = 0;
+    rx::Disposable subscription =
+        Rig.Bus->Subscribe<SignalRetrieveServerProgress>([&](const SignalRetrieveServerProgress&) { ++heard; });
+    Facade.RetrieveProgress();
+    ASSERT_TRUE(Rig.Until([&] { return heard == 1; }));
+    for (int frame = 0; frame < 5; ++frame) Rig.Frame();
+    Facade.RetrieveProgress();
+    EXPECT_EQ(heard, 2u);
+    EXPECT_EQ(SentPaths(*Rig.Fake), Lines{"retrieveprogress"});
+
+    Facade.SaveProgress(json::Json::object());
+    Facade.RetrieveProgress();
+    EXPECT_EQ(SentPaths(*Rig.Fake), (Lines{"retrieveprogress", "saveprogress", "retrieveprogress"}));
 }
 
 // A login that stores a new token must not lean on a validation of the old one.
