@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "app/FramePacer.h"
@@ -45,6 +46,7 @@ int GameRunner::Run() {
     std::optional<SignalError> notice;
     std::optional<ValtorApiErrorCode> saveResult;
     rx::CompositeDisposable subscriptions;
+    std::shared_ptr<IDataService> data;
     try {
         _composition.Compose(application, _options);
         application.Project().Run();
@@ -52,8 +54,8 @@ int GameRunner::Run() {
         subscriptions += project.Bus().Subscribe<SignalError>([&](const SignalError& signal) { notice = signal; });
         subscriptions += project.Bus().Subscribe<SignalServerSaveProgressResult>(
             [&](const SignalServerSaveProgressResult& signal) { saveResult = signal.ErrorCode; });
+        data = project.Resolve<IDataService>();
         if (_options.AcceptPrivacyPolicy) {
-            auto data = project.Resolve<IDataService>();
             data->SetBool(StoredKeys::PrivacyPolicy, true);
             data->Save();
         }
@@ -66,6 +68,7 @@ int GameRunner::Run() {
     bool playable = false;
     int64_t frame = 0;
     int64_t saveDeadline = -1;
+    bool saved = false;
     while (application.IsRunning()) {
         application.Step(_pacer.NextFrame());
         ++frame;
@@ -104,7 +107,7 @@ int GameRunner::Run() {
                 if (!saveResult->IsSuccess()) {
                     return Fail("The backend refused the backup with code " + saveResult->ToString());
                 }
-                core::Log::Info(kTag, "Saved; the run ends");
+                saved = true;
                 application.Quit();
             } else if (frame >= saveDeadline) {
                 return Fail("The backend did not answer the backup within " + std::to_string(SaveFrames) + " frames");
@@ -112,6 +115,10 @@ int GameRunner::Run() {
         }
     }
     if (!playable) return Fail("The application quit before the game scene was reached");
+    // Every local save of the run, the last one's commit included, must have
+    // reached the disk; the store has logged why one did not.
+    if (!data->Save()) return Fail("The local save could not be stored; the run failed");
+    if (saved) core::Log::Info(kTag, "Saved; the run ends");
     return 0;
 }
 

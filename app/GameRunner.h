@@ -15,8 +15,8 @@ class IFramePacer;
 // drives frames, logging each loading step with its progress. A run ends well
 // when the game scene was reached and, at the frame limit, the save was backed
 // up; it ends badly (non-zero, with one clear line in the log) when the start
-// fails, a notice stops the start-up, the frame limit comes first, or the
-// backup is refused.
+// fails, a notice stops the start-up, the frame limit comes first, the
+// backup is refused, or the local save could not be stored.
 class GameRunner {
 public:
     // Frames the backup's answer may take after the frame limit.

@@ -70,6 +70,8 @@ void DataService::Delete(std::string_view key) { _prefs->DeleteKey(key); }
 
 bool DataService::Save() { return _prefs->Save(); }
 
+void DataService::SaveAsync(std::function<void(bool stored)> onSaved) { _prefs->SaveAsync(std::move(onSaved)); }
+
 void DataService::Load() { core::Log::Info(kTag, "Load"); }
 
 void DataService::Clear() { _prefs->DeleteAll(); }

@@ -38,6 +38,7 @@ public:
     bool Has(std::string_view key) override;
     void Delete(std::string_view key) override;
     bool Save() override;
+    void SaveAsync(std::function<void(bool stored)> onSaved = {}) override;
     void Load() override;
     void Clear() override;
 

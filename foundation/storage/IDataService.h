@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,13 @@ public:
     // Makes the writes so far durable; false when the store could not be
     // written (the writes stay in memory and the next Save tries again).
     virtual bool Save() = 0;
+    // Starts making the writes so far durable without waiting for the disk;
+    // onSaved learns the outcome later, on this thread (see IPlayerPrefs::SaveAsync).
+    // This form saves at once.
+    virtual void SaveAsync(std::function<void(bool stored)> onSaved = {}) {
+        const bool stored = Save();
+        if (onSaved) onSaved(stored);
+    }
     virtual void Load() = 0;
     // Removes every stored key, the backend client's own keys included.
     virtual void Clear() = 0;

@@ -40,6 +40,11 @@ float IPlayerPrefs::GetFloat(std::string_view key, float defaultValue) const {
     return number != nullptr ? *number : defaultValue;
 }
 
+void IPlayerPrefs::SaveAsync(SavedCallback onSaved) {
+    const bool stored = Save();
+    if (onSaved) onSaved(stored);
+}
+
 bool IPlayerPrefs::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
 }  // namespace tindrel::prefs

@@ -25,7 +25,7 @@ WebUnprocessedRequest::WebUnprocessedRequest(prefs::IPlayerPrefs& prefs, std::si
         // The entries are lost either way; the client must still start.
         core::Log::Warning(Tag, std::string("Stored queue is unreadable and is dropped: ") + error.what());
         _prefs.DeleteKey(UnprocessedKey);
-        _prefs.Save();
+        _prefs.SaveAsync();
         _requests = {};
         return;
     }
@@ -73,13 +73,13 @@ void WebUnprocessedRequest::RemoveRequest(std::int32_t id) {
 
 void WebUnprocessedRequest::Clear() {
     _prefs.DeleteKey(UnprocessedKey);
-    _prefs.Save();
+    _prefs.SaveAsync();
     _requests = {};
 }
 
 void WebUnprocessedRequest::Store() {
     _prefs.SetString(UnprocessedKey, json::ToText(_requests));
-    _prefs.Save();
+    _prefs.SaveAsync();
 }
 
 }  // namespace tindrel
