@@ -267,11 +267,14 @@ private:
 
 struct FrameTimes {
     double Seconds = 0;
+    // The share of Seconds spent in the frame's own work after the step.
+    double WorkSeconds = 0;
     int64_t Frames = 0;
     int64_t Allocations = 0;
 
-    void Add(double seconds, int64_t allocations) {
+    void Add(double seconds, double workSeconds, int64_t allocations) {
         Seconds += seconds;
+        WorkSeconds += workSeconds;
         Allocations += allocations;
         ++Frames;
     }
@@ -334,8 +337,10 @@ void BM_PacedSaveFrame(benchmark::State& state) {
         const int64_t allocatedBefore = bench::Allocations().Calls;
         const auto begin = Clock::now();
         application.Step(delta);
+        const auto stepped = Clock::now();
         work();
-        times.Add(Seconds(Clock::now() - begin), bench::Allocations().Calls - allocatedBefore);
+        const auto end = Clock::now();
+        times.Add(Seconds(end - begin), Seconds(end - stepped), bench::Allocations().Calls - allocatedBefore);
     };
     FrameTimes normal;
     FrameTimes saving;
@@ -359,6 +364,7 @@ void BM_PacedSaveFrame(benchmark::State& state) {
     if (!bench::AllocationsCounted()) state.SetLabel("allocations not counted (sanitizer build)");
     state.counters["normal_frame_us"] = normal.MeanMicroseconds();
     state.counters["save_frame_us"] = saving.MeanMicroseconds();
+    state.counters["save_work_us"] = saving.WorkSeconds * 1e6 / static_cast<double>(std::max<int64_t>(saving.Frames, 1));
     state.counters["first_save_frame_us"] = firstSaveSeconds * 1e6;
     state.counters["flushed_save_frame_us"] = flushed.MeanMicroseconds();
     state.counters["ratio"] = saving.MeanMicroseconds() / normal.MeanMicroseconds();

@@ -55,16 +55,26 @@ void LocalPlayerMigratableDao::Load(LoadCallback onLoaded) {
 
 void LocalPlayerMigratableDao::Save(std::shared_ptr<PlayerMigratable> document, std::function<void()> onSuccess,
                                     std::function<void()> onFailure) {
-    std::string text = document ? json::ToText(*document) : std::string();
-    // Names the document in the log without showing it, so a save can be
-    // told from another after a crash.
-    std::string stored = "The save document is stored (" + std::to_string(text.size()) + " bytes, digest " +
-                         Digest(text) + ")";
-    _dataService->SetString(StoredKeys::DataProfile, text);
+    // The text is made off the frame, from a copy of its own. The log names
+    // the stored document without showing it, so a save can be told from
+    // another after a crash; a document that a newer save replaced before it
+    // was written has no line.
+    auto stored = std::make_shared<std::string>();
+    if (document) {
+        _dataService->SetStringLater(StoredKeys::DataProfile,
+                                     [copy = std::make_shared<const PlayerMigratable>(*document), stored] {
+                                         std::string text = json::ToText(*copy);
+                                         *stored = "The save document is stored (" + std::to_string(text.size()) +
+                                                   " bytes, digest " + Digest(text) + ")";
+                                         return text;
+                                     });
+    } else {
+        _dataService->SetString(StoredKeys::DataProfile, "");
+    }
     // The store logs a failed commit.
     _dataService->SaveAsync([onSuccess = std::move(onSuccess), onFailure = std::move(onFailure),
                              stored = std::move(stored)](bool wasStored) {
-        if (wasStored) core::Log::Info(kTag, stored);
+        if (wasStored && !stored->empty()) core::Log::Info(kTag, *stored);
         const auto& answer = wasStored ? onSuccess : onFailure;
         if (answer) answer();
     });

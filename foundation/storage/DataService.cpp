@@ -35,6 +35,10 @@ std::string DataService::GetString(std::string_view key, std::string_view defaul
 
 void DataService::SetString(std::string_view key, std::string_view value) { _prefs->SetString(key, value); }
 
+void DataService::SetStringLater(std::string_view key, std::function<std::string()> encode) {
+    _prefs->SetStringLater(key, std::move(encode));
+}
+
 int32_t DataService::GetInt(std::string_view key) { return _prefs->GetInt(key); }
 
 int32_t DataService::GetInt(std::string_view key, int32_t defaultValue) { return _prefs->GetInt(key, defaultValue); }

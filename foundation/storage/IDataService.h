@@ -23,6 +23,11 @@ public:
     virtual std::string GetString(std::string_view key) = 0;
     virtual std::string GetString(std::string_view key, std::string_view defaultValue) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
+    // The text that `encode` makes, possibly later and off this thread (see
+    // IPlayerPrefs::SetStringLater). This form runs it at once.
+    virtual void SetStringLater(std::string_view key, std::function<std::string()> encode) {
+        SetString(key, encode());
+    }
 
     virtual int32_t GetInt(std::string_view key) = 0;
     virtual int32_t GetInt(std::string_view key, int32_t defaultValue) = 0;

@@ -17,6 +17,8 @@ void IPlayerPrefs::SetString(std::string_view key, std::string_view value) {
     Store(key, PrefValue(std::in_place_type<std::string>, value));
 }
 
+void IPlayerPrefs::SetStringLater(std::string_view key, Encoder encode) { SetString(key, encode()); }
+
 void IPlayerPrefs::SetInt(std::string_view key, int32_t value) {
     Store(key, PrefValue(std::in_place_type<int32_t>, value));
 }

@@ -23,6 +23,12 @@ public:
     virtual ~IPlayerPrefs() = default;
 
     void SetString(std::string_view key, std::string_view value);
+    // The text that `encode` makes, for a value too costly to encode on the
+    // frame (a save document). The store may run it later and on its writer,
+    // but runs it once, before the key is read or committed; so it may touch
+    // only what it owns, which must not change. This form runs it at once.
+    using Encoder = std::function<std::string()>;
+    virtual void SetStringLater(std::string_view key, Encoder encode);
     void SetInt(std::string_view key, int32_t value);
     void SetFloat(std::string_view key, float value);
 

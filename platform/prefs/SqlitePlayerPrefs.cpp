@@ -427,7 +427,21 @@ void SqlitePlayerPrefs::Close() {
     }
 }
 
+const std::string& SqlitePlayerPrefs::LaterText::Get() {
+    std::call_once(_once, [this] {
+        _text = _encode();
+        _encode = nullptr;
+    });
+    return _text;
+}
+
+void SqlitePlayerPrefs::SetStringLater(std::string_view key, Encoder encode) {
+    Store(key, PrefValue(std::string()));
+    _later.insert_or_assign(std::string(key), std::make_shared<LaterText>(std::move(encode)));
+}
+
 void SqlitePlayerPrefs::Store(std::string_view key, PrefValue value) {
+    if (auto later = _later.find(key); later != _later.end()) _later.erase(later);
     auto it = _values.find(key);
     if (it != _values.end()) {
         it->second = std::move(value);
@@ -439,7 +453,12 @@ void SqlitePlayerPrefs::Store(std::string_view key, PrefValue value) {
 
 const PrefValue* SqlitePlayerPrefs::Find(std::string_view key) const {
     auto it = _values.find(key);
-    return it != _values.end() ? &it->second : nullptr;
+    if (it == _values.end()) return nullptr;
+    if (auto later = _later.find(key); later != _later.end()) {
+        it->second = later->second->Get();
+        _later.erase(later);
+    }
+    return &it->second;
 }
 
 void SqlitePlayerPrefs::DeleteKey(std::string_view key) {
@@ -449,10 +468,12 @@ void SqlitePlayerPrefs::DeleteKey(std::string_view key) {
     }
     _dirty.insert(it->first);
     _values.erase(it);
+    if (auto later = _later.find(key); later != _later.end()) _later.erase(later);
 }
 
 void SqlitePlayerPrefs::DeleteAll() {
     _values.clear();
+    _later.clear();
     _dirty.clear();
     _cleared = true;
 }
@@ -539,8 +560,13 @@ std::uint64_t SqlitePlayerPrefs::HandOver() {
     Batch batch;
     batch.Cleared = _cleared;
     for (const auto& key : _dirty) {
-        const PrefValue* value = Find(key);
-        batch.Entries.emplace(key, value != nullptr ? std::optional<PrefValue>(*value) : std::nullopt);
+        Entry entry;
+        if (auto later = _later.find(key); later != _later.end()) {
+            entry.Later = later->second;
+        } else if (const PrefValue* value = Find(key)) {
+            entry.Value = *value;
+        }
+        batch.Entries.emplace(key, std::move(entry));
     }
     _dirty.clear();
     _cleared = false;
@@ -612,19 +638,25 @@ SqlitePlayerPrefs::Outcome SqlitePlayerPrefs::Commit(const Batch& batch) {
         check(upsert.PrepareResult(), "prepare");
         check(remove.PrepareResult(), "prepare");
         for (auto it = batch.Entries.begin(); it != batch.Entries.end() && failedStep.empty(); ++it) {
-            const auto& [key, value] = *it;
-            if (!value) {
+            const auto& [key, entry] = *it;
+            const auto& value = entry.Value;
+            if (!value && !entry.Later) {
                 check(remove.BindText(1, key), "bind");
                 check(remove.Step(), "delete");
                 remove.Reset();
                 continue;
             }
             check(upsert.BindText(1, key), "bind");
-            check(upsert.BindInt(2, static_cast<int64_t>(value->index())), "bind");
-            if (const auto* text = std::get_if<std::string>(&*value)) {
-                check(upsert.BindText(3, *text), "bind");
+            if (entry.Later) {
+                check(upsert.BindInt(2, StringKind), "bind");
+                check(upsert.BindText(3, entry.Later->Get()), "bind");
             } else {
-                check(upsert.BindInt(3, StoredNumber(*value)), "bind");
+                check(upsert.BindInt(2, static_cast<int64_t>(value->index())), "bind");
+                if (const auto* text = std::get_if<std::string>(&*value)) {
+                    check(upsert.BindText(3, *text), "bind");
+                } else {
+                    check(upsert.BindInt(3, StoredNumber(*value)), "bind");
+                }
             }
             check(upsert.Step(), "write");
             upsert.Reset();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -60,6 +61,7 @@ public:
 
     const std::filesystem::path& Path() const { return _path; }
 
+    void SetStringLater(std::string_view key, Encoder encode) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     bool Save() override;
@@ -73,12 +75,27 @@ protected:
 private:
     enum class OpenResult { Opened, BadFile, Unavailable };
 
-    // Changed entries to commit: a cleared store first, then each key's value,
-    // or none for a deleted key.
+    // A text encoded once, by whichever thread needs it first.
+    class LaterText {
+    public:
+        explicit LaterText(Encoder encode) : _encode(std::move(encode)) {}
+        const std::string& Get();
+
+    private:
+        std::once_flag _once;
+        Encoder _encode;
+        std::string _text;
+    };
+    struct Entry {
+        // None for a deleted key, or one whose text is Later's.
+        std::optional<PrefValue> Value;
+        std::shared_ptr<LaterText> Later;
+    };
+    // Changed entries to commit: a cleared store first, then each key's entry.
     struct Batch {
         std::uint64_t Id = 0;
         bool Cleared = false;
-        std::map<std::string, std::optional<PrefValue>, std::less<>> Entries;
+        std::map<std::string, Entry, std::less<>> Entries;
 
         // Puts `later` over this batch.
         void Merge(Batch later);
@@ -104,7 +121,9 @@ private:
 
     std::filesystem::path _path;
     sqlite3* _db = nullptr;
-    std::map<std::string, PrefValue, std::less<>> _values;
+    // Mutable: a read turns a text still to encode into its value.
+    mutable std::map<std::string, PrefValue, std::less<>> _values;
+    mutable std::map<std::string, std::shared_ptr<LaterText>, std::less<>> _later;
     // Keys written or deleted since the last Save, after a DeleteAll if _cleared.
     std::set<std::string, std::less<>> _dirty;
     bool _cleared = false;

@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -348,6 +349,34 @@ TEST(SqlitePlayerPrefs, ABackgroundSaveAnswersFromALaterCallAndClosingWaitsForIt
     SqlitePlayerPrefs reopened(path);
     EXPECT_EQ(reopened.GetInt("first"), 1);
     EXPECT_EQ(reopened.GetInt("pending.at.close"), 2);
+}
+
+TEST(SqlitePlayerPrefs, ATextEncodedLaterIsEncodedOnceWhereverItIsNeededFirst) {
+    TempDir dir;
+    const fs::path path = dir / "prefs.db";
+    std::atomic<int> committed{0};
+    std::atomic<int> read{0};
+    std::atomic<int> replaced{0};
+    {
+        SqlitePlayerPrefs prefs(path);
+        prefs.SetStringLater("committed", [&] { ++committed; return std::string("made on commit"); });
+        prefs.SetStringLater("read", [&] { ++read; return std::string("made on read"); });
+        prefs.SetStringLater("replaced", [&] { ++replaced; return std::string("never made"); });
+        prefs.SetString("replaced", "written over it");
+        EXPECT_EQ(prefs.GetString("read"), "made on read");
+        prefs.SaveAsync();
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_EQ(prefs.GetString("committed"), "made on commit");
+        EXPECT_EQ(prefs.GetString("read"), "made on read");
+        ASSERT_TRUE(prefs.Save());
+    }
+    EXPECT_EQ(committed.load(), 1);
+    EXPECT_EQ(read.load(), 1);
+    EXPECT_EQ(replaced.load(), 0);
+    SqlitePlayerPrefs reopened(path);
+    EXPECT_EQ(reopened.GetString("committed"), "made on commit");
+    EXPECT_EQ(reopened.GetString("read"), "made on read");
+    EXPECT_EQ(reopened.GetString("replaced"), "written over it");
 }
 
 // Another writer holds the file, so the writer's commits fail (after SQLite's
