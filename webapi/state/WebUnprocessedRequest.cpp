@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <memory>
 
 #include "platform/core/Log.h"
 #include "platform/json/JsonRecord.h"
@@ -78,7 +79,10 @@ void WebUnprocessedRequest::Clear() {
 }
 
 void WebUnprocessedRequest::Store() {
-    _prefs.SetString(UnprocessedKey, json::ToText(_requests));
+    // Encoded off the frame, from a copy of the queue as it stands.
+    _prefs.SetStringLater(UnprocessedKey, [queue = std::make_shared<const Collection<Unprocessed>>(_requests)] {
+        return json::ToText(*queue);
+    });
     _prefs.SaveAsync();
 }
 
