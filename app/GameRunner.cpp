@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "app/FramePacer.h"
@@ -47,6 +48,7 @@ int GameRunner::Run() {
     std::optional<SignalStartFailed> startFailure;
     std::optional<ValtorApiErrorCode> saveResult;
     rx::CompositeDisposable subscriptions;
+    std::shared_ptr<IDataService> data;
     try {
         _composition.Compose(application, _options);
         application.Project().Run();
@@ -56,8 +58,8 @@ int GameRunner::Run() {
             [&](const SignalStartFailed& signal) { startFailure = signal; });
         subscriptions += project.Bus().Subscribe<SignalServerSaveProgressResult>(
             [&](const SignalServerSaveProgressResult& signal) { saveResult = signal.ErrorCode; });
+        data = project.Resolve<IDataService>();
         if (_options.AcceptPrivacyPolicy) {
-            auto data = project.Resolve<IDataService>();
             data->SetBool(StoredKeys::PrivacyPolicy, true);
             data->Save();
         } else if (!project.Resolve<IDataService>()->Has(StoredKeys::PrivacyPolicy)) {
@@ -74,6 +76,7 @@ int GameRunner::Run() {
     bool playable = false;
     int64_t frame = 0;
     int64_t saveDeadline = -1;
+    bool saved = false;
     while (application.IsRunning()) {
         application.Step(_pacer.NextFrame());
         ++frame;
@@ -124,7 +127,7 @@ int GameRunner::Run() {
                     return Fail("The backend refused the backup: " + std::string(saveResult->Name()) + " (" +
                                 saveResult->ToString() + ")");
                 }
-                core::Log::Info(kTag, "Saved; the run ends");
+                saved = true;
                 application.Quit();
             } else if (frame >= saveDeadline) {
                 return Fail("The backend did not answer the backup within " + std::to_string(SaveFrames) + " frames");
@@ -132,6 +135,10 @@ int GameRunner::Run() {
         }
     }
     if (!playable) return Fail("The application quit before the game scene was reached");
+    // Every local save of the run, the last one's commit included, must have
+    // reached the disk; the store has logged why one did not.
+    if (!data->Save()) return Fail("The local save could not be stored; the run failed");
+    if (saved) core::Log::Info(kTag, "Saved; the run ends");
     return 0;
 }
 

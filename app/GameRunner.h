@@ -17,11 +17,12 @@ class IFramePacer;
 // drives frames, logging each loading step with its progress. A run ends well
 // when the game scene was reached and, at the frame limit, the save was backed
 // up; it ends badly (non-zero, with one clear line in the log) when the start
-// fails, a notice stops the start-up, the frame limit comes first, or the
-// backup is refused. A stop request (a signal) in the game ends the run as the
-// frame limit does, through the save; before the game scene it ends the run at
-// once, as a failure. A headless run on a data folder where the privacy policy
-// was never accepted fails at once unless the options accept it.
+// fails, a notice stops the start-up, the frame limit comes first, the backup
+// is refused, or the local save could not be stored. A stop request (a signal)
+// in the game ends the run as the frame limit does, through the save; before
+// the game scene it ends the run at once, as a failure. A headless run on a
+// data folder where the privacy policy was never accepted fails at once unless
+// the options accept it.
 class GameRunner {
 public:
     // Frames the backup's answer may take after the frame limit.

@@ -75,9 +75,13 @@ void GameEventManager::ClearAllCollectors() {
 }
 
 void GameEventManager::SaveCollectors() {
+    WriteCollectors();
+    _dataService->SaveAsync();
+}
+
+void GameEventManager::WriteCollectors() {
     _dataService->SetObject(StoredKeys::DayEvents, _dayCollector);
     _dataService->SetObject(StoredKeys::AllTimeEvents, _allTimeCollector);
-    _dataService->Save();
 }
 
 }  // namespace tindrel

@@ -38,6 +38,7 @@ public:
     void ClearAllCollectors();
 
     void SaveCollectors() override;
+    void WriteCollectors() override;
 
 private:
     std::shared_ptr<IDataService> _dataService;

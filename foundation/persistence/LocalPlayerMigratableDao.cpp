@@ -1,5 +1,8 @@
 #include "foundation/persistence/LocalPlayerMigratableDao.h"
 
+#include <cstdint>
+#include <cstdio>
+#include <string>
 #include <utility>
 
 #include "foundation/persistence/DocumentReadError.h"
@@ -10,8 +13,22 @@
 namespace tindrel {
 
 namespace {
+
 constexpr std::string_view kTag = "LocalPlayerMigratableDao";
+
+// FNV-1a, 64 bits, in hexadecimal.
+std::string Digest(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 1099511628211ULL;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return hex;
 }
+
+}  // namespace
 
 LocalPlayerMigratableDao::LocalPlayerMigratableDao(std::shared_ptr<IDataService> dataService,
                                                    std::shared_ptr<PlayerProfileSerialization> serialization)
@@ -38,13 +55,29 @@ void LocalPlayerMigratableDao::Load(LoadCallback onLoaded) {
 
 void LocalPlayerMigratableDao::Save(std::shared_ptr<PlayerMigratable> document, std::function<void()> onSuccess,
                                     std::function<void()> onFailure) {
-    _dataService->SetString(StoredKeys::DataProfile, document ? json::ToText(*document) : std::string());
-    if (!_dataService->Save()) {
-        core::Log::Error(kTag, "The save document could not be stored");
-        if (onFailure) onFailure();
-        return;
+    // The text is made off the frame, from a copy of its own. The log names
+    // the stored document without showing it, so a save can be told from
+    // another after a crash; a document that a newer save replaced before it
+    // was written has no line.
+    auto stored = std::make_shared<std::string>();
+    if (document) {
+        _dataService->SetStringLater(StoredKeys::DataProfile,
+                                     [copy = std::make_shared<const PlayerMigratable>(*document), stored] {
+                                         std::string text = json::ToText(*copy);
+                                         *stored = "The save document is stored (" + std::to_string(text.size()) +
+                                                   " bytes, digest " + Digest(text) + ")";
+                                         return text;
+                                     });
+    } else {
+        _dataService->SetString(StoredKeys::DataProfile, "");
     }
-    if (onSuccess) onSuccess();
+    // The store logs a failed commit.
+    _dataService->SaveAsync([onSuccess = std::move(onSuccess), onFailure = std::move(onFailure),
+                             stored = std::move(stored)](bool wasStored) {
+        if (wasStored && !stored->empty()) core::Log::Info(kTag, *stored);
+        const auto& answer = wasStored ? onSuccess : onFailure;
+        if (answer) answer();
+    });
 }
 
 void LocalPlayerMigratableDao::KeepUnreadable(const std::string& text) {

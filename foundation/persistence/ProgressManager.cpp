@@ -23,8 +23,14 @@ ProgressManager::ProgressManager(std::shared_ptr<IPlayerMigratableLoader> loader
 void ProgressManager::Save(bool isRemote, IPlayerMigratableLoader::SaveCallback onSaved) {
     _profile->Currencies = _currencies->GetCurrencies();
     auto document = std::make_shared<PlayerMigratable>(_serialization->SerializeProfile(*_profile));
-    _loader->Save(std::move(document), isRemote, std::move(onSaved));
-    _gameEvents->SaveCollectors();
+    if (isRemote) {
+        _loader->Save(std::move(document), true, std::move(onSaved));
+        _gameEvents->SaveCollectors();
+        return;
+    }
+    // The counters go first, so that the document's save commits both at once.
+    _gameEvents->WriteCollectors();
+    _loader->Save(std::move(document), false, std::move(onSaved));
 }
 
 void ProgressManager::OnDeserialized() { _signalBus->Fire(SignalProfileDeserialized{}); }

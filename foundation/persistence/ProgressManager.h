@@ -22,8 +22,9 @@ public:
                     std::shared_ptr<PlayerProfileSerialization> serialization, std::shared_ptr<PlayerProfile> profile,
                     std::shared_ptr<IGameEventCollectors> gameEvents, std::shared_ptr<di::SignalBus> signalBus);
 
-    // onSaved learns whether the document reached its store (a local save
-    // answers at once, a remote one when the backend replies).
+    // A local save stores the document and the game-event counters in one
+    // commit, off the frame; onSaved learns whether it reached the store (a
+    // local save once its commit has ended, a remote one when the backend replies).
     void Save(bool isRemote, IPlayerMigratableLoader::SaveCallback onSaved = nullptr);
     void OnDeserialized();
 

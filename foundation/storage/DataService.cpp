@@ -35,6 +35,10 @@ std::string DataService::GetString(std::string_view key, std::string_view defaul
 
 void DataService::SetString(std::string_view key, std::string_view value) { _prefs->SetString(key, value); }
 
+void DataService::SetStringLater(std::string_view key, std::function<std::string()> encode) {
+    _prefs->SetStringLater(key, std::move(encode));
+}
+
 int32_t DataService::GetInt(std::string_view key) { return _prefs->GetInt(key); }
 
 int32_t DataService::GetInt(std::string_view key, int32_t defaultValue) { return _prefs->GetInt(key, defaultValue); }
@@ -69,6 +73,8 @@ bool DataService::Has(std::string_view key) { return _prefs->HasKey(key); }
 void DataService::Delete(std::string_view key) { _prefs->DeleteKey(key); }
 
 bool DataService::Save() { return _prefs->Save(); }
+
+void DataService::SaveAsync(std::function<void(bool stored)> onSaved) { _prefs->SaveAsync(std::move(onSaved)); }
 
 void DataService::Load() { core::Log::Info(kTag, "Load"); }
 

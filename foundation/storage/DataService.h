@@ -18,6 +18,7 @@ public:
     std::string GetString(std::string_view key) override;
     std::string GetString(std::string_view key, std::string_view defaultValue) override;
     void SetString(std::string_view key, std::string_view value) override;
+    void SetStringLater(std::string_view key, std::function<std::string()> encode) override;
 
     int32_t GetInt(std::string_view key) override;
     int32_t GetInt(std::string_view key, int32_t defaultValue) override;
@@ -38,6 +39,7 @@ public:
     bool Has(std::string_view key) override;
     void Delete(std::string_view key) override;
     bool Save() override;
+    void SaveAsync(std::function<void(bool stored)> onSaved = {}) override;
     void Load() override;
     void Clear() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,11 @@ public:
     virtual std::string GetString(std::string_view key) = 0;
     virtual std::string GetString(std::string_view key, std::string_view defaultValue) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
+    // The text that `encode` makes, possibly later and off this thread (see
+    // IPlayerPrefs::SetStringLater). This form runs it at once.
+    virtual void SetStringLater(std::string_view key, std::function<std::string()> encode) {
+        SetString(key, encode());
+    }
 
     virtual int32_t GetInt(std::string_view key) = 0;
     virtual int32_t GetInt(std::string_view key, int32_t defaultValue) = 0;
@@ -46,6 +52,13 @@ public:
     // Makes the writes so far durable; false when the store could not be
     // written (the writes stay in memory and the next Save tries again).
     virtual bool Save() = 0;
+    // Starts making the writes so far durable without waiting for the disk;
+    // onSaved learns the outcome later, on this thread (see IPlayerPrefs::SaveAsync).
+    // This form saves at once.
+    virtual void SaveAsync(std::function<void(bool stored)> onSaved = {}) {
+        const bool stored = Save();
+        if (onSaved) onSaved(stored);
+    }
     virtual void Load() = 0;
     // Removes every stored key, the backend client's own keys included.
     virtual void Clear() = 0;

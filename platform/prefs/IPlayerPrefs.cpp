@@ -17,6 +17,8 @@ void IPlayerPrefs::SetString(std::string_view key, std::string_view value) {
     Store(key, PrefValue(std::in_place_type<std::string>, value));
 }
 
+void IPlayerPrefs::SetStringLater(std::string_view key, Encoder encode) { SetString(key, encode()); }
+
 void IPlayerPrefs::SetInt(std::string_view key, int32_t value) {
     Store(key, PrefValue(std::in_place_type<int32_t>, value));
 }
@@ -38,6 +40,11 @@ int32_t IPlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) const {
 float IPlayerPrefs::GetFloat(std::string_view key, float defaultValue) const {
     const auto* number = FindKind<float>(Find(key));
     return number != nullptr ? *number : defaultValue;
+}
+
+void IPlayerPrefs::SaveAsync(SavedCallback onSaved) {
+    const bool stored = Save();
+    if (onSaved) onSaved(stored);
 }
 
 bool IPlayerPrefs::HasKey(std::string_view key) const { return Find(key) != nullptr; }

@@ -17,6 +17,11 @@ bool MemoryPlayerPrefs::Save() {
     return true;
 }
 
+void MemoryPlayerPrefs::SaveAsync(SavedCallback onSaved) {
+    ++_saveAsyncCount;
+    IPlayerPrefs::SaveAsync(std::move(onSaved));
+}
+
 void MemoryPlayerPrefs::Store(std::string_view key, PrefValue value) {
     if (auto it = _values.find(key); it != _values.end()) {
         it->second = std::move(value);

@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -261,9 +263,12 @@ SqlitePlayerPrefs::SqlitePlayerPrefs(fs::path path) : _path(std::move(path)) {
 }
 
 SqlitePlayerPrefs::~SqlitePlayerPrefs() {
-    if (_db != nullptr && (_cleared || !_dirty.empty()) && !Save()) {
+    // Whoever asked to hear of a save may be gone by now.
+    _callbacks.clear();
+    if (_db != nullptr && !Save()) {
         Log::Error(Tag, "Unsaved preferences were lost at close");
     }
+    StopWriter();
     Close();
 }
 
@@ -422,7 +427,21 @@ void SqlitePlayerPrefs::Close() {
     }
 }
 
+const std::string& SqlitePlayerPrefs::LaterText::Get() {
+    std::call_once(_once, [this] {
+        _text = _encode();
+        _encode = nullptr;
+    });
+    return _text;
+}
+
+void SqlitePlayerPrefs::SetStringLater(std::string_view key, Encoder encode) {
+    Store(key, PrefValue(std::string()));
+    _later.insert_or_assign(std::string(key), std::make_shared<LaterText>(std::move(encode)));
+}
+
 void SqlitePlayerPrefs::Store(std::string_view key, PrefValue value) {
+    if (auto later = _later.find(key); later != _later.end()) _later.erase(later);
     auto it = _values.find(key);
     if (it != _values.end()) {
         it->second = std::move(value);
@@ -434,7 +453,12 @@ void SqlitePlayerPrefs::Store(std::string_view key, PrefValue value) {
 
 const PrefValue* SqlitePlayerPrefs::Find(std::string_view key) const {
     auto it = _values.find(key);
-    return it != _values.end() ? &it->second : nullptr;
+    if (it == _values.end()) return nullptr;
+    if (auto later = _later.find(key); later != _later.end()) {
+        it->second = later->second->Get();
+        _later.erase(later);
+    }
+    return &it->second;
 }
 
 void SqlitePlayerPrefs::DeleteKey(std::string_view key) {
@@ -444,21 +468,157 @@ void SqlitePlayerPrefs::DeleteKey(std::string_view key) {
     }
     _dirty.insert(it->first);
     _values.erase(it);
+    if (auto later = _later.find(key); later != _later.end()) _later.erase(later);
 }
 
 void SqlitePlayerPrefs::DeleteAll() {
     _values.clear();
+    _later.clear();
     _dirty.clear();
     _cleared = true;
 }
 
-bool SqlitePlayerPrefs::Save() {
-    if (_db == nullptr) {
-        Log::Error(Tag, "Nothing saved: preferences are kept in memory only");
-        return false;
+void SqlitePlayerPrefs::Batch::Merge(Batch later) {
+    if (later.Cleared) {
+        Cleared = true;
+        Entries = std::move(later.Entries);
+        return;
     }
-    if (!_cleared && _dirty.empty()) {
+    for (auto& [key, value] : later.Entries) Entries.insert_or_assign(key, std::move(value));
+}
+
+bool SqlitePlayerPrefs::RefuseInMemory() {
+    if (!_failing) Log::Error(Tag, "Nothing saved: preferences are kept in memory only");
+    _failing = true;
+    return false;
+}
+
+bool SqlitePlayerPrefs::Save() {
+    if (_db == nullptr) return RefuseInMemory();
+    bool settled = false;
+    {
+        std::lock_guard lock(_mutex);
+        settled = !_retry && _endedId + 1 == _nextId;
+    }
+    if (settled && !_cleared && _dirty.empty()) {
+        CollectSaves();
         return true;
+    }
+    const std::uint64_t id = HandOver();
+    bool stored = false;
+    {
+        std::unique_lock lock(_mutex);
+        _ended.wait(lock, [&] { return _endedId >= id; });
+        auto outcome = std::find_if(_outcomes.begin(), _outcomes.end(),
+                                    [id](const Outcome& ended) { return ended.Id == id; });
+        stored = outcome != _outcomes.end() && outcome->Stored;
+    }
+    CollectSaves();
+    return stored;
+}
+
+void SqlitePlayerPrefs::SaveAsync(SavedCallback onSaved) {
+    if (_db == nullptr) {
+        RefuseInMemory();
+        if (onSaved) onSaved(false);
+        return;
+    }
+    CollectSaves();
+    const std::uint64_t id = HandOver();
+    if (onSaved) _callbacks.emplace_back(id, std::move(onSaved));
+}
+
+void SqlitePlayerPrefs::CollectSaves() {
+    if (_collecting) return;
+    std::vector<Outcome> ended;
+    {
+        std::lock_guard lock(_mutex);
+        ended.swap(_outcomes);
+    }
+    _collecting = true;
+    for (const Outcome& outcome : ended) {
+        if (!outcome.Stored && !_failing) {
+            Log::Error(Tag, outcome.Error);
+        } else if (outcome.Stored && _failing) {
+            Log::Info(Tag, "Saved " + _path.string() + " again");
+        }
+        _failing = !outcome.Stored;
+        while (!_callbacks.empty() && _callbacks.front().first <= outcome.Id) {
+            SavedCallback callback = std::move(_callbacks.front().second);
+            _callbacks.pop_front();
+            try {
+                callback(outcome.Stored);
+            } catch (const std::exception& error) {
+                Log::Error(Tag, std::string("A save's listener failed: ") + error.what());
+            }
+        }
+    }
+    _collecting = false;
+}
+
+std::uint64_t SqlitePlayerPrefs::HandOver() {
+    Batch batch;
+    batch.Cleared = _cleared;
+    for (const auto& key : _dirty) {
+        Entry entry;
+        if (auto later = _later.find(key); later != _later.end()) {
+            entry.Later = later->second;
+        } else if (const PrefValue* value = Find(key)) {
+            entry.Value = *value;
+        }
+        batch.Entries.emplace(key, std::move(entry));
+    }
+    _dirty.clear();
+    _cleared = false;
+    if (!_writer.joinable()) _writer = std::thread([this] { RunWriter(); });
+
+    std::lock_guard lock(_mutex);
+    if (_waiting) {
+        _waiting->Merge(std::move(batch));
+        return _waiting->Id;
+    }
+    Batch next = _retry ? std::move(*_retry) : Batch{};
+    _retry.reset();
+    next.Merge(std::move(batch));
+    next.Id = _nextId++;
+    _waiting = std::move(next);
+    _wake.notify_one();
+    return _waiting->Id;
+}
+
+void SqlitePlayerPrefs::RunWriter() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _wake.wait(lock, [this] { return _stop || _waiting.has_value(); });
+        if (!_waiting) return;
+        Batch batch = std::move(*_waiting);
+        _waiting.reset();
+        lock.unlock();
+        Outcome outcome = Commit(batch);
+        lock.lock();
+        if (!outcome.Stored) {
+            // Newer writes win over the failed ones they are merged with.
+            if (_waiting) {
+                const std::uint64_t laterId = _waiting->Id;
+                batch.Merge(std::move(*_waiting));
+                batch.Id = laterId;
+                _waiting = std::move(batch);
+            } else {
+                _retry = std::move(batch);
+            }
+        }
+        _endedId = outcome.Id;
+        _outcomes.push_back(std::move(outcome));
+        _ended.notify_all();
+    }
+}
+
+SqlitePlayerPrefs::Outcome SqlitePlayerPrefs::Commit(const Batch& batch) {
+    Outcome outcome;
+    outcome.Id = batch.Id;
+    if (!batch.Cleared && batch.Entries.empty()) {
+        outcome.Stored = true;
+        return outcome;
     }
 
     std::string failedStep;
@@ -470,27 +630,33 @@ bool SqlitePlayerPrefs::Save() {
     };
 
     if (check(sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), "begin")) {
-        if (_cleared) {
+        if (batch.Cleared) {
             check(sqlite3_exec(_db, "DELETE FROM prefs", nullptr, nullptr, nullptr), "clear");
         }
         Statement upsert(_db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
         Statement remove(_db, "DELETE FROM prefs WHERE key = ?1");
         check(upsert.PrepareResult(), "prepare");
         check(remove.PrepareResult(), "prepare");
-        for (auto it = _dirty.begin(); it != _dirty.end() && failedStep.empty(); ++it) {
-            const PrefValue* value = Find(*it);
-            if (value == nullptr) {
-                check(remove.BindText(1, *it), "bind");
+        for (auto it = batch.Entries.begin(); it != batch.Entries.end() && failedStep.empty(); ++it) {
+            const auto& [key, entry] = *it;
+            const auto& value = entry.Value;
+            if (!value && !entry.Later) {
+                check(remove.BindText(1, key), "bind");
                 check(remove.Step(), "delete");
                 remove.Reset();
                 continue;
             }
-            check(upsert.BindText(1, *it), "bind");
-            check(upsert.BindInt(2, static_cast<int64_t>(value->index())), "bind");
-            if (const auto* text = std::get_if<std::string>(value)) {
-                check(upsert.BindText(3, *text), "bind");
+            check(upsert.BindText(1, key), "bind");
+            if (entry.Later) {
+                check(upsert.BindInt(2, StringKind), "bind");
+                check(upsert.BindText(3, entry.Later->Get()), "bind");
             } else {
-                check(upsert.BindInt(3, StoredNumber(*value)), "bind");
+                check(upsert.BindInt(2, static_cast<int64_t>(value->index())), "bind");
+                if (const auto* text = std::get_if<std::string>(&*value)) {
+                    check(upsert.BindText(3, *text), "bind");
+                } else {
+                    check(upsert.BindInt(3, StoredNumber(*value)), "bind");
+                }
             }
             check(upsert.Step(), "write");
             upsert.Reset();
@@ -500,15 +666,23 @@ bool SqlitePlayerPrefs::Save() {
         check(sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr), "commit");
     }
     if (!failedStep.empty()) {
-        Log::Error(Tag, "Can't save " + _path.string() + " (" + failedStep + ": " + sqlite3_errmsg(_db) + ")");
+        outcome.Error = "Can't save " + _path.string() + " (" + failedStep + ": " + sqlite3_errmsg(_db) + ")";
         if (sqlite3_get_autocommit(_db) == 0) {
             sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
         }
-        return false;
+        return outcome;
     }
-    _dirty.clear();
-    _cleared = false;
-    return true;
+    outcome.Stored = true;
+    return outcome;
+}
+
+void SqlitePlayerPrefs::StopWriter() {
+    {
+        std::lock_guard lock(_mutex);
+        _stop = true;
+    }
+    _wake.notify_all();
+    if (_writer.joinable()) _writer.join();
 }
 
 }  // namespace tindrel::prefs

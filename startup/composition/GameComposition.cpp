@@ -5,6 +5,7 @@
 
 #include "foundation/persistence/ProgressManager.h"
 #include "platform/engine/EngineInstaller.h"
+#include "platform/prefs/IPlayerPrefs.h"
 #include "platform/web/IWebRequestService.h"
 #include "startup/composition/BackendInstaller.h"
 #include "startup/composition/GameInstaller.h"
@@ -55,6 +56,15 @@ GameComposition::GameComposition(engine::Application& application, CompositionSe
             web = project.Container().Resolve<web::IWebRequestService>();
         }
         web->Update();
+    });
+    // Tells those waiting on a save that it ended.
+    std::shared_ptr<prefs::IPlayerPrefs> prefs;
+    _prefsPump = application.AddPump("PlayerPrefs", [&project, prefs]() mutable {
+        if (!prefs) {
+            if (!project.Container().IsStarted()) return;
+            prefs = project.Container().Resolve<prefs::IPlayerPrefs>();
+        }
+        prefs->CollectSaves();
     });
 }
 

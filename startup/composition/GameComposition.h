@@ -62,6 +62,7 @@ private:
     CompositionSettings _settings;
     SystemInstallRegistry _registry;
     rx::Disposable _webPump;
+    rx::Disposable _prefsPump;
 };
 
 }  // namespace tindrel

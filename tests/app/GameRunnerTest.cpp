@@ -26,6 +26,7 @@
 #include "platform/di/Installer.h"
 #include "platform/engine/Application.h"
 #include "platform/prefs/MemoryPlayerPrefs.h"
+#include "tests/support/foundation/PersistenceRig.h"
 
 namespace tindrel::testing {
 namespace {
@@ -57,7 +58,7 @@ public:
     std::optional<int> EarlierBackupAt;
     bool ComposeThrows = false;
 
-    std::shared_ptr<prefs::MemoryPlayerPrefs> Prefs = std::make_shared<prefs::MemoryPlayerPrefs>();
+    std::shared_ptr<prefs::IPlayerPrefs> Prefs = std::make_shared<prefs::MemoryPlayerPrefs>();
     int Frame = 0;
     int Saves = 0;
 
@@ -218,6 +219,9 @@ TEST(GameRunner, EveryFailureEndsTheRunWithOneClearLine) {
              c.BackupAnswer.reset();
          },
          "[tindrel] The backend did not answer the backup within 600 frames"},
+        {"the local save cannot be stored, though the backup was answered",
+         [](ScriptedComposition& c, app::AppOptions&) { c.Prefs = MemoryOnlyFileStore().Prefs; },
+         "[tindrel] The local save could not be stored; the run failed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -402,6 +402,17 @@ TEST(WebUnprocessedRequestTest, IdsSkipQueuedOnesAndTheQueueIsCapped) {
     EXPECT_EQ(entries.back().Type, RequestType::FailedRequest);
 }
 
+TEST(WebUnprocessedRequestTest, EachChangeIsHandedToTheStoreWithoutWaitingForTheDisk) {
+    prefs::MemoryPlayerPrefs prefs;
+    WebUnprocessedRequest queue(prefs);
+    queue.UnprocessedRequest(RequestType::TaskComplete, "{}");
+    queue.UnprocessedRequest(RequestType::TaskComplete, "{}");
+    queue.RemoveRequest(queue.GetUnprocessedRequests().front().Id);
+    queue.Clear();
+    EXPECT_EQ(prefs.SaveAsyncCount(), 4);
+    EXPECT_EQ(prefs.SaveCount(), 4) << "no change waits for a commit of its own";
+}
+
 TEST(WebUnprocessedRequestTest, AnUnreadableStoredQueueIsDroppedNotFatal) {
     struct Case {
         const char* Text;

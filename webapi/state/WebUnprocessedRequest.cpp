@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <memory>
 
 #include "platform/core/Log.h"
 #include "platform/json/JsonRecord.h"
@@ -25,7 +26,7 @@ WebUnprocessedRequest::WebUnprocessedRequest(prefs::IPlayerPrefs& prefs, std::si
         // The entries are lost either way; the client must still start.
         core::Log::Warning(Tag, std::string("Stored queue is unreadable and is dropped: ") + error.what());
         _prefs.DeleteKey(UnprocessedKey);
-        _prefs.Save();
+        _prefs.SaveAsync();
         _requests = {};
         return;
     }
@@ -73,13 +74,16 @@ void WebUnprocessedRequest::RemoveRequest(std::int32_t id) {
 
 void WebUnprocessedRequest::Clear() {
     _prefs.DeleteKey(UnprocessedKey);
-    _prefs.Save();
+    _prefs.SaveAsync();
     _requests = {};
 }
 
 void WebUnprocessedRequest::Store() {
-    _prefs.SetString(UnprocessedKey, json::ToText(_requests));
-    _prefs.Save();
+    // Encoded off the frame, from a copy of the queue as it stands.
+    _prefs.SetStringLater(UnprocessedKey, [queue = std::make_shared<const Collection<Unprocessed>>(_requests)] {
+        return json::ToText(*queue);
+    });
+    _prefs.SaveAsync();
 }
 
 }  // namespace tindrel

@@ -16,7 +16,8 @@ namespace tindrel {
 // preferences, so the oldest entry gives way (logged), and a stored queue over
 // the cap keeps its newest entries when it is read (logged with the number
 // dropped). A stored queue that cannot be read is logged, deleted and replaced
-// by an empty one.
+// by an empty one. Each change is encoded and committed by the store's writer,
+// off the frame.
 class WebUnprocessedRequest final : public IWebUnprocessedRequest {
 public:
     static constexpr const char* UnprocessedKey = "ValtorApi.UnprocessedRequest";

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "economy/counters/GameEventManager.h"
 #include "economy/saving/ProfileSaveManager.h"
+#include "foundation/storage/StoredKeys.h"
 #include "foundation/content/settings/GameSettingsDatabase.h"
 #include "foundation/content/settings/ServerSettingDatabase.h"
 #include "foundation/signals/SignalAppFocus.h"
@@ -125,6 +127,20 @@ TEST(ProfileSaveManager, BeforeTheTutorialOnlyAUsedSkillSaves) {
     rig.Persistence.Bus->Fire(SignalUseSkill{});
     EXPECT_EQ(rig.LocalSaves(), 1);
     EXPECT_EQ(rig.RemoteSaves(), 0u);
+}
+
+// The real counters: a local save commits them with the document, once.
+TEST(ProfileSaveManager, ALocalSaveCommitsTheDocumentAndTheCountersTogether) {
+    SaveRig rig;
+    auto counters = std::make_shared<GameEventManager>(rig.Persistence.Store);
+    counters->AddValueAllCollectors("merge", 3);
+    ProgressManager progress(rig.Persistence.PlayerLoader, rig.Currencies, rig.Persistence.Serialization.Serialization,
+                             rig.Profile, counters, rig.Persistence.Bus);
+    progress.Save(false);
+    EXPECT_EQ(rig.LocalSaves(), 1);
+    EXPECT_TRUE(rig.Persistence.Prefs->HasKey(StoredKeys::DataProfile));
+    EXPECT_NE(rig.Persistence.Prefs->GetString(StoredKeys::AllTimeEvents).find("merge"), std::string::npos);
+    EXPECT_NE(rig.Persistence.Prefs->GetString(StoredKeys::DayEvents).find("merge"), std::string::npos);
 }
 
 TEST(ProfileSaveManager, AKillAfterFocusLossRestartsFromTheStateSavedThen) {

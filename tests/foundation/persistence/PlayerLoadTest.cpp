@@ -242,10 +242,15 @@ TEST_F(PlayerLoadTest, ALocalSaveThatCannotBeStoredRunsTheFailureCallback) {
     LocalPlayerMigratableDao dao(std::make_shared<DataService>(file.Prefs), rig.Serialization.Serialization);
     int successes = 0;
     int failures = 0;
+    log.Clear();
+    dao.Save(std::make_shared<PlayerMigratable>(), [&] { ++successes; }, [&] { ++failures; });
     dao.Save(std::make_shared<PlayerMigratable>(), [&] { ++successes; }, [&] { ++failures; });
     EXPECT_EQ(successes, 0);
-    EXPECT_EQ(failures, 1);
-    EXPECT_TRUE(log.Contains("[LocalPlayerMigratableDao] The save document could not be stored"));
+    EXPECT_EQ(failures, 2);
+    // Said once, by the store, however often the saves fail.
+    EXPECT_EQ(log.Count(core::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("[SqlitePlayerPrefs] Nothing saved"));
+    EXPECT_FALSE(log.Contains("The save document is stored"));
 }
 
 TEST_F(PlayerLoadTest, TheLoaderReportsWhetherASaveReachedItsStore) {

@@ -75,7 +75,7 @@ TEST(ProfileRestoreTest, AFullProfileSurvivesDocumentJsonDocumentProfile) {
     saved.Persistence.Serialization.Groups->Skills = {{7, 2, 1500, 40}};
     saved.Currencies->Current = saved.Profile->Currencies;
     saved.Progress->Save(false);
-    EXPECT_EQ(saved.Collectors->Saves, 1);
+    EXPECT_EQ(saved.Collectors->Writes, 1);
     const std::string text = saved.Persistence.Prefs->GetString(StoredKeys::DataProfile);
 
     SceneRig restored;
@@ -195,7 +195,7 @@ TEST(ProfileRestoreTest, SavingLocallyReportsWhetherTheStoreWasWritten) {
     SceneRig memoryOnly(file.Prefs);
     memoryOnly.Progress->Save(false, [&](bool stored) { reports.push_back(stored); });
     EXPECT_EQ(reports, (std::vector<bool>{true, false}));
-    EXPECT_EQ(memoryOnly.Collectors->Saves, 1) << "the event counters are still saved";
+    EXPECT_EQ(memoryOnly.Collectors->Writes, 1) << "the event counters are still saved";
 }
 
 }  // namespace

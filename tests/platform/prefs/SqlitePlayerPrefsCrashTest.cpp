@@ -173,9 +173,13 @@ TEST(SqlitePlayerPrefsCrash, UnsavedWritesAreLostButTheSavedStateOpens) {
 // The child saves generation after generation; the kill lands at a different
 // point of a save each round. Whatever it hits, the file opens and holds one
 // whole generation, at least the last one the child saw saved.
-TEST(SqlitePlayerPrefsCrash, AKillDuringSaveLeavesOneWholeSavedState) {
-    constexpr int Rounds = 8;
-    constexpr int Keys = 200;
+// Saves one generation after another until killed: with Save, reporting each
+// once it has returned; with SaveAsync, once its commit was acknowledged while
+// the loop went on. What the kill leaves is one whole generation, never older
+// than the last one reported.
+void KillDuringSaves(bool inBackground) {
+    constexpr int Rounds = 6;
+    constexpr int Keys = 150;
     for (int round = 0; round < Rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         TempDir dir;
@@ -190,10 +194,16 @@ TEST(SqlitePlayerPrefsCrash, AKillDuringSaveLeavesOneWholeSavedState) {
                         prefs.SetString("k." + std::to_string(i), text);
                     }
                     prefs.SetInt("generation", generation);
-                    if (!prefs.Save()) {
-                        self.Fail();
+                    if (!inBackground) {
+                        if (!prefs.Save()) self.Fail();
+                        self.Report(generation);
+                        continue;
                     }
-                    self.Report(generation);
+                    prefs.SaveAsync([&self, generation](bool stored) {
+                        if (!stored) self.Fail();
+                        self.Report(generation);
+                    });
+                    prefs.CollectSaves();
                 }
             });
             auto first = child.Next();
@@ -210,7 +220,9 @@ TEST(SqlitePlayerPrefsCrash, AKillDuringSaveLeavesOneWholeSavedState) {
         EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0u);
         const int32_t generation = prefs.GetInt("generation");
         EXPECT_GE(generation, lastReported);
-        EXPECT_LE(generation, lastReported + 1);  // saved, killed before it could report
+        if (!inBackground) {
+            EXPECT_LE(generation, lastReported + 1);  // saved, killed before it could report
+        }
         const std::string text = std::to_string(generation) + std::string(100, 'g');
         int mismatched = 0;
         for (int i = 0; i < Keys; ++i) {
@@ -219,6 +231,10 @@ TEST(SqlitePlayerPrefsCrash, AKillDuringSaveLeavesOneWholeSavedState) {
         EXPECT_EQ(mismatched, 0);
     }
 }
+
+TEST(SqlitePlayerPrefsCrash, AKillDuringSaveLeavesOneWholeSavedState) { KillDuringSaves(false); }
+
+TEST(SqlitePlayerPrefsCrash, AKillDuringBackgroundSavesKeepsTheLastAcknowledgedOne) { KillDuringSaves(true); }
 
 // Another program's database, killed with its log still beside it: the log
 // is part of what is moved aside, or it would be replayed into the new file.

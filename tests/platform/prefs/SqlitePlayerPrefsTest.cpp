@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -328,6 +329,123 @@ TEST(SqlitePlayerPrefs, AFailedSaveKeepsTheWritesForTheNextSave) {
     EXPECT_FALSE(reopened.HasKey("kept"));
     EXPECT_EQ(reopened.GetInt("new"), 2);
     EXPECT_EQ(reopened.GetFloat("kind"), 0.25f);
+}
+
+TEST(SqlitePlayerPrefs, ABackgroundSaveAnswersFromALaterCallAndClosingWaitsForIt) {
+    TempDir dir;
+    const fs::path path = dir / "prefs.db";
+    std::vector<bool> answers;
+    {
+        SqlitePlayerPrefs prefs(path);
+        prefs.SetInt("first", 1);
+        prefs.SaveAsync([&](bool stored) { answers.push_back(stored); });
+        EXPECT_TRUE(answers.empty()) << "the caller never waits for the commit";
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_EQ(answers, std::vector<bool>{true});
+        prefs.SetInt("pending.at.close", 2);
+        prefs.SaveAsync([&](bool stored) { answers.push_back(stored); });
+    }
+    EXPECT_EQ(answers.size(), 1u) << "no listener is called from the store's destruction";
+    SqlitePlayerPrefs reopened(path);
+    EXPECT_EQ(reopened.GetInt("first"), 1);
+    EXPECT_EQ(reopened.GetInt("pending.at.close"), 2);
+}
+
+TEST(SqlitePlayerPrefs, ATextEncodedLaterIsEncodedOnceWhereverItIsNeededFirst) {
+    TempDir dir;
+    const fs::path path = dir / "prefs.db";
+    std::atomic<int> committed{0};
+    std::atomic<int> read{0};
+    std::atomic<int> replaced{0};
+    {
+        SqlitePlayerPrefs prefs(path);
+        prefs.SetStringLater("committed", [&] { ++committed; return std::string("made on commit"); });
+        prefs.SetStringLater("read", [&] { ++read; return std::string("made on read"); });
+        prefs.SetStringLater("replaced", [&] { ++replaced; return std::string("never made"); });
+        prefs.SetString("replaced", "written over it");
+        EXPECT_EQ(prefs.GetString("read"), "made on read");
+        prefs.SaveAsync();
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_EQ(prefs.GetString("committed"), "made on commit");
+        EXPECT_EQ(prefs.GetString("read"), "made on read");
+        ASSERT_TRUE(prefs.Save());
+    }
+    EXPECT_EQ(committed.load(), 1);
+    EXPECT_EQ(read.load(), 1);
+    EXPECT_EQ(replaced.load(), 0);
+    SqlitePlayerPrefs reopened(path);
+    EXPECT_EQ(reopened.GetString("committed"), "made on commit");
+    EXPECT_EQ(reopened.GetString("read"), "made on read");
+    EXPECT_EQ(reopened.GetString("replaced"), "written over it");
+}
+
+// Another writer holds the file, so the writer's commits fail (after SQLite's
+// busy wait) until it lets go.
+TEST(SqlitePlayerPrefs, AFailedBackgroundCommitIsLoggedOnceAndItsWritesGoIntoTheNext) {
+    TempDir dir;
+    const fs::path path = dir / "prefs.db";
+    SqlitePlayerPrefs prefs(path);
+    prefs.SetInt("a", 1);
+    prefs.SetInt("gone", 1);
+    ASSERT_TRUE(prefs.Save());
+    std::vector<std::string> answers;
+    auto answer = [&](std::string name) { return [&answers, name](bool stored) { answers.push_back(name + (stored ? " stored" : " failed")); }; };
+    LogCapture log;
+    {
+        RawDb other(path);
+        ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+        prefs.SetInt("a", 2);
+        prefs.SaveAsync(answer("first"));
+        prefs.SetInt("b", 3);
+        prefs.DeleteKey("gone");
+        prefs.SaveAsync(answer("second"));
+        EXPECT_FALSE(prefs.Save());
+        other.Exec("ROLLBACK");
+    }
+    EXPECT_EQ(answers, (std::vector<std::string>{"first failed", "second failed"}));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("[SqlitePlayerPrefs] Can't save"));
+    {
+        SqlitePlayerPrefs meanwhile(path);
+        EXPECT_EQ(meanwhile.GetInt("a"), 1);
+        EXPECT_FALSE(meanwhile.HasKey("b"));
+    }
+
+    prefs.SetInt("c", 4);
+    prefs.SaveAsync(answer("third"));
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(answers.back(), "third stored");
+    EXPECT_TRUE(log.Contains("[SqlitePlayerPrefs] Saved " + path.string() + " again"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    SqlitePlayerPrefs reopened(path);
+    EXPECT_EQ(reopened.GetInt("a"), 2);
+    EXPECT_EQ(reopened.GetInt("b"), 3);
+    EXPECT_EQ(reopened.GetInt("c"), 4);
+    EXPECT_FALSE(reopened.HasKey("gone"));
+}
+
+TEST(SqlitePlayerPrefs, AClearAfterAFailedCommitIsNotUndoneByItsRetry) {
+    TempDir dir;
+    const fs::path path = dir / "prefs.db";
+    SqlitePlayerPrefs prefs(path);
+    prefs.SetInt("old", 1);
+    ASSERT_TRUE(prefs.Save());
+    {
+        LogCapture quiet;
+        RawDb other(path);
+        ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+        prefs.SetInt("old", 2);
+        prefs.SetInt("dropped", 5);
+        EXPECT_FALSE(prefs.Save());
+        other.Exec("ROLLBACK");
+    }
+    prefs.DeleteAll();
+    prefs.SetInt("new", 3);
+    ASSERT_TRUE(prefs.Save());
+    SqlitePlayerPrefs reopened(path);
+    EXPECT_FALSE(reopened.HasKey("old"));
+    EXPECT_FALSE(reopened.HasKey("dropped"));
+    EXPECT_EQ(reopened.GetInt("new"), 3);
 }
 
 TEST(SqlitePlayerPrefs, RowsItDidNotWriteAreIgnored) {

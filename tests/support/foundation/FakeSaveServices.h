@@ -174,7 +174,9 @@ public:
 class CountingCollectors final : public IGameEventCollectors {
 public:
     int Saves = 0;
+    int Writes = 0;
     void SaveCollectors() override { ++Saves; }
+    void WriteCollectors() override { ++Writes; }
 };
 
 }  // namespace tindrel::testing
