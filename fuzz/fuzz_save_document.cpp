@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "foundation/currency/Currency.h"
+#include "foundation/interfaces/BackendSignals.h"
 #include "foundation/persistence/DocumentReadError.h"
 #include "foundation/persistence/PlayerPersistence.h"
 #include "foundation/persistence/PlayerProfileInitializer.h"
@@ -25,7 +26,6 @@
 #include "foundation/profile/RemoteProfile.h"
 #include "foundation/serialization/models/PlayerMigratable.h"
 #include "foundation/serialization/player/PlayerProfileSerialization.h"
-#include "foundation/services/BackendSignals.h"
 #include "platform/core/Log.h"
 #include "platform/di/SignalBus.h"
 #include "platform/json/JsonRecord.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "backend/account/IDynamicLinkStrategy.h"
-#include "foundation/services/IValtorApiManager.h"
+#include "foundation/interfaces/IValtorApiManager.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
 #include "platform/rx/Disposable.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "foundation/content/settings/IServerSettingDatabase.h"
-#include "foundation/services/IValtorApiManager.h"
+#include "foundation/interfaces/IValtorApiManager.h"
 #include "foundation/settings/DepositSettingsVo.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "foundation/services/IPopUpQueueService.h"
-#include "foundation/services/ITimeProvider.h"
-#include "foundation/services/ITutorialController.h"
+#include "foundation/interfaces/IPopUpQueueService.h"
+#include "foundation/interfaces/ITimeProvider.h"
+#include "foundation/interfaces/ITutorialController.h"
 #include "foundation/storage/IDataService.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"

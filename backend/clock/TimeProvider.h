@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "foundation/services/ITimeProvider.h"
-#include "foundation/services/IValtorApiManager.h"
+#include "foundation/interfaces/ITimeProvider.h"
+#include "foundation/interfaces/IValtorApiManager.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "backend/connection/IKeepAliveService.h"
-#include "foundation/services/ILoadLevelService.h"
+#include "foundation/interfaces/ILoadLevelService.h"
 #include "foundation/content/settings/IGameSettingsDatabase.h"
-#include "foundation/services/IValtorApiManager.h"
+#include "foundation/interfaces/IValtorApiManager.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Fwd.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/config/MembershipId.h"
-#include "foundation/services/IAnalyticsWrapper.h"
-#include "foundation/services/IValtorApiManager.h"
+#include "foundation/interfaces/IAnalyticsWrapper.h"
+#include "foundation/interfaces/IValtorApiManager.h"
+#include "foundation/records/MembershipId.h"
 #include "foundation/utils/IHolder.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "foundation/content/settings/ILeaderboardSettingDatabase.h"
+#include "foundation/interfaces/IValtorApiManager.h"
 #include "foundation/profile/PlayerProfile.h"
-#include "foundation/services/IValtorApiManager.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 #include "platform/rx/Disposable.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "foundation/content/settings/ILeaderboardSettingDatabase.h"
-#include "foundation/services/ITimeProvider.h"
-#include "foundation/services/IValtorApiManager.h"
+#include "foundation/interfaces/ITimeProvider.h"
+#include "foundation/interfaces/IValtorApiManager.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "foundation/config/MembershipAmount.h"
+#include "foundation/records/MembershipAmount.h"
 #include "foundation/utils/IHolder.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "ecs/generated/ContextsFwd.h"
-#include "foundation/config/MembershipId.h"
 #include "foundation/content/skills/IStatusGameplayBonusesDatabase.h"
+#include "foundation/records/MembershipId.h"
 #include "foundation/utils/IHolder.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "foundation/config/StatusVo.h"
+#include "foundation/records/StatusVo.h"
 #include "foundation/content/settings/IIconsDatabase.h"
 #include "foundation/content/settings/IServerSettingDatabase.h"
 #include "foundation/content/skills/StatusesDatabase.h"
-#include "foundation/services/IValtorApiManager.h"
+#include "foundation/interfaces/IValtorApiManager.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Fwd.h"

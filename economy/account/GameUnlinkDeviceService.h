@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "foundation/services/ILoadLevelService.h"
+#include "foundation/interfaces/ILoadLevelService.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"

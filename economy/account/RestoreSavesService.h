@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "economy/account/IRestoreSavesService.h"
+#include "foundation/interfaces/IValtorApiManager.h"
 #include "foundation/persistence/RemoteBackupState.h"
-#include "foundation/services/IValtorApiManager.h"
 #include "foundation/storage/IDataService.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"

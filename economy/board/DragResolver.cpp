@@ -5,7 +5,7 @@
 
 #include "economy/board/HangarsManager.h"
 #include "foundation/signals/SignalWindowOpen.h"
-#include "foundation/services/WindowTypes.h"
+#include "foundation/interfaces/WindowTypes.h"
 #include "foundation/signals/SignalAddExperience.h"
 #include "foundation/signals/SignalGetUnit.h"
 #include "foundation/signals/SignalMergeUnit.h"

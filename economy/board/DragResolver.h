@@ -6,8 +6,8 @@
 #include "economy/board/IDragResolver.h"
 #include "economy/board/UpgradeManager.h"
 #include "foundation/content/economy/UnitExperienceDatabase.h"
+#include "foundation/interfaces/IProfileManager.h"
 #include "foundation/profile/PlayerProfile.h"
-#include "foundation/services/IProfileManager.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
 

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "foundation/content/economy/HangarsSettings.h"
+#include "foundation/interfaces/IItemFactories.h"
 #include "foundation/items/GameItem.h"
 #include "foundation/items/Hangar.h"
 #include "foundation/profile/PlayerProfile.h"
-#include "foundation/services/IItemFactories.h"
 #include "foundation/signals/HangarItemAddType.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"

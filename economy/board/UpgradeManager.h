@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "foundation/content/economy/ItemsDatabase.h"
+#include "foundation/interfaces/IItemFactories.h"
+#include "foundation/interfaces/IProfileManager.h"
 #include "foundation/items/Box.h"
 #include "foundation/items/Unit.h"
 #include "foundation/profile/PlayerProfile.h"
-#include "foundation/services/IItemFactories.h"
-#include "foundation/services/IProfileManager.h"
 #include "platform/di/Inject.h"
 
 namespace tindrel {

@@ -4,9 +4,9 @@
 
 #include "economy/boxes/BoxsService.h"
 #include "foundation/content/settings/IGameSettingsDatabase.h"
+#include "foundation/interfaces/IBoxManager.h"
+#include "foundation/interfaces/ITutorialController.h"
 #include "foundation/profile/PlayerProfile.h"
-#include "foundation/services/IBoxManager.h"
-#include "foundation/services/ITutorialController.h"
 #include "foundation/storage/ISettingsService.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"

@@ -5,11 +5,11 @@
 
 #include "foundation/content/economy/BoxesChances.h"
 #include "foundation/content/economy/BoxesSettings.h"
+#include "foundation/interfaces/IBoxManager.h"
+#include "foundation/interfaces/IItemFactories.h"
 #include "foundation/items/Box.h"
 #include "foundation/items/BoxType.h"
 #include "foundation/profile/PlayerProfile.h"
-#include "foundation/services/IBoxManager.h"
-#include "foundation/services/IItemFactories.h"
 #include "platform/core/IRandom.h"
 #include "platform/di/Inject.h"
 

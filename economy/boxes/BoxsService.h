@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "foundation/content/settings/IGameSettingsDatabase.h"
+#include "foundation/interfaces/IBoxManager.h"
+#include "foundation/interfaces/IItemFactories.h"
+#include "foundation/interfaces/IProfileManager.h"
+#include "foundation/interfaces/WindowState.h"
 #include "foundation/items/Box.h"
 #include "foundation/profile/PlayerProfile.h"
-#include "foundation/services/IBoxManager.h"
-#include "foundation/services/IItemFactories.h"
-#include "foundation/services/IProfileManager.h"
-#include "foundation/services/WindowState.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"

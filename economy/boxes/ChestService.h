@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "foundation/config/ChestVo.h"
 #include "foundation/content/economy/IChestsDatabase.h"
+#include "foundation/records/ChestVo.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 #include "platform/rx/Disposable.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "economy/counters/EventCollector.h"
-#include "foundation/services/IGameEventCollectors.h"
+#include "foundation/interfaces/IGameEventCollectors.h"
 #include "foundation/storage/IDataService.h"
 #include "platform/di/Inject.h"
 #include "webapi/records/WebApiEnums.h"

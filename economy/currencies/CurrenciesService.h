@@ -9,7 +9,7 @@
 #include "ecs/generated/ContextsFwd.h"
 #include "economy/currencies/CrossSceneManager.h"
 #include "foundation/profile/PlayerProfile.h"
-#include "foundation/services/ICurrenciesService.h"
+#include "foundation/interfaces/ICurrenciesService.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Fwd.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "foundation/services/WindowTypes.h"
+#include "foundation/interfaces/WindowTypes.h"
 #include "foundation/signals/SignalContentUnlocked.h"
 #include "foundation/signals/SignalMewBonusDate.h"
 #include "foundation/signals/SignalWindowOpen.h"

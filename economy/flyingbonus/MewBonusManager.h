@@ -6,8 +6,8 @@
 
 #include "economy/flyingbonus/IMewBonusButtonController.h"
 #include "foundation/content/skills/IGameplayBonuses.h"
-#include "foundation/services/IAnalyticsWrapper.h"
-#include "foundation/services/ITutorialController.h"
+#include "foundation/interfaces/IAnalyticsWrapper.h"
+#include "foundation/interfaces/ITutorialController.h"
 #include "platform/core/IRandom.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"

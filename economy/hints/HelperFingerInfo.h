@@ -10,9 +10,9 @@
 #include "economy/shop/IShopService.h"
 #include "economy/shop/PurchaseManager.h"
 #include "economy/track/IncomeManager.h"
+#include "foundation/interfaces/ICurrenciesService.h"
+#include "foundation/interfaces/WindowState.h"
 #include "foundation/profile/PlayerProfile.h"
-#include "foundation/services/ICurrenciesService.h"
-#include "foundation/services/WindowState.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 

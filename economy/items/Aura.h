@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "foundation/config/AuraType.h"
-#include "foundation/config/AuraVo.h"
 #include "foundation/profile/PlayerProfile.h"
+#include "foundation/records/AuraType.h"
+#include "foundation/records/AuraVo.h"
 #include "foundation/serialization/migrations/OldDocumentModels.h"
 
 namespace tindrel {

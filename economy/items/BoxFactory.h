@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "foundation/services/IItemFactories.h"
+#include "foundation/interfaces/IItemFactories.h"
 #include "platform/di/Inject.h"
 
 namespace tindrel {

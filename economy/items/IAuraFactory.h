@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "economy/items/Aura.h"
-#include "foundation/config/AuraType.h"
+#include "foundation/records/AuraType.h"
 
 namespace tindrel {
 

@@ -4,7 +4,7 @@
 
 #include "ecs/generated/ContextsFwd.h"
 #include "foundation/content/economy/ItemsDatabase.h"
-#include "foundation/services/IItemFactories.h"
+#include "foundation/interfaces/IItemFactories.h"
 #include "platform/di/Inject.h"
 
 namespace tindrel {

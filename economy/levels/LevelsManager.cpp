@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "economy/signals/SubscribeTotal.h"
-#include "foundation/services/WindowTypes.h"
+#include "foundation/interfaces/WindowTypes.h"
 #include "foundation/signals/SignalAddExperience.h"
 #include "foundation/signals/SignalLevelUp.h"
 #include "foundation/signals/SignalWindowOpen.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/config/LocationStyleVo.h"
+#include "foundation/records/LocationStyleVo.h"
 
 namespace tindrel {
 

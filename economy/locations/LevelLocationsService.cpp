@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "economy/signals/SubscribeTotal.h"
-#include "foundation/services/WindowTypes.h"
+#include "foundation/interfaces/WindowTypes.h"
 #include "foundation/signals/SignalLocationSettings.h"
 #include "foundation/signals/SignalMergeUnit.h"
 #include "foundation/signals/SignalWindowBack.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "foundation/services/WindowTypes.h"
+#include "foundation/interfaces/WindowTypes.h"
 #include "foundation/signals/SignalLocationInfoRequest.h"
 #include "foundation/signals/SignalWindowOpen.h"
 #include "platform/di/SignalBus.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "economy/signals/SubscribeTotal.h"
-#include "foundation/services/WindowTypes.h"
+#include "foundation/interfaces/WindowTypes.h"
 #include "foundation/settings/OfflineTimeVo.h"
 #include "foundation/signals/SignalAppFocus.h"
 #include "foundation/signals/SignalOfflineEarningClaimed.h"

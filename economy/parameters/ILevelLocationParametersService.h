@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/config/LocationVo.h"
+#include "foundation/records/LocationVo.h"
 
 namespace tindrel {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "foundation/interfaces/IProfileManager.h"
 #include "foundation/profile/PlayerProfile.h"
-#include "foundation/services/IProfileManager.h"
 #include "platform/di/Inject.h"
 
 namespace tindrel {

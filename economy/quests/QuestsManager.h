@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "economy/counters/GameEventManager.h"
-#include "foundation/services/ILocalizationProvider.h"
+#include "foundation/interfaces/ILocalizationProvider.h"
 #include "economy/quests/QuestModel.h"
-#include "foundation/services/IValtorApiManager.h"
+#include "foundation/interfaces/IValtorApiManager.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/IClock.h"
 #include "platform/di/Hooks.h"

@@ -9,7 +9,7 @@
 #include "foundation/content/cards/ICardSettingsDatabase.h"
 #include "foundation/content/cards/ICardsUpgradeDatabase.h"
 #include "foundation/profile/PlayerProfile.h"
-#include "foundation/services/IValtorApiManager.h"
+#include "foundation/interfaces/IValtorApiManager.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Fwd.h"
 #include "platform/rx/Disposable.h"

@@ -6,9 +6,9 @@
 #include "economy/board/IAdditionalHangarsCountService.h"
 #include "economy/recovery/IProgressResetManager.h"
 #include "foundation/content/settings/IGameSettingsDatabase.h"
+#include "foundation/interfaces/ICurrenciesService.h"
+#include "foundation/interfaces/IProfileManager.h"
 #include "foundation/profile/PlayerProfile.h"
-#include "foundation/services/ICurrenciesService.h"
-#include "foundation/services/IProfileManager.h"
 #include "platform/di/Inject.h"
 
 namespace tindrel {

@@ -6,7 +6,7 @@
 #include "economy/rewards/IAchievementManager.h"
 #include "economy/rewards/IAchievementRewardService.h"
 #include "economy/rewards/TaskRewardManager.h"
-#include "foundation/services/IAnalyticsWrapper.h"
+#include "foundation/interfaces/IAnalyticsWrapper.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 

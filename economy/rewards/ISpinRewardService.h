@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "foundation/config/SpinRewardVo.h"
+#include "foundation/records/SpinRewardVo.h"
 
 namespace tindrel {
 

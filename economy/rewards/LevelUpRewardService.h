@@ -4,7 +4,7 @@
 
 #include "economy/rewards/ILevelUpRewardService.h"
 #include "foundation/content/economy/LevelsDatabase.h"
-#include "foundation/services/ICurrenciesService.h"
+#include "foundation/interfaces/ICurrenciesService.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"

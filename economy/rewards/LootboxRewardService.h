@@ -4,7 +4,7 @@
 
 #include "ecs/services/ICardService.h"
 #include "economy/rewards/ILootboxRewardService.h"
-#include "foundation/services/ICurrenciesService.h"
+#include "foundation/interfaces/ICurrenciesService.h"
 #include "platform/di/Inject.h"
 
 namespace tindrel {

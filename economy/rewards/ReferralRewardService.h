@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "economy/rewards/IReferralRewardService.h"
-#include "foundation/services/ICurrenciesService.h"
+#include "foundation/interfaces/ICurrenciesService.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"

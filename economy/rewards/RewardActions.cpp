@@ -3,7 +3,7 @@
 #include "ecs/generated/Command/CommandContext.h"
 #include "ecs/generated/Command/CommandEntity.h"
 #include "ecs/generated/Contexts.h"
-#include "foundation/services/WindowTypes.h"
+#include "foundation/interfaces/WindowTypes.h"
 #include "foundation/signals/SignalRewardClaim.h"
 #include "foundation/signals/SignalWindowOpen.h"
 #include "platform/di/SignalBus.h"

@@ -8,7 +8,7 @@
 #include "ecs/generated/ContextsFwd.h"
 #include "foundation/content/settings/SpinRewardsDatabase.h"
 #include "foundation/content/skills/ISkillsVariablesDatabase.h"
-#include "foundation/services/IAnalyticsWrapper.h"
+#include "foundation/interfaces/IAnalyticsWrapper.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"

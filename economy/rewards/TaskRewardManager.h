@@ -5,9 +5,9 @@
 
 #include "economy/locations/ICurrentLocationHolder.h"
 #include "foundation/content/economy/ItemsDatabase.h"
+#include "foundation/interfaces/ICurrenciesService.h"
+#include "foundation/interfaces/IProfileManager.h"
 #include "foundation/profile/PlayerProfile.h"
-#include "foundation/services/ICurrenciesService.h"
-#include "foundation/services/IProfileManager.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/rx/Disposable.h"

@@ -8,9 +8,9 @@
 #include "ecs/generated/Parameter/ParameterEntity.h"
 #include "foundation/content/economy/ItemsDatabase.h"
 #include "foundation/currency/Currency.h"
+#include "foundation/interfaces/ICurrenciesService.h"
 #include "foundation/items/ItemVo.h"
 #include "foundation/profile/PlayerProfile.h"
-#include "foundation/services/ICurrenciesService.h"
 #include "platform/di/Inject.h"
 #include "platform/ecs/EntityHandle.h"
 

@@ -7,7 +7,7 @@
 
 #include "economy/board/HangarsManager.h"
 #include "economy/signals/SubscribeTotal.h"
-#include "foundation/services/WindowTypes.h"
+#include "foundation/interfaces/WindowTypes.h"
 #include "foundation/signals/SignalAdVideoComplete.h"
 #include "foundation/signals/SignalBuyUnit.h"
 #include "foundation/signals/SignalDebitHardPlace.h"

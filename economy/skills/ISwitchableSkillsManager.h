@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ecs/generated/ContextsFwd.h"
-#include "foundation/config/ESwitchableSkillType.h"
+#include "foundation/records/ESwitchableSkillType.h"
 #include "platform/rx/IReadOnlyReactiveProperty.h"
 
 namespace tindrel {

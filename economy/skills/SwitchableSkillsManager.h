@@ -6,7 +6,7 @@
 #include "ecs/generated/Skill/SkillEntity.h"
 #include "ecs/services/ISkillService.h"
 #include "economy/skills/ISwitchableSkillsManager.h"
-#include "foundation/utils/ISwitchableSkillsSettings.h"
+#include "foundation/settings/ISwitchableSkillsSettings.h"
 #include "platform/di/Inject.h"
 #include "platform/ecs/EntityHandle.h"
 #include "platform/rx/ReactiveProperty.h"

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "economy/track/IncomeManager.h"
+#include "foundation/interfaces/ISoundsPoolManager.h"
 #include "foundation/items/IUsable.h"
 #include "foundation/profile/PlayerProfile.h"
-#include "foundation/services/ISoundsPoolManager.h"
 #include "platform/di/Inject.h"
 
 namespace tindrel {

@@ -2,7 +2,7 @@
 
 #include "ecs/contexts/Card/ECardState.h"
 #include "ecs/generated/ContextsFwd.h"
-#include "foundation/config/CardSettingsVo.h"
+#include "foundation/records/CardSettingsVo.h"
 
 namespace tindrel {
 

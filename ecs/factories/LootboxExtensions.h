@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ecs/generated/ContextsFwd.h"
-#include "foundation/config/LootboxSettingsVo.h"
+#include "foundation/records/LootboxSettingsVo.h"
 
 namespace tindrel {
 

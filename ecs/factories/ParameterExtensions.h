@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ecs/generated/ContextsFwd.h"
-#include "foundation/config/EParameterType.h"
 #include "foundation/numbers/BigDecimal.h"
+#include "foundation/records/EParameterType.h"
 
 namespace tindrel {
 

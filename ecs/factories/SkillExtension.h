@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "ecs/generated/ContextsFwd.h"
-#include "foundation/config/ESkillStrategy.h"
+#include "foundation/records/ESkillStrategy.h"
 
 namespace tindrel {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "ecs/generated/ContextsFwd.h"
-#include "foundation/config/EParameterType.h"
 #include "foundation/currency/Uid.h"
+#include "foundation/records/EParameterType.h"
 
 namespace tindrel {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "foundation/services/ITimeProvider.h"
+#include "foundation/interfaces/ITimeProvider.h"
 #include "platform/ecs/IExecuteSystem.h"
 
 namespace tindrel {

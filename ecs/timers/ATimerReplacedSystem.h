@@ -9,7 +9,7 @@
 #include "ecs/generated/Common/Components/TimerTimeLeftComponent.h"
 #include "ecs/timers/IComponentAccess.h"
 #include "ecs/timers/TimeLeft.h"
-#include "foundation/services/ITimeProvider.h"
+#include "foundation/interfaces/ITimeProvider.h"
 #include "platform/core/Throw.h"
 #include "platform/ecs/Collector.h"
 #include "platform/ecs/Context.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "foundation/services/ITimeProvider.h"
+#include "foundation/interfaces/ITimeProvider.h"
 #include "platform/di/Hooks.h"
 #include "platform/ecs/IExecuteSystem.h"
 #include "platform/rx/Disposable.h"

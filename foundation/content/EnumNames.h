@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "foundation/config/AuraType.h"
-#include "foundation/config/ECardRarity.h"
-#include "foundation/config/ELootboxRewardType.h"
-#include "foundation/config/EParameterType.h"
-#include "foundation/config/StatusType.h"
 #include "foundation/items/BoxType.h"
+#include "foundation/records/AuraType.h"
+#include "foundation/records/ECardRarity.h"
+#include "foundation/records/ELootboxRewardType.h"
+#include "foundation/records/EParameterType.h"
+#include "foundation/records/StatusType.h"
 #include "foundation/settings/GameContentType.h"
 #include "webapi/records/WebApiEnums.h"
 

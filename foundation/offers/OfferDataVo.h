@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/config/Sprite.h"
 #include "foundation/offers/IButtonListener.h"
 #include "foundation/offers/OfferItemDataVo.h"
+#include "foundation/records/Sprite.h"
 
 namespace tindrel {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "foundation/config/Sprite.h"
+#include "foundation/records/Sprite.h"
 
 namespace tindrel {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/config/EItemType.h"
+#include "foundation/records/EItemType.h"
 #include "platform/json/Fields.h"
 
 namespace tindrel {

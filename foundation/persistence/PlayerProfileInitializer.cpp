@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "foundation/interfaces/BackendSignals.h"
 #include "foundation/numbers/BigIntegerText.h"
-#include "foundation/services/BackendSignals.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 #include "platform/di/SignalBus.h"

@@ -2,15 +2,15 @@
 
 #include <memory>
 
+#include "foundation/interfaces/IBoxManager.h"
+#include "foundation/interfaces/IItemFactories.h"
+#include "foundation/interfaces/IOfferRewardService.h"
+#include "foundation/interfaces/IProfileManager.h"
 #include "foundation/persistence/ISkillRecoveryCommands.h"
 #include "foundation/profile/PlayerProfile.h"
 #include "foundation/profile/RemoteProfile.h"
 #include "foundation/serialization/models/PlayerMigratable.h"
 #include "foundation/serialization/player/UnplacedSkills.h"
-#include "foundation/services/IBoxManager.h"
-#include "foundation/services/IItemFactories.h"
-#include "foundation/services/IOfferRewardService.h"
-#include "foundation/services/IProfileManager.h"
 #include "foundation/utils/IHolder.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"

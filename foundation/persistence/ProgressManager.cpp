@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "foundation/services/BackendSignals.h"
+#include "foundation/interfaces/BackendSignals.h"
 #include "platform/di/SignalBus.h"
 
 namespace tindrel {

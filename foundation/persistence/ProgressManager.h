@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "foundation/interfaces/ICurrenciesService.h"
+#include "foundation/interfaces/IGameEventCollectors.h"
 #include "foundation/persistence/PlayerPersistence.h"
 #include "foundation/profile/PlayerProfile.h"
 #include "foundation/serialization/player/PlayerProfileSerialization.h"
-#include "foundation/services/ICurrenciesService.h"
-#include "foundation/services/IGameEventCollectors.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
 

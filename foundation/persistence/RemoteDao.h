@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/interfaces/BackendSignals.h"
+#include "foundation/interfaces/IValtorApiManager.h"
 #include "foundation/persistence/IDao.h"
-#include "foundation/services/BackendSignals.h"
-#include "foundation/services/IValtorApiManager.h"
 #include "platform/core/Log.h"
 #include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"

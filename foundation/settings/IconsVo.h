@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/config/Sprite.h"
+#include "foundation/records/Sprite.h"
 #include "platform/json/Fields.h"
 
 namespace tindrel {

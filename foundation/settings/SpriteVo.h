@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "foundation/config/Gradient.h"
-#include "foundation/config/Sprite.h"
+#include "foundation/records/Gradient.h"
+#include "foundation/records/Sprite.h"
 #include "platform/json/Fields.h"
 
 namespace tindrel {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "foundation/config/Vector2.h"
+#include "foundation/records/Vector2.h"
 #include "foundation/signals/DragState.h"
 
 namespace tindrel {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "foundation/config/LocationVo.h"
+#include "foundation/records/LocationVo.h"
 
 namespace tindrel {
 

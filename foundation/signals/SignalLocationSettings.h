@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "foundation/config/LocationSettingVo.h"
-#include "foundation/config/LocationStyleVo.h"
+#include "foundation/records/LocationSettingVo.h"
+#include "foundation/records/LocationStyleVo.h"
 
 namespace tindrel {
 

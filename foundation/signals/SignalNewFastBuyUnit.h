@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "foundation/config/Sprite.h"
 #include "foundation/items/ItemVo.h"
+#include "foundation/records/Sprite.h"
 
 namespace tindrel {
 

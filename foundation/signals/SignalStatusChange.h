@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "foundation/config/Sprite.h"
+#include "foundation/records/Sprite.h"
 
 namespace tindrel {
 

@@ -6,8 +6,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "foundation/config/ESwitchableSkillType.h"
 #include "foundation/items/BoxType.h"
+#include "foundation/records/ESwitchableSkillType.h"
 
 namespace tindrel {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "foundation/services/IAdWrapper.h"
+#include "foundation/interfaces/IAdWrapper.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
 

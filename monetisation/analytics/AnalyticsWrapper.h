@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/services/IAnalyticsWrapper.h"
+#include "foundation/interfaces/IAnalyticsWrapper.h"
 #include "monetisation/analytics/IAnalyticsManager.h"
 #include "platform/di/Inject.h"
 #include "webapi/api/ValtorApi.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/services/IAnalyticsWrapper.h"
+#include "foundation/interfaces/IAnalyticsWrapper.h"
 
 namespace tindrel {
 

@@ -2,7 +2,7 @@
 
 #include "ecs/contexts/Card/ECardState.h"
 #include "ecs/generated/Card/CardEntity.h"
-#include "foundation/config/ECardType.h"
+#include "foundation/records/ECardType.h"
 
 namespace tindrel::CardQueries {
 

@@ -10,7 +10,7 @@
 #include "ecs/generated/ContextsExtensions.h"
 #include "foundation/signals/SignalSetCardLevelUp.h"
 #include "foundation/signals/SignalWindowOpen.h"
-#include "foundation/services/EventKey.h"
+#include "foundation/interfaces/EventKey.h"
 #include "platform/di/SignalBus.h"
 #include "progression/cards/CardQueries.h"
 #include "progression/windows/ProgressionWindowTypes.h"

@@ -7,8 +7,8 @@
 #include "ecs/generated/ContextsFwd.h"
 #include "ecs/systems/ARequestSystem.h"
 #include "foundation/content/cards/ICardsUpgradeDatabase.h"
-#include "foundation/services/IAnalyticsWrapper.h"
-#include "foundation/services/ICurrenciesService.h"
+#include "foundation/interfaces/IAnalyticsWrapper.h"
+#include "foundation/interfaces/ICurrenciesService.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
 

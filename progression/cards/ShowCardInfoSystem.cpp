@@ -8,7 +8,7 @@
 #include "ecs/generated/Contexts.h"
 #include "ecs/generated/ContextsExtensions.h"
 #include "foundation/signals/SignalWindowOpen.h"
-#include "foundation/services/EventKey.h"
+#include "foundation/interfaces/EventKey.h"
 #include "platform/di/SignalBus.h"
 #include "progression/windows/ProgressionWindowTypes.h"
 #include "platform/core/Log.h"

@@ -6,7 +6,7 @@
 #include "ecs/bootstrap/InstallAttribute.h"
 #include "ecs/generated/ContextsFwd.h"
 #include "ecs/systems/ARequestSystem.h"
-#include "foundation/services/IAnalyticsWrapper.h"
+#include "foundation/interfaces/IAnalyticsWrapper.h"
 #include "progression/cards/ICardInfoController.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Fwd.h"

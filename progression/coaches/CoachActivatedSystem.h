@@ -6,7 +6,7 @@
 #include "ecs/bootstrap/InstallAttribute.h"
 #include "ecs/generated/ContextsFwd.h"
 #include "foundation/content/cards/ICoachTimersDatabase.h"
-#include "foundation/services/ITimeProvider.h"
+#include "foundation/interfaces/ITimeProvider.h"
 #include "platform/di/Inject.h"
 #include "platform/ecs/ReactiveSystem.h"
 

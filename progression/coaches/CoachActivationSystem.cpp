@@ -8,7 +8,7 @@
 #include "ecs/generated/Contexts.h"
 #include "ecs/generated/ContextsExtensions.h"
 #include "foundation/signals/SignalCoachActivated.h"
-#include "foundation/services/EventKey.h"
+#include "foundation/interfaces/EventKey.h"
 #include "platform/di/SignalBus.h"
 #include "progression/cards/CardQueries.h"
 #include "platform/core/Log.h"

@@ -5,7 +5,7 @@
 #include "ecs/bootstrap/InstallAttribute.h"
 #include "ecs/generated/ContextsFwd.h"
 #include "ecs/timers/ATimerSystem.h"
-#include "foundation/services/ITimeProvider.h"
+#include "foundation/interfaces/ITimeProvider.h"
 #include "platform/di/Inject.h"
 
 namespace tindrel {

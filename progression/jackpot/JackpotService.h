@@ -5,7 +5,7 @@
 
 #include "ecs/generated/ContextsFwd.h"
 #include "foundation/content/cards/IJackpotDatabase.h"
-#include "foundation/services/IValtorApiManager.h"
+#include "foundation/interfaces/IValtorApiManager.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"

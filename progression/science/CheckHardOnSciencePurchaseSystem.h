@@ -7,7 +7,7 @@
 #include "ecs/generated/ContextsFwd.h"
 #include "ecs/systems/ARequestSystem.h"
 #include "foundation/content/cards/IScienceExchangeDatabase.h"
-#include "foundation/services/ICurrenciesService.h"
+#include "foundation/interfaces/ICurrenciesService.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
 

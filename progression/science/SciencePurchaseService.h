@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ecs/generated/ContextsFwd.h"
-#include "foundation/services/ICurrenciesService.h"
+#include "foundation/interfaces/ICurrenciesService.h"
 #include "progression/science/ISciencePurchaseService.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"

@@ -4,8 +4,8 @@
 
 #include "ecs/generated/Action/ActionContext.h"
 #include "ecs/generated/Contexts.h"
-#include "economy/currencies/HardShopService.h"
-#include "foundation/config/ScienceJsonVo.h"
+#include "economy/shop/HardShopService.h"
+#include "foundation/records/ScienceJsonVo.h"
 #include "foundation/signals/SignalBuyProduct.h"
 #include "foundation/signals/SignalBuyProductFailed.h"
 #include "foundation/signals/SignalConfirmPurchaseAlert.h"

@@ -10,7 +10,7 @@
 #include "ecs/generated/ContextsFwd.h"
 #include "ecs/systems/ARequestSystem.h"
 #include "foundation/content/cards/IScienceExchangeDatabase.h"
-#include "foundation/services/IValtorApiManager.h"
+#include "foundation/interfaces/IValtorApiManager.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
 #include "platform/rx/Disposable.h"

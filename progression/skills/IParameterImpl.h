@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/config/EParameterType.h"
-#include "foundation/config/ParameterVo.h"
+#include "foundation/records/EParameterType.h"
+#include "foundation/records/ParameterVo.h"
 
 namespace tindrel {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "ecs/generated/ContextsFwd.h"
-#include "foundation/config/ESkillStrategy.h"
-#include "foundation/config/SkillVo.h"
+#include "foundation/records/ESkillStrategy.h"
+#include "foundation/records/SkillVo.h"
 
 namespace tindrel {
 

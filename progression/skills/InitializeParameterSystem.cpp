@@ -5,7 +5,7 @@
 #include "ecs/factories/ParameterExtensions.h"
 #include "ecs/generated/Contexts.h"
 #include "ecs/generated/Parameter/ParameterContext.h"
-#include "foundation/config/EParameterType.h"
+#include "foundation/records/EParameterType.h"
 
 namespace tindrel {
 

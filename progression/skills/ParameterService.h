@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/services/IParameterService.h"
+#include "foundation/interfaces/IParameterService.h"
 #include "platform/di/Inject.h"
 #include "progression/skills/IParameterImpl.h"
 

@@ -1,6 +1,6 @@
 #include "startup/loading/LoadingApplicationSettingProcess.h"
 
-#include "foundation/configs/ApplicationSettingsConfigs.h"
+#include "foundation/remoteconfig/ApplicationSettingsConfigs.h"
 #include "foundation/signals/SignalApplicationSettings.h"
 #include "platform/core/Log.h"
 

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "foundation/configs/IRemoteConfigsRepository.h"
-#include "foundation/configs/IRemoteConfigsService.h"
 #include "foundation/content/cards/ICardSettingsDatabase.h"
 #include "foundation/content/cards/ILootboxSettingsDatabase.h"
-#include "foundation/services/IValtorApiManager.h"
+#include "foundation/interfaces/IValtorApiManager.h"
+#include "foundation/remoteconfig/IRemoteConfigsRepository.h"
+#include "foundation/remoteconfig/IRemoteConfigsService.h"
 #include "startup/installers/IBuildSetting.h"
 #include "startup/loading/BackendRequestProcess.h"
 

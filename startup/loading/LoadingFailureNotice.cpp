@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "foundation/services/ILocalizationProvider.h"
+#include "foundation/interfaces/ILocalizationProvider.h"
 #include "foundation/signals/SignalError.h"
 #include "foundation/signals/SignalStartFailed.h"
 #include "platform/di/SignalBus.h"

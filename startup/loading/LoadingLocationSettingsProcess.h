@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "foundation/services/IValtorApiManager.h"
+#include "foundation/interfaces/IValtorApiManager.h"
 #include "startup/loading/BackendRequestProcess.h"
 #include "startup/loading/LocationStatsHolder.h"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "foundation/interfaces/IValtorApiManager.h"
 #include "foundation/profile/RemoteProfile.h"
-#include "foundation/services/IValtorApiManager.h"
 #include "startup/loading/BackendRequestProcess.h"
 
 namespace tindrel {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/services/IAdWrapper.h"
-#include "foundation/services/IAnalyticsWrapper.h"
+#include "foundation/interfaces/IAdWrapper.h"
+#include "foundation/interfaces/IAnalyticsWrapper.h"
 #include "foundation/signals/SignalDeclarations.h"
 #include "monetisation/MonetisationInstallers.h"
 #include "monetisation/analytics/AppMetricaSdkStandIn.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "foundation/services/WindowState.h"
+#include "foundation/interfaces/WindowState.h"
 #include "foundation/signals/SignalDeclarations.h"
 #include "foundation/utils/Holder.h"
 #include "platform/di/Container.h"

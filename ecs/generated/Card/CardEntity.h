@@ -46,8 +46,8 @@
 #include "ecs/generated/Common/IIdEntity.h"
 #include "ecs/generated/Common/ITimerEntity.h"
 #include "ecs/generated/Common/ITimerTimeLeftEntity.h"
-#include "foundation/config/ECardRarity.h"
-#include "foundation/config/ECardType.h"
+#include "foundation/records/ECardRarity.h"
+#include "foundation/records/ECardType.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/ListenerList.h"
 

@@ -34,7 +34,7 @@
 #include "ecs/generated/Lootbox/Events/LootboxTimerRemovedListenerComponent.h"
 #include "ecs/generated/Lootbox/Events/LootboxTimerTimeLeftListenerComponent.h"
 #include "ecs/generated/Lootbox/Events/LootboxTimerTimeLeftRemovedListenerComponent.h"
-#include "foundation/config/ELootboxRarity.h"
+#include "foundation/records/ELootboxRarity.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/ListenerList.h"
 

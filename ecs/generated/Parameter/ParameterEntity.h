@@ -9,8 +9,8 @@
 #include "ecs/generated/Parameters/Component/AddComponent.h"
 #include "ecs/generated/Parameters/Component/MultiplierComponent.h"
 #include "ecs/generated/Parameters/Component/TypeComponent.h"
-#include "foundation/config/EParameterType.h"
 #include "foundation/numbers/BigDecimal.h"
+#include "foundation/records/EParameterType.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/ListenerList.h"
 

@@ -24,9 +24,9 @@
 #include "ecs/generated/Skills/Components/Flags/UniqueComponent.h"
 #include "ecs/generated/Skills/Components/LevelComponent.h"
 #include "ecs/generated/Skills/Components/StrategyComponent.h"
-#include "foundation/config/ESkillStrategy.h"
-#include "foundation/config/ESwitchableSkillType.h"
 #include "foundation/currency/Uid.h"
+#include "foundation/records/ESkillStrategy.h"
+#include "foundation/records/ESwitchableSkillType.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/ListenerList.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/config/CardSettingsVo.h"
+#include "foundation/records/CardSettingsVo.h"
 
 namespace tindrel {
 

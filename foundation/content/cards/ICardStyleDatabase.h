@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/config/CardRarityStyleVo.h"
-#include "foundation/config/CardStyleVo.h"
-#include "foundation/config/Color.h"
-#include "foundation/config/ECardRarity.h"
+#include "foundation/records/CardRarityStyleVo.h"
+#include "foundation/records/CardStyleVo.h"
+#include "foundation/records/Color.h"
+#include "foundation/records/ECardRarity.h"
 
 namespace tindrel {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/config/CardUpgradePricesVo.h"
-#include "foundation/config/CardUpgradeVo.h"
-#include "foundation/config/ECardRarity.h"
+#include "foundation/records/CardUpgradePricesVo.h"
+#include "foundation/records/CardUpgradeVo.h"
+#include "foundation/records/ECardRarity.h"
 
 namespace tindrel {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/config/CoachTimersItemVo.h"
-#include "foundation/config/CoachTimersVo.h"
+#include "foundation/records/CoachTimersItemVo.h"
+#include "foundation/records/CoachTimersVo.h"
 
 namespace tindrel {
 

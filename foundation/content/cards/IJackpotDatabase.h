@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/config/JackpotVo.h"
+#include "foundation/records/JackpotVo.h"
 
 namespace tindrel {
 

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/config/CardRewardLimitsVo.h"
-#include "foundation/config/ECardRarity.h"
-#include "foundation/config/LootboxSettingsVo.h"
-#include "foundation/config/RarityCardRewardChanceVo.h"
-#include "foundation/config/RarityCardRewardLimitsVo.h"
-#include "foundation/config/ScienceRewardSettingsVo.h"
+#include "foundation/records/CardRewardLimitsVo.h"
+#include "foundation/records/ECardRarity.h"
+#include "foundation/records/LootboxSettingsVo.h"
+#include "foundation/records/RarityCardRewardChanceVo.h"
+#include "foundation/records/RarityCardRewardLimitsVo.h"
+#include "foundation/records/ScienceRewardSettingsVo.h"
 
 namespace tindrel {
 

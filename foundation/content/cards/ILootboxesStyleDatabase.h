@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "foundation/config/ELootboxRewardType.h"
-#include "foundation/config/LootboxRewardStyleVo.h"
-#include "foundation/config/LootboxStyleVo.h"
-#include "foundation/config/Sprite.h"
+#include "foundation/records/ELootboxRewardType.h"
+#include "foundation/records/LootboxRewardStyleVo.h"
+#include "foundation/records/LootboxStyleVo.h"
+#include "foundation/records/Sprite.h"
 
 namespace tindrel {
 

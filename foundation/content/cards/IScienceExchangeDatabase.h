@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/config/ScienceExchangeVo.h"
+#include "foundation/records/ScienceExchangeVo.h"
 
 namespace tindrel {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/config/LootboxCommonStyleVo.h"
 #include "foundation/content/cards/ILootboxesStyleDatabase.h"
+#include "foundation/records/LootboxCommonStyleVo.h"
 #include "platform/json/Fields.h"
 
 namespace tindrel {

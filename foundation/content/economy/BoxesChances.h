@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/config/BoxChanceVo.h"
 #include "foundation/items/BoxType.h"
+#include "foundation/records/BoxChanceVo.h"
 #include "platform/json/Fields.h"
 
 namespace tindrel {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/config/BoxSettingVo.h"
+#include "foundation/records/BoxSettingVo.h"
 #include "platform/json/Fields.h"
 
 namespace tindrel {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/config/AuraType.h"
-#include "foundation/config/AuraVo.h"
+#include "foundation/records/AuraType.h"
+#include "foundation/records/AuraVo.h"
 
 namespace tindrel {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "foundation/config/LocationOpenAnimationSettingVo.h"
-#include "foundation/config/LocationSettingVo.h"
+#include "foundation/records/LocationOpenAnimationSettingVo.h"
+#include "foundation/records/LocationSettingVo.h"
 
 namespace tindrel {
 

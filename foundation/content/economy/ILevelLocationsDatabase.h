@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/config/LocationVo.h"
+#include "foundation/records/LocationVo.h"
 
 namespace tindrel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/config/OfflineEarningVo.h"
+#include "foundation/records/OfflineEarningVo.h"
 
 namespace tindrel {
 

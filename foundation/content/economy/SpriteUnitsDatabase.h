@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/config/Sprite.h"
+#include "foundation/records/Sprite.h"
 #include "foundation/settings/SpriteVo.h"
 #include "platform/json/Fields.h"
 

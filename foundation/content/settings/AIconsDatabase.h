@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/config/Sprite.h"
+#include "foundation/records/Sprite.h"
 #include "foundation/settings/IconsVo.h"
 
 namespace tindrel {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "webapi/records/WebApiEnums.h"
-#include "foundation/config/SpinRewardVo.h"
-#include "foundation/config/SpinRewardsListVo.h"
+#include "foundation/records/SpinRewardVo.h"
+#include "foundation/records/SpinRewardsListVo.h"
 #include "platform/json/Fields.h"
 
 namespace tindrel {

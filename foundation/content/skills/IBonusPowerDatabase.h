@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/config/BonusPowerVo.h"
+#include "foundation/records/BonusPowerVo.h"
 
 namespace tindrel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/config/DefaultParameterVo.h"
-#include "foundation/config/EParameterType.h"
+#include "foundation/records/DefaultParameterVo.h"
+#include "foundation/records/EParameterType.h"
 
 namespace tindrel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/config/GameplayBonusesVo.h"
+#include "foundation/records/GameplayBonusesVo.h"
 
 namespace tindrel {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/config/SkillVo.h"
+#include "foundation/records/SkillVo.h"
 
 namespace tindrel {
 

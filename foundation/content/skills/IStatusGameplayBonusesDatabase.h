@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "foundation/config/StatusGameplayBonusVo.h"
-#include "foundation/config/StatusType.h"
+#include "foundation/records/StatusGameplayBonusVo.h"
+#include "foundation/records/StatusType.h"
 
 namespace tindrel {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/config/StatusMembershipVo.h"
-#include "foundation/config/StatusType.h"
+#include "foundation/records/StatusMembershipVo.h"
+#include "foundation/records/StatusType.h"
 
 namespace tindrel {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/config/StatusType.h"
-#include "foundation/config/StatusVo.h"
+#include "foundation/records/StatusType.h"
+#include "foundation/records/StatusVo.h"
 #include "platform/json/Fields.h"
 
 namespace tindrel {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/config/Sprite.h"
-#include "foundation/config/StatusMembershipViewModel.h"
+#include "foundation/records/Sprite.h"
+#include "foundation/records/StatusMembershipViewModel.h"
 #include "platform/json/Fields.h"
 
 namespace tindrel {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "foundation/config/ERewardType.h"
+#include "foundation/records/ERewardType.h"
 
 namespace tindrel {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "foundation/interfaces/ITimeProvider.h"
 #include "foundation/serialization/DataMigration.h"
 #include "foundation/serialization/migrations/IAuraBonusSkills.h"
-#include "foundation/services/ITimeProvider.h"
 
 namespace tindrel {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "foundation/interfaces/ITimeProvider.h"
 #include "foundation/serialization/SerializationManager.h"
 #include "foundation/serialization/migrations/IAuraBonusSkills.h"
 #include "foundation/serialization/player/PlayerProfileWriter.h"
-#include "foundation/services/ITimeProvider.h"
 #include "platform/di/Inject.h"
 
 namespace tindrel {

@@ -5,7 +5,7 @@
 
 #include "ecs/bootstrap/InstallAttribute.h"
 #include "ecs/generated/ContextsFwd.h"
-#include "foundation/services/IValtorApiManager.h"
+#include "foundation/interfaces/IValtorApiManager.h"
 #include "platform/di/Inject.h"
 #include "platform/ecs/ReactiveSystem.h"
 

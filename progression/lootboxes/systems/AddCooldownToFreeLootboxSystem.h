@@ -7,7 +7,7 @@
 #include "ecs/generated/ContextsFwd.h"
 #include "ecs/systems/ARequestSystem.h"
 #include "foundation/content/cards/ILootboxSettingsDatabase.h"
-#include "foundation/services/ITimeProvider.h"
+#include "foundation/interfaces/ITimeProvider.h"
 #include "platform/di/Inject.h"
 
 namespace tindrel {

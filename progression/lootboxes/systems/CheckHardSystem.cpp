@@ -8,7 +8,7 @@
 #include "ecs/generated/Contexts.h"
 #include "ecs/generated/Item/ItemEntity.h"
 #include "ecs/generated/Lootbox/LootboxContext.h"
-#include "foundation/services/WindowTypes.h"
+#include "foundation/interfaces/WindowTypes.h"
 #include "foundation/signals/SignalNotEnoughHard.h"
 #include "foundation/signals/SignalWindowOpen.h"
 #include "platform/di/SignalBus.h"

@@ -6,7 +6,7 @@
 #include "ecs/bootstrap/InstallAttribute.h"
 #include "ecs/generated/ContextsFwd.h"
 #include "ecs/systems/ARequestSystem.h"
-#include "foundation/services/IValtorApiManager.h"
+#include "foundation/interfaces/IValtorApiManager.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
 

@@ -7,7 +7,7 @@
 #include "ecs/generated/ContextsFwd.h"
 #include "ecs/generated/Skill/SkillEntity.h"
 #include "foundation/profile/PlayerProfile.h"
-#include "foundation/utils/ISwitchableSkillsSettings.h"
+#include "foundation/settings/ISwitchableSkillsSettings.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
 #include "platform/ecs/EntityHandle.h"

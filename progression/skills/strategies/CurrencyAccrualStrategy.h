@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/content/skills/ISkillsVariablesDatabase.h"
-#include "foundation/services/ICurrenciesService.h"
+#include "foundation/interfaces/ICurrenciesService.h"
 #include "platform/di/Inject.h"
 #include "progression/skills/ASkillStrategy.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "foundation/content/skills/ISkillsVariablesDatabase.h"
-#include "foundation/services/ITimeProvider.h"
+#include "foundation/interfaces/ITimeProvider.h"
 #include "platform/di/Inject.h"
 #include "progression/skills/strategies/DefaultSkillStrategy.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ecs/generated/ContextsFwd.h"
-#include "foundation/services/IParameterService.h"
+#include "foundation/interfaces/IParameterService.h"
 #include "platform/di/Inject.h"
 #include "progression/skills/ASkillStrategy.h"
 

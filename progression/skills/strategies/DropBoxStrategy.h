@@ -5,8 +5,8 @@
 #include <string>
 
 #include "foundation/content/skills/ISkillsVariablesDatabase.h"
+#include "foundation/interfaces/IBoxManager.h"
 #include "foundation/profile/PlayerProfile.h"
-#include "foundation/services/IBoxManager.h"
 #include "platform/di/Inject.h"
 #include "progression/skills/ASkillStrategy.h"
 

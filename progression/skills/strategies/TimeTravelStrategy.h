@@ -6,8 +6,8 @@
 
 #include "economy/offline/IOfflineEarningService.h"
 #include "foundation/content/skills/ISkillsVariablesDatabase.h"
+#include "foundation/interfaces/ICurrenciesService.h"
 #include "foundation/profile/PlayerProfile.h"
-#include "foundation/services/ICurrenciesService.h"
 #include "platform/di/Inject.h"
 #include "progression/skills/ASkillStrategy.h"
 

@@ -22,7 +22,7 @@
 #include "foundation/content/economy/LevelLocationSettingsDatabase.h"
 #include "foundation/content/economy/LevelLocationsDatabase.h"
 #include "foundation/content/settings/GameSettingsDatabase.h"
-#include "foundation/services/WindowTypes.h"
+#include "foundation/interfaces/WindowTypes.h"
 #include "foundation/items/Box.h"
 #include "foundation/items/Unit.h"
 #include "foundation/signals/SignalAdventureMapLevelUp.h"

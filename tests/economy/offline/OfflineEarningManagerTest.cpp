@@ -6,7 +6,7 @@
 
 #include "economy/offline/OfflineEarningManager.h"
 #include "foundation/content/economy/OfflineEarningDatabase.h"
-#include "foundation/services/WindowTypes.h"
+#include "foundation/interfaces/WindowTypes.h"
 #include "foundation/signals/SignalAppFocus.h"
 #include "foundation/signals/SignalOfflineEarningClaimed.h"
 #include "foundation/signals/SignalScheduleOfflineEarningsNotification.h"

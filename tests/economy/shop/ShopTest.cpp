@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "economy/currencies/HardShopService.h"
+#include "economy/shop/HardShopService.h"
 #include "economy/shop/PriceCompounding.h"
 #include "foundation/signals/SignalConfirmPurchaseAlert.h"
 #include "foundation/signals/SignalNotEnoughHard.h"

@@ -11,7 +11,7 @@
 #include "ecs/generated/Skill/SkillContext.h"
 #include "ecs/generated/Skill/SkillEntity.h"
 #include "economy/skills/SwitchableSkillsManager.h"
-#include "foundation/utils/SwitchableSkillsSettings.h"
+#include "foundation/settings/SwitchableSkillsSettings.h"
 
 namespace tindrel::testing {
 namespace {

@@ -4,9 +4,6 @@
 #include <set>
 #include <string>
 
-#include "foundation/configs/ConfigRebinding.h"
-#include "foundation/configs/RemoteConfigsRepository.h"
-#include "foundation/configs/RemoteConfigsService.h"
 #include "foundation/content/ContentTablesInstaller.h"
 #include "foundation/content/cards/CardSettingsDatabase.h"
 #include "foundation/content/cards/CardStyleDatabase.h"
@@ -40,6 +37,9 @@
 #include "foundation/content/skills/StatusesMembershipDatabase.h"
 #include "foundation/content/skills/StatusesMembershipViewDatabase.h"
 #include "foundation/content/skills/ValtorValuesDatabase.h"
+#include "foundation/remoteconfig/ConfigRebinding.h"
+#include "foundation/remoteconfig/RemoteConfigsRepository.h"
+#include "foundation/remoteconfig/RemoteConfigsService.h"
 #include "platform/core/Exceptions.h"
 #include "platform/di/Container.h"
 

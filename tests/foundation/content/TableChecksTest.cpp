@@ -4,10 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/configs/ApplicationSettingsConfigs.h"
-#include "foundation/configs/ConfigRebinding.h"
-#include "foundation/configs/RemoteConfigsRepository.h"
-#include "foundation/configs/RemoteConfigsService.h"
 #include "foundation/content/cards/CardSettingsDatabase.h"
 #include "foundation/content/cards/LootboxSettingsDatabase.h"
 #include "foundation/content/economy/HangarsSettings.h"
@@ -15,6 +11,10 @@
 #include "foundation/content/economy/ItemsDatabase.h"
 #include "foundation/content/economy/LevelLocationsDatabase.h"
 #include "foundation/content/economy/LevelsDatabase.h"
+#include "foundation/remoteconfig/ApplicationSettingsConfigs.h"
+#include "foundation/remoteconfig/ConfigRebinding.h"
+#include "foundation/remoteconfig/RemoteConfigsRepository.h"
+#include "foundation/remoteconfig/RemoteConfigsService.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "tests/foundation/content/TableTesting.h"

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "foundation/items/BoxType.h"
+#include "foundation/settings/SwitchableSkillsSettings.h"
 #include "foundation/utils/DateTimeHelper.h"
 #include "foundation/utils/ImageExtensions.h"
 #include "foundation/utils/ObservableSingleExtensions.h"
 #include "foundation/utils/ReactiveCollectionExtensions.h"
 #include "foundation/utils/SignalListener.h"
 #include "foundation/utils/StringExtensions.h"
-#include "foundation/utils/SwitchableSkillsSettings.h"
 #include "platform/core/Exceptions.h"
 #include "platform/di/SignalBus.h"
 #include "platform/rx/ReactiveCollection.h"

@@ -24,7 +24,7 @@
 #include "foundation/content/economy/OfflineEarningDatabase.h"
 #include "foundation/content/skills/SkillsDatabase.h"
 #include "foundation/content/skills/SkillsVariablesDatabase.h"
-#include "foundation/services/WindowTypes.h"
+#include "foundation/interfaces/WindowTypes.h"
 #include "foundation/signals/SignalAppFocus.h"
 #include "foundation/signals/SignalOfflineEarningClaimed.h"
 #include "foundation/signals/SignalRemoveSkill.h"

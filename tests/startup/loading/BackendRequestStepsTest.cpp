@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/configs/EConfigType.h"
-#include "foundation/configs/RemoteConfigsRepository.h"
-#include "foundation/configs/RemoteConfigsService.h"
 #include "foundation/content/cards/CardSettingsDatabase.h"
 #include "foundation/content/cards/LootboxSettingsDatabase.h"
+#include "foundation/remoteconfig/EConfigType.h"
+#include "foundation/remoteconfig/RemoteConfigsRepository.h"
+#include "foundation/remoteconfig/RemoteConfigsService.h"
 #include "foundation/signals/SignalAdventureMapStatsResponse.h"
 #include "foundation/signals/SignalApplicationSettings.h"
 #include "foundation/signals/SignalAvailableMembership.h"

@@ -16,7 +16,7 @@
 #include "startup/loading/Process.h"
 #include "startup/loading/RunContextProcess.h"
 #include "startup/loading/WaitingFrameProcess.h"
-#include "foundation/services/ILocalizationProvider.h"
+#include "foundation/interfaces/ILocalizationProvider.h"
 #include "foundation/signals/SignalError.h"
 #include "tests/startup/StartupRig.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "backend/facade/ValtorApiManager.h"
-#include "foundation/config/MembershipId.h"
+#include "foundation/records/MembershipId.h"
 #include "foundation/utils/Holder.h"
 #include "platform/di/Container.h"
 #include "platform/engine/IDeviceInfo.h"

@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "webapi/records/WebApiEnums.h"
-#include "economy/currencies/IHardShopService.h"
+#include "economy/shop/IHardShopService.h"
 #include "economy/game/IProfileSaveManager.h"
 #include "economy/levels/ILevelsManager.h"
 #include "economy/parameters/IBonusCatService.h"
-#include "foundation/services/IAdWrapper.h"
-#include "foundation/services/IAnalyticsWrapper.h"
-#include "foundation/services/IItemFactories.h"
-#include "foundation/services/ISoundsPoolManager.h"
-#include "foundation/services/ITutorialController.h"
+#include "foundation/interfaces/IAdWrapper.h"
+#include "foundation/interfaces/IAnalyticsWrapper.h"
+#include "foundation/interfaces/IItemFactories.h"
+#include "foundation/interfaces/ISoundsPoolManager.h"
+#include "foundation/interfaces/ITutorialController.h"
 #include "platform/rx/Subject.h"
 
 // Recording stand-ins for the neighbours the board, track, boxes and shop call.

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/config/EParameterType.h"
 #include "foundation/currency/ECurrencyType.h"
+#include "foundation/interfaces/WindowState.h"
 #include "foundation/profile/PlayerProfile.h"
-#include "foundation/services/WindowState.h"
+#include "foundation/records/EParameterType.h"
 #include "platform/di/SignalBus.h"
 #include "platform/rx/Scheduler.h"
 #include "tests/support/core/ScriptedRandom.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/services/IPopUpQueueService.h"
+#include "foundation/interfaces/IPopUpQueueService.h"
 
 namespace tindrel::testing {
 

@@ -10,9 +10,9 @@
 #include "ecs/generated/ContextsExtensions.h"
 #include "ecs/generated/Item/ItemContext.h"
 #include "ecs/generated/Parameter/ParameterContext.h"
-#include "foundation/config/EParameterType.h"
 #include "foundation/currency/ECurrencyType.h"
 #include "foundation/numbers/BigDecimal.h"
+#include "foundation/records/EParameterType.h"
 
 namespace tindrel::testing {
 

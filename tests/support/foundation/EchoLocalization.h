@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "foundation/services/ILocalizationProvider.h"
+#include "foundation/interfaces/ILocalizationProvider.h"
 
 namespace tindrel::testing {
 

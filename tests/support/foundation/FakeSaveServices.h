@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "foundation/interfaces/IBoxManager.h"
+#include "foundation/interfaces/ICurrenciesService.h"
+#include "foundation/interfaces/IGameEventCollectors.h"
+#include "foundation/interfaces/IItemFactories.h"
+#include "foundation/interfaces/IOfferRewardService.h"
+#include "foundation/interfaces/IProfileManager.h"
 #include "foundation/items/ItemVo.h"
 #include "foundation/persistence/ISkillRecoveryCommands.h"
 #include "foundation/serialization/migrations/IAuraBonusSkills.h"
 #include "foundation/serialization/player/IPlayerEntityGroups.h"
 #include "foundation/serialization/player/PlayerProfileSerialization.h"
-#include "foundation/services/IBoxManager.h"
-#include "foundation/services/ICurrenciesService.h"
-#include "foundation/services/IGameEventCollectors.h"
-#include "foundation/services/IItemFactories.h"
-#include "foundation/services/IOfferRewardService.h"
-#include "foundation/services/IProfileManager.h"
 #include "tests/support/foundation/ManualTimeProvider.h"
 
 // Small fakes of the services around the save document, for foundation tests.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/services/ITimeProvider.h"
+#include "foundation/interfaces/ITimeProvider.h"
 #include "platform/rx/ReactiveProperty.h"
 
 namespace tindrel::testing {

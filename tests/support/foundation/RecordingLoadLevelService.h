@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/services/ILoadLevelService.h"
+#include "foundation/interfaces/ILoadLevelService.h"
 
 namespace tindrel::testing {
 

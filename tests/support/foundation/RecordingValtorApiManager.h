@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/services/IValtorApiManager.h"
+#include "foundation/interfaces/IValtorApiManager.h"
 
 namespace tindrel::testing {
 

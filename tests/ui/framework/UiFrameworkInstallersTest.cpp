@@ -6,8 +6,8 @@
 
 #include "foundation/content/settings/GamePlaySettings.h"
 #include "foundation/content/settings/GameSettingsDatabase.h"
-#include "foundation/services/IPopUpQueueService.h"
-#include "foundation/services/WindowState.h"
+#include "foundation/interfaces/IPopUpQueueService.h"
+#include "foundation/interfaces/WindowState.h"
 #include "foundation/signals/SignalDeclarations.h"
 #include "foundation/storage/DataService.h"
 #include "platform/di/Container.h"

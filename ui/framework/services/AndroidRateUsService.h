@@ -4,7 +4,7 @@
 
 #include "foundation/content/settings/GamePlaySettings.h"
 #include "foundation/content/settings/IGameSettingsDatabase.h"
-#include "foundation/services/ITimeProvider.h"
+#include "foundation/interfaces/ITimeProvider.h"
 #include "foundation/storage/IDataService.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"

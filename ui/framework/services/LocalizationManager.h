@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "foundation/services/ILocalizationProvider.h"
+#include "foundation/interfaces/ILocalizationProvider.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Inject.h"
 #include "ui/framework/services/ILocalization.h"

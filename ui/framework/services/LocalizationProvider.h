@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "foundation/services/ILocalizationProvider.h"
+#include "foundation/interfaces/ILocalizationProvider.h"
 #include "platform/di/Inject.h"
 #include "ui/framework/services/ILocalizationLanguage.h"
 #include "ui/framework/services/LocalizationData.h"

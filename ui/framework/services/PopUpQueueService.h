@@ -6,9 +6,9 @@
 #include <string>
 
 #include "foundation/content/settings/IGameSettingsDatabase.h"
-#include "foundation/services/IPopUpQueueService.h"
-#include "foundation/services/ITutorialController.h"
-#include "foundation/services/WindowState.h"
+#include "foundation/interfaces/IPopUpQueueService.h"
+#include "foundation/interfaces/ITutorialController.h"
+#include "foundation/interfaces/WindowState.h"
 #include "foundation/settings/PopUpQueueElementVo.h"
 #include "foundation/utils/IHolder.h"
 #include "platform/di/Fwd.h"

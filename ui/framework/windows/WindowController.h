@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/services/WindowState.h"
+#include "foundation/interfaces/WindowState.h"
 #include "foundation/signals/SignalWindowOpen.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"

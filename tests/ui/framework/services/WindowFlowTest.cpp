@@ -6,7 +6,7 @@
 
 #include "foundation/content/settings/GamePlaySettings.h"
 #include "foundation/content/settings/GameSettingsDatabase.h"
-#include "foundation/services/WindowState.h"
+#include "foundation/interfaces/WindowState.h"
 #include "foundation/signals/SignalAppFocus.h"
 #include "foundation/signals/SignalDeclarations.h"
 #include "foundation/signals/SignalTutorialComplete.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/services/WindowState.h"
+#include "foundation/interfaces/WindowState.h"
 #include "foundation/signals/SignalDeclarations.h"
 #include "foundation/signals/SignalWindowActive.h"
 #include "foundation/signals/SignalWindowBack.h"
