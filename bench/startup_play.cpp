@@ -61,6 +61,7 @@
 #include "app/FramePacer.h"
 #include "app/StartupComposition.h"
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/TempFolder.h"
 #include "ecs/generated/Contexts.h"
 #include "foundation/signals/SignalError.h"
 #include "foundation/storage/IDataService.h"
@@ -104,26 +105,6 @@ double Seconds(Clock::duration duration) { return std::chrono::duration<double>(
 void AwaitReplies(const web::IWebRequestService& web) {
     if (web.PendingCount() > 0) std::this_thread::sleep_for(ReplyPoll);
 }
-
-// A fresh folder, removed with it.
-class TempFolder {
-public:
-    explicit TempFolder(const std::string& name)
-        : _path(std::filesystem::temp_directory_path() /
-                ("tindrel-bench-" + name + "-" + std::to_string(std::random_device{}()))) {
-        std::filesystem::create_directories(_path);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 // The local backend over a fresh database, in a child process on a free
 // loopback port. It is killed outright at the end: its database is thrown away.
@@ -395,8 +376,8 @@ void BM_StartupToPlayable(benchmark::State& state) {
     StageTimes stages;
     std::int64_t starts = 0;
     for (auto _ : state) {
-        TempFolder backendFolder("backend");
-        TempFolder dataFolder("data");
+        bench::TempFolder backendFolder("backend");
+        bench::TempFolder dataFolder("data");
         BackendProcess backend(backendFolder.Path());
         if (backend.Port() < 0) {
             state.SkipWithError("the local backend did not start");
