@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/TempFolder.h"
 #include "local-backend/content/ContentPack.h"
 #include "local-backend/server/BackendServer.h"
 #include "local-backend/service/BackendService.h"
@@ -110,9 +111,8 @@ private:
 // withdrawal needs a confirmed e-mail).
 class Backend {
 public:
-    explicit Backend(const std::filesystem::path& folder) : _folder(folder) {
-        std::filesystem::create_directories(folder);
-        _db = std::make_unique<Database>(folder / "bench.db");
+    Backend() {
+        _db = std::make_unique<Database>(_folder.Path() / "bench.db");
         ServiceSettings settings;
         settings.StartingHard = 1'000'000'000;
         settings.AppId = 41;
@@ -139,22 +139,17 @@ public:
         _server.reset();
         _service.reset();
         _db.reset();
-        std::filesystem::remove_all(_folder);
     }
     int Port = -1;
     std::vector<std::string> Tokens;
 
 private:
-    std::filesystem::path _folder;
+    bench::TempFolder _folder{"backend"};
     std::unique_ptr<Database> _db;
     std::unique_ptr<BackendService> _service;
     std::unique_ptr<BackendServer> _server;
     std::thread _thread;
 };
-
-std::filesystem::path FreshFolder() {
-    return std::filesystem::temp_directory_path() / ("tindrel-bench-backend-" + std::to_string(std::random_device{}()));
-}
 
 struct Round {
     std::vector<double> Latencies;  // microseconds
@@ -252,10 +247,9 @@ std::vector<std::vector<Exchange>> Mixes(const std::vector<std::string>& tokens)
 
 void BM_LocalBackendCached(benchmark::State& state) {
     core::Log::SetMinimumLevel(core::LogLevel::Error);
-    std::filesystem::path folder = FreshFolder();
     Totals totals;
     {
-        Backend backend(folder);
+        Backend backend;
         AnchorServer anchor;
         auto mixes = Mixes(backend.Tokens);
         auto ours = Connect(backend.Port);
@@ -279,8 +273,7 @@ void BM_LocalBackendCold(benchmark::State& state) {
     core::Log::SetMinimumLevel(core::LogLevel::Error);
     Totals totals;
     for (auto _ : state) {
-        std::filesystem::path folder = FreshFolder();
-        Backend backend(folder);
+        Backend backend;
         AnchorServer anchor;
         auto mixes = Mixes(backend.Tokens);
         auto ours = Connect(backend.Port);
