@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -59,7 +61,8 @@ std::string Digest(const std::string& text) {
 // What the child does between fork and exec: only calls that are safe there.
 struct ChildLimits {
     std::optional<rlim_t> FileSize;
-    std::optional<uid_t> User;
+    // Root writes through mode bits; without these capabilities it keeps to them.
+    bool WithoutOverride = false;
 };
 
 // One run of the executable, its log read line by line as it comes.
@@ -86,7 +89,11 @@ public:
                 rlimit limit{*limits.FileSize, *limits.FileSize};
                 if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(120);
             }
-            if (limits.User && (::setgid(*limits.User) != 0 || ::setuid(*limits.User) != 0)) ::_exit(121);
+            if (limits.WithoutOverride) {
+                for (int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+                    if (::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0) != 0) ::_exit(121);
+                }
+            }
             ::setenv("TINDREL_WEBAPI_KEY", RunKey, 1);
             ::execv(program.c_str(), argv.data());
             ::_exit(127);
@@ -183,28 +190,19 @@ protected:
     }
 };
 
-// A data folder that a first run filled, then made read-only: by the owner's
-// mode bits, or for root (who writes through them) by running as another user
-// who may read the folder and its files but write none of them.
+// A data folder that a first run filled, then made read-only by the owner's
+// mode bits; root runs the game without the capabilities that write through them.
 TEST_F(ExecutableSave, ARunOnAReadOnlyDataFolderFails) {
     const fs::path data = Work.Path() / "data";
     {
-        GameProcess first(Arguments(data, 60), {});
+        GameProcess first(Arguments(data, 300), {});
         ASSERT_TRUE(first.Started());
         ASSERT_EQ(first.Finish(), std::optional<int>(0)) << first.Log();
     }
     ChildLimits limits;
-    const auto readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-    const auto searchable = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
-    if (::geteuid() == 0) {
-        limits.User = 65534;
-        fs::permissions(Work.Path(), readable | searchable | fs::perms::owner_write);
-        fs::permissions(data, readable | searchable | fs::perms::owner_write);
-        for (const auto& entry : fs::directory_iterator(data)) fs::permissions(entry.path(), readable | fs::perms::owner_write);
-    } else {
-        fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
-    }
-    GameProcess game(Arguments(data, 120), limits);
+    limits.WithoutOverride = ::geteuid() == 0;
+    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+    GameProcess game(Arguments(data, 300), limits);
     ASSERT_TRUE(game.Started());
     const auto code = game.Finish();
     fs::permissions(data, fs::perms::owner_all);
@@ -222,7 +220,7 @@ TEST_F(ExecutableSave, ARunWhoseDiskFillsFails) {
     fs::create_directories(data);
     ChildLimits limits;
     limits.FileSize = 48 * 1024;
-    GameProcess game(Arguments(data, 120), limits);
+    GameProcess game(Arguments(data, 300), limits);
     ASSERT_TRUE(game.Started());
     const auto code = game.Finish();
     ASSERT_TRUE(code.has_value()) << game.Log();
