@@ -9,6 +9,7 @@
 #include "platform/ui/scene/Node.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/CanvasGroup.h"
+#include "platform/ui/widgets/Element.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/InputField.h"
 #include "platform/ui/widgets/LayoutElement.h"
@@ -249,6 +250,15 @@ private:
             element.MinHeight = _reader.Float(widget, "minHeight", -1.0f);
             element.PreferredWidth = _reader.Float(widget, "preferredWidth", -1.0f);
             element.PreferredHeight = _reader.Float(widget, "preferredHeight", -1.0f);
+        } else if (type == "element") {
+            _reader.ExpectObject(widget, {"type", "name", "kind"});
+            auto& element = node.AddComponent<Element>();
+            element.Name = _reader.String(widget, "name");
+            element.Kind = _reader.String(widget, "kind");
+            if (element.Name.empty()) {
+                auto scope = _reader.Context().EnterMember("name");
+                _reader.Fail("an element needs a name");
+            }
         } else {
             auto scope = _reader.Context().EnterMember("type");
             _reader.Fail(type.empty() ? "a widget needs a type" : "unknown widget type \"" + type + "\"");

@@ -18,7 +18,7 @@ class Node;
 //             "z", "rotation": number, "scale": [x, y(, z)]}
 //   WIDGET = {"type": "image" | "text" | "button" | "toggle" | "slider" | "inputField" |
 //             "scrollRect" | "canvasGroup" | "mask" | "horizontalLayout" | "verticalLayout" |
-//             "gridLayout" | "layoutElement", ...its settings}
+//             "gridLayout" | "layoutElement" | "element", ...its settings}
 //
 // Widgets that point at other nodes (a toggle's checkmark, a slider's fill, an
 // input field's text and placeholder, a scroll rect's content and viewport) name

@@ -110,6 +110,8 @@ TEST(ScreenAssetsTest, ABadDescriptionFailsNamingTheFileAndTheMember) {
         {"wrong kind", R"({"root": {"name": "A", "active": "yes"}})", "root.active"},
         {"bad vector", R"({"root": {"name": "A", "rect": {"pivot": [0.5]}}})", "root.rect.pivot"},
         {"unknown widget", R"({"root": {"name": "A", "widgets": [{"type": "sprite"}]}})", "root.widgets[0].type"},
+        {"nameless element", R"({"root": {"name": "A", "widgets": [{"type": "element", "kind": "select"}]}})",
+         "root.widgets[0].name"},
         {"bad colour", R"({"root": {"name": "A", "children": [{"name": "B", "widgets": [{"type": "image", "color": "red"}]}]}})",
          "root.children[0].widgets[0].color"},
         {"path-like sprite", R"({"root": {"name": "A", "widgets": [{"type": "image", "sprite": "../../etc/passwd"}]}})",

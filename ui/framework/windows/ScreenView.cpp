@@ -5,7 +5,9 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/scene/Node.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Element.h"
 #include "platform/ui/widgets/Text.h"
+#include "ui/framework/windows/ElementKinds.h"
 #include "ui/framework/windows/LocalizedText.h"
 #include "ui/framework/windows/UiElementView.h"
 
@@ -18,15 +20,24 @@ std::shared_ptr<ui::Node> Checked(std::shared_ptr<ui::Node> root) {
     return root;
 }
 
-template <class Visit>
-void Walk(const ui::Node& node, const Visit& visit) {
+// Every node of the subtree, parents before children, in sibling order.
+template <class NodeType, class Visit>
+void Walk(NodeType& node, const Visit& visit) {
     visit(node);
     for (const auto& child : node.Children()) Walk(*child, visit);
 }
 
 }  // namespace
 
-ScreenView::ScreenView(std::shared_ptr<ui::Node> root) : _root(Checked(std::move(root))), _binder(*_root, _root->Name()) {}
+ScreenView::ScreenView(std::shared_ptr<ui::Node> root) : _root(Checked(std::move(root))), _binder(*_root, _root->Name()) {
+    // The screen file marks its elements; their behaviour is attached once, here.
+    Walk(*_root, [&](ui::Node& node) {
+        const auto* mark = node.GetComponent<ui::Element>();
+        if (!mark || node.GetComponent<UiElementView>()) return;
+        ElementKinds::Attach(node, mark->Name, mark->Kind, ScreenName());
+    });
+}
+
 
 ScreenView::~ScreenView() = default;
 
@@ -46,7 +57,7 @@ void ScreenView::SetSiblingIndex(int index) { _root->SetSiblingIndex(index); }
 
 std::vector<std::shared_ptr<IUiElement>> ScreenView::GetUiElements() const {
     std::vector<std::shared_ptr<IUiElement>> elements;
-    Walk(*_root, [&](const ui::Node& node) {
+    Walk(std::as_const(*_root), [&](const ui::Node& node) {
         for (const auto& component : node.Components()) {
             if (auto element = std::dynamic_pointer_cast<UiElementView>(component)) elements.push_back(element);
         }
@@ -56,7 +67,7 @@ std::vector<std::shared_ptr<IUiElement>> ScreenView::GetUiElements() const {
 
 std::vector<LocalizableField> ScreenView::LocalizableFields() {
     std::vector<LocalizableField> fields;
-    Walk(*_root, [&](const ui::Node& node) {
+    Walk(std::as_const(*_root), [&](const ui::Node& node) {
         for (const auto& component : node.Components()) {
             auto* text = ui::ComponentAs<ui::Text>(component.get());
             if (!text || text->LocalizationKey.empty() || text->Localization == ui::TextLocalization::None) continue;

@@ -6,6 +6,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/scene/Node.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Element.h"
 #include "platform/ui/widgets/Text.h"
 #include "ui/framework/windows/LocalizedText.h"
 #include "ui/framework/windows/ScreenView.h"
@@ -137,6 +138,22 @@ TEST(ScreenViewTest, ATextWrittenAfterItsNodeIsDestroyedIsDropped) {
     view.Amount->SetText("lost");
     EXPECT_EQ(view.Amount->Text(), "");
     EXPECT_EQ(view.Amount->Widget(), nullptr);
+}
+
+TEST(ScreenViewTest, ElementMarksOfTheScreenBecomeElementsOnce) {
+    Fixture fixture;
+    auto& mark = fixture.screen->AddChild("Marked").AddComponent<ui::Element>();
+    mark.Name = "Play";
+    PlainView first(fixture.screen->shared_from_this());
+    PlainView second(fixture.screen->shared_from_this());
+    auto elements = second.GetUiElements();
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[1]->Name(), "Play");
+
+    auto& unknown = fixture.screen->AddChild("Odd").AddComponent<ui::Element>();
+    unknown.Name = "Odd";
+    unknown.Kind = "NoSuchKind";
+    EXPECT_THROW(PlainView{fixture.screen->shared_from_this()}, core::KeyNotFoundException);
 }
 
 }  // namespace
