@@ -43,6 +43,8 @@
 #include "ui/framework/UiFrameworkInstallers.h"
 #include "ui/framework/services/LocalizationData.h"
 #include "ui/framework/services/LocalizationInjector.h"
+#include "ui/framework/stage/UiStage.h"
+#include "platform/engine/ITime.h"
 #include "progression/skills/LevelLocationParametersService.h"
 #include "progression/lootboxes/LootboxService.h"
 #include "progression/skills/ParameterService.h"
@@ -163,6 +165,12 @@ void ProjectInstaller::InstallBindings(di::Container& container) {
     container.Bind<ILocalizationInjector>().To<LocalizationInjector>().NonLazy();
     // After the language detector: the device's language replaces its choice.
     container.Bind<LocalizationLanguageInitialization>().NonLazy();
+
+    // The one UI every scene puts its canvases on, headless or in a window.
+    const auto contentFolder = _settings.ContentFolder;
+    container.Bind<UiStage>().FromMethod([contentFolder](di::Container& owner) {
+        return std::make_shared<UiStage>(contentFolder, owner.Resolve<engine::ITime>());
+    });
 
     EcsProjectInstaller ecs("ProjectContext", _settings.BuildSetting.IsDebug(), *_registry, world);
     container.Install(ecs);
