@@ -8,7 +8,9 @@
 #include "platform/ui/scene/Placement.h"
 #include "platform/ui/scene/UiScene.h"
 #include "platform/ui/widgets/CanvasGroup.h"
+#include "platform/ui/widgets/Flippable.h"
 #include "platform/ui/widgets/Mask.h"
+#include "platform/ui/widgets/Outline.h"
 #include "platform/ui/widgets/Text.h"
 
 namespace tindrel::render {
@@ -19,6 +21,19 @@ namespace {
 constexpr float LabelShare = 0.6f;
 
 float Distance(ui::Vector2 a, ui::Vector2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+// Lower-left, upper-left, upper-right, lower-right.
+std::array<ui::Vector2, 4> Corners(const ui::Rect& rect) {
+    return {rect.Min(), ui::Vector2{rect.x, rect.y + rect.height}, rect.Max(), ui::Vector2{rect.x + rect.width, rect.y}};
+}
+
+void ToScreen(const std::array<ui::Vector2, 4>& local, const ui::Placement& placement, const ui::Canvas& canvas,
+              std::array<ui::Vector2, 4>& screen) {
+    for (std::size_t i = 0; i < local.size(); ++i) {
+        const ui::Vector2 world = placement.World.Apply(local[i]);
+        screen[i] = canvas.WorldToScreenPoint({world.x, world.y, 0.0f});
+    }
+}
 
 ui::Color Faded(ui::Color color, float alpha) {
     color.a *= alpha;
@@ -56,10 +71,14 @@ void DrawList::Walk(const ui::Node& node, const ui::Placement& placement, const 
                     ui::Rect clip) {
     if (!node.ActiveSelf() || node.IsDestroyed()) return;
     const ui::Mask* mask = nullptr;
+    const ui::Outline* outline = nullptr;
+    const ui::Flippable* flippable = nullptr;
     for (const auto& component : node.Components()) {
         if (!component->Enabled()) continue;
         if (auto* group = ui::ComponentAs<ui::CanvasGroup>(component.get())) alpha *= group->Alpha();
         if (auto* found = ui::ComponentAs<ui::Mask>(component.get())) mask = found;
+        if (auto* found = ui::ComponentAs<ui::Outline>(component.get())) outline = found;
+        if (auto* found = ui::ComponentAs<ui::Flippable>(component.get())) flippable = found;
     }
     // Alpha only multiplies downwards: nothing below a faded-out group shows.
     if (alpha <= 0.0f) return;
@@ -68,12 +87,9 @@ void DrawList::Walk(const ui::Node& node, const ui::Placement& placement, const 
     base.Source = &node;
     base.Clip = clip;
     const ui::Rect& local = placement.LocalRect;
-    const ui::Vector2 corners[4] = {local.Min(), {local.x, local.y + local.height}, local.Max(),
-                                    {local.x + local.width, local.y}};
-    for (int i = 0; i < 4; ++i) {
-        const ui::Vector2 world = placement.World.Apply(corners[i]);
-        base.Corners[static_cast<std::size_t>(i)] = canvas.WorldToScreenPoint({world.x, world.y, 0.0f});
-    }
+    std::array<ui::Vector2, 4> corners = Corners(local);
+    if (flippable != nullptr) flippable->ModifyMesh(corners, local);
+    ToScreen(corners, placement, canvas, base.Corners);
     // Screen pixels per unit of the node's own space, for text sizes.
     const float pixelScale = local.height > 0.0f ? Distance(base.Corners[0], base.Corners[1]) / local.height : 1.0f;
     const bool drawsOwn = mask == nullptr || mask->ShowMaskGraphic;
@@ -110,11 +126,34 @@ void DrawList::Walk(const ui::Node& node, const ui::Placement& placement, const 
         }
     }
 
+    if (outline != nullptr) AddOutline(base, local, *outline, placement, canvas, alpha);
+
     if (ui::ClipsChildren(node)) {
         clip = ui::Rect::Intersect(clip, base.Bounds());
         if (clip.width <= 0.0f || clip.height <= 0.0f) return;
     }
     for (const auto& child : node.Children()) Walk(*child, child->PlaceUnder(placement), canvas, alpha, clip);
+}
+
+void DrawList::AddOutline(const DrawCommand& base, const ui::Rect& rect, const ui::Outline& outline,
+                          const ui::Placement& placement, const ui::Canvas& canvas, float alpha) {
+    const float width = outline.Width;
+    const ui::Color tint = Faded(outline.EffectColor, alpha);
+    if (width <= 0.0f || tint.a <= 0.0f) return;
+    // Four bands outside the rect: the bottom and top ones span the corners.
+    const ui::Rect bands[4] = {
+        {rect.x - width, rect.y - width, rect.width + 2.0f * width, width},
+        {rect.x - width, rect.y + rect.height, rect.width + 2.0f * width, width},
+        {rect.x - width, rect.y, width, rect.height},
+        {rect.x + rect.width, rect.y, width, rect.height},
+    };
+    for (const ui::Rect& band : bands) {
+        DrawCommand shape = base;
+        shape.Kind = DrawKind::Shape;
+        shape.Tint = tint;
+        ToScreen(Corners(band), placement, canvas, shape.Corners);
+        _commands.push_back(shape);
+    }
 }
 
 void DrawList::AddText(const DrawCommand& shape, std::string_view value, const ui::FontFace& font, float pixels,

@@ -16,6 +16,7 @@
 namespace tindrel::ui {
 class Canvas;
 class Node;
+class Outline;
 class UiScene;
 struct Placement;
 }  // namespace tindrel::ui
@@ -30,7 +31,8 @@ enum class DrawKind { Shape = 0, Text = 1 };
 struct DrawCommand {
     DrawKind Kind = DrawKind::Shape;
     const ui::Node* Source = nullptr;
-    // The node's rect: lower-left, upper-left, upper-right, lower-right.
+    // The node's rect: lower-left, upper-left, upper-right, lower-right (where
+    // a flippable mirrors the node, the mirror images of those corners).
     std::array<ui::Vector2, 4> Corners{};
     // Where drawing is allowed: the screen, cut down by every clipping ancestor.
     ui::Rect Clip;
@@ -58,7 +60,9 @@ struct DrawCommand {
 // drawing order, each tree depth first with a node's widgets before its
 // children (later siblings over earlier ones). Inactive and destroyed nodes,
 // disabled widgets and anything faded to nothing are left out; masks and scroll
-// viewports clip their subtrees; canvas groups multiply their alpha down.
+// viewports clip their subtrees; canvas groups multiply their alpha down. An
+// outline adds four plain bands around its node's rect after the node's own
+// widgets; a flippable mirrors its node's shapes (its texts keep their glyphs).
 // A sprite or font the catalogues lack draws their placeholder (the catalogue
 // logs its name once). Building reuses its storage, so a warm frame allocates nothing.
 class DrawList {
@@ -72,6 +76,8 @@ public:
 private:
     void Walk(const ui::Node& node, const ui::Placement& placement, const ui::Canvas& canvas, float alpha,
               ui::Rect clip);
+    void AddOutline(const DrawCommand& base, const ui::Rect& rect, const ui::Outline& outline,
+                    const ui::Placement& placement, const ui::Canvas& canvas, float alpha);
     void AddText(const DrawCommand& shape, std::string_view value, const ui::FontFace& font, float pixels,
                  ui::Alignment align, ui::Color color);
 

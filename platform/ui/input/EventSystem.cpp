@@ -146,7 +146,19 @@ void EventSystem::ExitAll(PointerEventData& pointer) {
     pointer.PointerEnter.reset();
 }
 
+void EventSystem::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    if (enabled) return;
+    // Cancelling may run handlers that add pointers: take the ids first.
+    std::vector<int> ids;
+    ids.reserve(_pointers.size());
+    for (const auto& pointer : _pointers) ids.push_back(pointer->PointerId);
+    for (int id : ids) Forget(id);
+}
+
 void EventSystem::PointerDown(int pointerId, Vector2 position, PointerButton button) {
+    if (!_enabled) return;
     PointerEventData& pointer = PointerState(pointerId);
     if (pointer.IsPressed) PointerUp(pointerId, pointer.Position);
     pointer.Button = button;
@@ -173,6 +185,7 @@ void EventSystem::PointerDown(int pointerId, Vector2 position, PointerButton but
 }
 
 void EventSystem::PointerMove(int pointerId, Vector2 position) {
+    if (!_enabled) return;
     PointerEventData& pointer = PointerState(pointerId);
     Cast(pointer, position);
     UpdateHover(pointer);
@@ -213,6 +226,7 @@ void EventSystem::EndDrag(PointerEventData& pointer) {
 }
 
 void EventSystem::PointerUp(int pointerId, Vector2 position) {
+    if (!_enabled) return;
     PointerEventData& pointer = PointerState(pointerId);
     if (!pointer.IsPressed) {
         PointerMove(pointerId, position);
@@ -242,6 +256,11 @@ void EventSystem::PointerUp(int pointerId, Vector2 position) {
 }
 
 void EventSystem::PointerCancel(int pointerId) {
+    if (!_enabled) return;
+    Forget(pointerId);
+}
+
+void EventSystem::Forget(int pointerId) {
     auto it = std::find_if(_pointers.begin(), _pointers.end(), [&](const auto& p) { return p->PointerId == pointerId; });
     if (it == _pointers.end()) return;
     PointerEventData& pointer = **it;

@@ -41,6 +41,13 @@ public:
     // left the window): a drag ends, hover exits, the pointer is forgotten.
     void PointerCancel(int pointerId);
 
+    // Switched off, no pointer event reaches the UI: pointers held down are
+    // cancelled at once (a press ends with its up, a drag with its end, hover
+    // with its exit) and input is ignored until it is switched on again, so
+    // no gesture is left half done on either side of the switch.
+    void SetEnabled(bool enabled);
+    bool IsEnabled() const { return _enabled; }
+
     // The pointer's state; none for a pointer never seen or forgotten.
     const PointerEventData* Pointer(int pointerId) const;
 
@@ -57,6 +64,7 @@ private:
     void ExitAll(PointerEventData& pointer);
     void ProcessDrag(PointerEventData& pointer);
     void EndDrag(PointerEventData& pointer);
+    void Forget(int pointerId);
 
     std::vector<Entry> _raycasters;
     std::size_t _added = 0;
@@ -65,6 +73,7 @@ private:
     // Boxed so that a handler adding a pointer never moves one being delivered.
     std::vector<std::unique_ptr<PointerEventData>> _pointers;
     std::vector<std::shared_ptr<Node>> _hoverChain;
+    bool _enabled = true;
 };
 
 }  // namespace tindrel::ui

@@ -10,11 +10,13 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/CanvasGroup.h"
 #include "platform/ui/widgets/Element.h"
+#include "platform/ui/widgets/Flippable.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/InputField.h"
 #include "platform/ui/widgets/LayoutElement.h"
 #include "platform/ui/widgets/LayoutGroup.h"
 #include "platform/ui/widgets/Mask.h"
+#include "platform/ui/widgets/Outline.h"
 #include "platform/ui/widgets/ScrollRect.h"
 #include "platform/ui/widgets/Slider.h"
 #include "platform/ui/widgets/Text.h"
@@ -32,16 +34,25 @@ struct PendingLink {
     std::function<void(const std::shared_ptr<Node>&)> Assign;
 };
 
+// What the builders of one screen and of the prefabs it includes share.
+struct Totals {
+    const ScreenBuilder::Includes* Includes = nullptr;
+    std::size_t Nodes = 0;
+    // The files being built, outermost first.
+    std::vector<std::string> Chain;
+};
+
 class Builder {
 public:
-    explicit Builder(const std::string& file) : _reader(file) {}
+    Builder(const std::string& file, Totals& totals) : _reader(file), _totals(totals) {}
 
-    std::shared_ptr<Node> Run(const json::Json& document) {
+    std::shared_ptr<Node> Run(const json::Json& document, std::size_t depth = 1) {
+        _totals.Chain.push_back(_reader.File());
         _reader.ExpectObject(document, {"root"});
         const auto it = document.find("root");
         if (it == document.end()) _reader.Fail("a screen needs a \"root\" node");
         auto scope = _reader.Context().EnterMember("root");
-        auto root = BuildNode(*it, 1);
+        auto root = BuildNode(*it, depth);
         for (const PendingLink& link : _links) {
             Node* target = link.From->Find(link.Path);
             if (target == nullptr) {
@@ -50,6 +61,7 @@ public:
             }
             link.Assign(target->shared_from_this());
         }
+        _totals.Chain.pop_back();
         return root;
     }
 
@@ -58,8 +70,9 @@ private:
         if (depth > ScreenBuilder::MaxDepth) {
             _reader.Fail("nodes nest deeper than " + std::to_string(ScreenBuilder::MaxDepth) + " levels");
         }
-        if (++_nodes > ScreenBuilder::MaxNodes) {
-            _reader.Fail("a screen has at most " + std::to_string(ScreenBuilder::MaxNodes) + " nodes");
+        if (entry.is_object() && entry.contains("prefab")) return BuildPrefab(entry, depth);
+        if (++_totals.Nodes > ScreenBuilder::MaxNodes) {
+            _reader.Fail("a screen has at most " + std::to_string(ScreenBuilder::MaxNodes) + " nodes, its prefabs' included");
         }
         _reader.ExpectObject(entry, {"name", "active", "rect", "widgets", "children"});
         const std::string name = _reader.String(entry, "name");
@@ -86,6 +99,49 @@ private:
             auto element = _reader.Context().EnterElement(i);
             BuildNode(children[i], depth + 1)->SetParent(node.get(), false);
         }
+        return node;
+    }
+
+    // The copy of another screen's tree in the entry's place, under the entry's name, flag and rect members.
+    std::shared_ptr<Node> BuildPrefab(const json::Json& entry, std::size_t depth) {
+        _reader.ExpectObject(entry, {"prefab", "name", "active", "rect"});
+        const std::string name = _reader.String(entry, "prefab");
+        auto member = _reader.Context().EnterMember("prefab");
+        if (name.empty() || !IsValidAssetName(name)) _reader.Fail("not a valid screen name");
+        if (_totals.Includes == nullptr || !*_totals.Includes) _reader.Fail("prefabs cannot be included here");
+        ScreenBuilder::Source source;
+        try {
+            source = (*_totals.Includes)(name);
+        } catch (const AssetException& error) {
+            _reader.Fail("the prefab \"" + name + "\" cannot be used: " + error.what());
+        }
+        if (source.Document == nullptr) _reader.Fail("no such prefab \"" + name + "\"");
+        for (const std::string& open : _totals.Chain) {
+            if (open != source.File) continue;
+            std::string chain;
+            for (const std::string& file : _totals.Chain) chain += file + " -> ";
+            _reader.Fail("the prefab \"" + name + "\" includes itself (" + chain + source.File + ")");
+        }
+        Builder included(source.File, _totals);
+        std::shared_ptr<Node> node;
+        try {
+            node = included.Run(*source.Document, depth);
+        } catch (const AssetException& error) {
+            throw AssetException(error.File(), error.Path(),
+                                 error.Problem() + " (in the prefab that " + _reader.File() + " includes at " +
+                                     _reader.Context().Path() + ")");
+        }
+        const std::string rename = _reader.String(entry, "name");
+        if (entry.contains("name")) {
+            if (rename.empty() || rename.find('/') != std::string::npos) {
+                auto scope = _reader.Context().EnterMember("name");
+                _reader.Fail("a node needs a name without \"/\"");
+            }
+            node->SetName(rename);
+        }
+        if (entry.contains("active")) node->SetActive(_reader.Bool(entry, "active", true));
+        auto scope = _reader.Context().EnterMember("rect");
+        ReadRect(_reader.Object(entry, "rect"), node->Transform());
         return node;
     }
 
@@ -259,6 +315,22 @@ private:
                 auto scope = _reader.Context().EnterMember("name");
                 _reader.Fail("an element needs a name");
             }
+        } else if (type == "outline") {
+            _reader.ExpectObject(widget, {"type", "color", "width", "enabled"});
+            auto& outline = node.AddComponent<Outline>();
+            outline.EffectColor = _reader.ColorOf(widget, "color", outline.EffectColor);
+            outline.Width = _reader.Float(widget, "width", outline.Width);
+            if (!(outline.Width >= 0.0f && outline.Width <= ScreenBuilder::MaxOutlineWidth)) {
+                auto scope = _reader.Context().EnterMember("width");
+                _reader.Fail("an outline is 0 to " + std::to_string(static_cast<int>(ScreenBuilder::MaxOutlineWidth)) +
+                             " wide");
+            }
+            outline.SetEnabled(_reader.Bool(widget, "enabled", true));
+        } else if (type == "flippable") {
+            _reader.ExpectObject(widget, {"type", "horizontal", "vertical"});
+            auto& flippable = node.AddComponent<Flippable>();
+            flippable.horizontal(_reader.Bool(widget, "horizontal", false));
+            flippable.vertical(_reader.Bool(widget, "vertical", false));
         } else {
             auto scope = _reader.Context().EnterMember("type");
             _reader.Fail(type.empty() ? "a widget needs a type" : "unknown widget type \"" + type + "\"");
@@ -266,14 +338,16 @@ private:
     }
 
     AssetReader _reader;
+    Totals& _totals;
     std::vector<PendingLink> _links;
-    std::size_t _nodes = 0;
 };
 
 }  // namespace
 
-std::shared_ptr<Node> ScreenBuilder::Build(const json::Json& document, const std::string& file) {
-    Builder builder(file);
+std::shared_ptr<Node> ScreenBuilder::Build(const json::Json& document, const std::string& file, const Includes& includes) {
+    Totals totals;
+    totals.Includes = &includes;
+    Builder builder(file, totals);
     return builder.Run(document);
 }
 

@@ -33,9 +33,9 @@ std::string ScreenLibrary::FileLabel(std::string_view name) { return "screens/" 
 
 void ScreenLibrary::Load(std::string_view name) { Document(name); }
 
-bool ScreenLibrary::IsLoaded(std::string_view name) const { return _documents.find(name) != _documents.end(); }
+bool ScreenLibrary::IsLoaded(std::string_view name) const { return _checked.find(name) != _checked.end(); }
 
-const json::Json& ScreenLibrary::Document(std::string_view name) {
+const json::Json& ScreenLibrary::Parsed(std::string_view name) {
     if (auto it = _documents.find(name); it != _documents.end()) return it->second;
     if (!IsValidAssetName(name)) {
         core::ThrowArgumentException("[ScreenLibrary] Not a valid screen name: \"" + std::string(name) + "\"", "name");
@@ -45,13 +45,28 @@ const json::Json& ScreenLibrary::Document(std::string_view name) {
     if (!std::filesystem::is_regular_file(path)) throw AssetException(label, "", "no such screen");
     if (!IsInside(path, _contentRoot)) throw AssetException(label, "", "the file lies outside the content folder");
     json::Json document = AssetReader::ParseFile(path, label, MaxFileBytes);
-    // Checked whole now, so that instantiating later cannot fail halfway.
-    ScreenBuilder::Build(document, label);
     return _documents.emplace(std::string(name), std::move(document)).first->second;
 }
 
+const json::Json& ScreenLibrary::Document(std::string_view name) {
+    const json::Json& document = Parsed(name);
+    if (_checked.find(name) == _checked.end()) {
+        // Checked whole now, so that instantiating later cannot fail halfway.
+        Build(document, name);
+        _checked.emplace(name);
+    }
+    return document;
+}
+
+std::shared_ptr<Node> ScreenLibrary::Build(const json::Json& document, std::string_view name) {
+    const ScreenBuilder::Includes includes = [this](std::string_view prefab) {
+        return ScreenBuilder::Source{&Parsed(prefab), FileLabel(prefab)};
+    };
+    return ScreenBuilder::Build(document, FileLabel(name), includes);
+}
+
 std::shared_ptr<Node> ScreenLibrary::Instantiate(std::string_view name, Node* parent) {
-    auto root = ScreenBuilder::Build(Document(name), FileLabel(name));
+    auto root = Build(Document(name), name);
     if (parent != nullptr) root->SetParent(parent, false);
     return root;
 }

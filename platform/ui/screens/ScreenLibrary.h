@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ class Node;
 // read at most MaxFileBytes, checked whole when first loaded and kept.
 // Names follow IsValidAssetName, and a file that resolves outside the content
 // folder (through a link) is refused, so a name never reaches anything else.
+// A screen's prefab entries name other screens of the library.
 class ScreenLibrary {
 public:
     static constexpr std::size_t MaxFileBytes = 1024 * 1024;
@@ -41,10 +43,15 @@ public:
     static std::string FileLabel(std::string_view name);
 
 private:
+    // Read and parsed, not yet checked.
+    const json::Json& Parsed(std::string_view name);
+    // Read, parsed and checked whole, its prefabs included.
     const json::Json& Document(std::string_view name);
+    std::shared_ptr<Node> Build(const json::Json& document, std::string_view name);
 
     std::filesystem::path _contentRoot;
     std::map<std::string, json::Json, std::less<>> _documents;
+    std::set<std::string, std::less<>> _checked;
 };
 
 }  // namespace tindrel::ui

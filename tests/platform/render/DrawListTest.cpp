@@ -8,6 +8,8 @@
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Geometry.h"
+#include "platform/ui/widgets/Flippable.h"
+#include "platform/ui/widgets/Outline.h"
 #include "tests/platform/render/RenderFixture.h"
 
 namespace tindrel::render {
@@ -138,6 +140,66 @@ DrawCommand Square(float amount, ui::FillMethod method, int origin) {
     command.Method = method;
     command.FillOrigin = origin;
     return command;
+}
+
+// A highlight's outline: four bands of its colour around the rect, drawn
+// over the node's own widgets and under its children; switched off, nothing.
+TEST(DrawListTest, AnOutlineDrawsABorderAroundItsNodesRect) {
+    RenderFixture fixture;
+    ui::Node& red = *fixture.Back->Find("Red");
+    RenderFixture::Box(red, "Child", {50, 50}, {10, 10});
+    auto& outline = red.AddComponent<ui::Outline>();
+    outline.Width = 4.0f;
+    outline.EffectColor = ui::Color::FromBytes(0, 0, 255);
+
+    DrawList list = BuildOf(fixture);
+    std::vector<ui::Rect> bands;
+    std::vector<std::string> order;
+    for (const auto& command : list.Commands()) {
+        if (command.Source != &red && command.Source->Name() != "Child") continue;
+        order.push_back(command.Source->Name());
+        if (command.Source == &red && command.Art == nullptr) {
+            bands.push_back(command.Bounds());
+            EXPECT_EQ(command.Tint, outline.EffectColor);
+        }
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Red", "Red", "Red", "Red", "Red", "Child"}));
+    // Red covers (50, 100) to (150, 200) on screen.
+    EXPECT_EQ(bands, (std::vector<ui::Rect>{{46, 96, 108, 4}, {46, 200, 108, 4}, {46, 100, 4, 100}, {150, 100, 4, 100}}));
+
+    outline.SetEnabled(false);
+    order.clear();
+    list = BuildOf(fixture);
+    for (const auto& command : list.Commands()) {
+        if (command.Source == &red) order.push_back(command.Source->Name());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Red"}));
+}
+
+TEST(DrawListTest, AFlippableMirrorsItsNodesShapes) {
+    RenderFixture fixture;
+    ui::Node& red = *fixture.Back->Find("Red");
+    const auto plain = Of(BuildOf(fixture), "Red").Corners;
+    auto& flippable = red.AddComponent<ui::Flippable>();
+
+    flippable.horizontal(true);
+    auto corners = Of(BuildOf(fixture), "Red").Corners;
+    EXPECT_EQ(corners[0], plain[3]);
+    EXPECT_EQ(corners[1], plain[2]);
+
+    // Both flags: the top-left corner is drawn at the bottom-right.
+    flippable.vertical(true);
+    corners = Of(BuildOf(fixture), "Red").Corners;
+    EXPECT_EQ(corners[1], plain[3]);
+    EXPECT_EQ(corners[0], plain[2]);
+    EXPECT_EQ(Of(BuildOf(fixture), "Red").Bounds(), (ui::Rect{50, 100, 100, 100}));
+
+    // The mirrored geometry is what the renderer fills: a horizontal gradient runs the other way.
+    flippable.vertical(false);
+    std::vector<Vertex> mirrored;
+    Tessellate(Of(BuildOf(fixture), "Red"), mirrored);
+    ASSERT_FALSE(mirrored.empty());
+    EXPECT_EQ(mirrored.front().Position, plain[3]);
 }
 
 TEST(GeometryTest, FilledImagesCoverTheirShareAndGrowFromTheirOrigin) {

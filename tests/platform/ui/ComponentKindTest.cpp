@@ -8,7 +8,9 @@
 #include "platform/ui/widgets/CanvasGroup.h"
 #include "platform/ui/widgets/Graphic.h"
 #include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Flippable.h"
 #include "platform/ui/widgets/Mask.h"
+#include "platform/ui/widgets/Outline.h"
 #include "platform/ui/widgets/ScrollRect.h"
 #include "platform/ui/widgets/Text.h"
 
@@ -30,6 +32,8 @@ TEST(ComponentKindTest, EachComponentCarriesTheKindOfItsType) {
          ComponentKind::CanvasGroup},
         {"Mask", [](Node& n) -> Component& { return n.AddComponent<Mask>(); }, ComponentKind::Mask},
         {"ScrollRect", [](Node& n) -> Component& { return n.AddComponent<ScrollRect>(); }, ComponentKind::ScrollRect},
+        {"Outline", [](Node& n) -> Component& { return n.AddComponent<Outline>(); }, ComponentKind::Outline},
+        {"Flippable", [](Node& n) -> Component& { return n.AddComponent<Flippable>(); }, ComponentKind::Flippable},
         {"Button", [](Node& n) -> Component& { return n.AddComponent<Button>(); }, ComponentKind::Other},
         {"Canvas", [](Node& n) -> Component& { return n.AddComponent<Canvas>(); }, ComponentKind::Other},
     };

@@ -5,23 +5,26 @@
 
 #include "platform/core/Throw.h"
 #include "platform/ui/scene/Node.h"
+#include "platform/ui/widgets/Outline.h"
+#include "ui/framework/windows/ElementView.h"
 #include "ui/framework/windows/UiElementView.h"
 
 namespace tindrel {
 
 namespace {
 
-// A named element whose highlight shows nothing of its own.
-class PlainElementView final : public UiElementView {
+// A named element whose highlight switches on the outline of its node, when it has one.
+class PlainElementView final : public ElementView {
 public:
-    explicit PlainElementView(std::string name) : _name(std::move(name)) {}
-    std::string Name() const override { return _name; }
-    void Highlight() override {}
-    void Highlight(const std::string&, const std::string&) override {}
-    void Reset() override {}
+    using ElementView::ElementView;
+    void Highlight() override { SetOutline(true); }
+    void Highlight(const std::string&, const std::string&) override { SetOutline(true); }
+    void Reset() override { SetOutline(false); }
 
 private:
-    std::string _name;
+    void SetOutline(bool enabled) {
+        if (auto* outline = GetNode().GetComponent<ui::Outline>()) outline->SetEnabled(enabled);
+    }
 };
 
 std::map<std::string, ElementKinds::Factory, std::less<>>& Kinds() {
