@@ -3,6 +3,7 @@
 #include "startup/composition/GameBackendBindings.h"
 #include "startup/composition/ValtorApiErrorHandler.h"
 #include "ui/framework/UiFrameworkInstallers.h"
+#include "ui/framework/services/sound/SoundInstallers.h"
 
 #include "backend/account/AuthorizedContentManager.h"
 #include "backend/account/DLSiteReferralStrategy.h"
@@ -165,6 +166,7 @@ void GameInstaller::InstallBindings(di::Container& container) {
     // The UI installer's window framework and window flow, and the ads.
     InstallWindows(container);
     InstallWindowFlow(container);
+    InstallSounds(container);
     InstallAds(container);
 
     // A new aura object per request.

@@ -10,6 +10,7 @@
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/HeadlessReachability.h"
 #include "platform/prefs/SqlitePlayerPrefs.h"
+#include "platform/ui/audio/SilentAudioBackend.h"
 #include "platform/web/CurlWebRequestService.h"
 
 namespace tindrel {
@@ -26,6 +27,8 @@ void PlatformServicesInstaller::InstallBindings(di::Container& container) {
     container.Bind<core::IClock>().FromInstance(std::make_shared<core::SystemClock>());
     container.Bind<core::IRandom>().FromInstance(std::make_shared<core::SeededRandom>());
     container.Bind<web::IWebRequestService>().FromInstance(std::make_shared<web::CurlWebRequestService>());
+    // Silent unless the window's runner rebinds it to a device that plays.
+    container.Bind<ui::IAudioBackend>().FromInstance(std::make_shared<ui::SilentAudioBackend>());
 }
 
 }  // namespace tindrel

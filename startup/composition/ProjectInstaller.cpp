@@ -43,6 +43,7 @@
 #include "ui/framework/UiFrameworkInstallers.h"
 #include "ui/framework/services/LocalizationData.h"
 #include "ui/framework/services/LocalizationInjector.h"
+#include "ui/framework/services/sound/SoundInstallers.h"
 #include "ui/framework/stage/UiStage.h"
 #include "platform/engine/ITime.h"
 #include "progression/skills/LevelLocationParametersService.h"
@@ -171,6 +172,8 @@ void ProjectInstaller::InstallBindings(di::Container& container) {
     container.Bind<UiStage>().FromMethod([contentFolder](di::Container& owner) {
         return std::make_shared<UiStage>(contentFolder, owner.Resolve<engine::ITime>());
     });
+    // The sound device over the platform's audio back end.
+    InstallAudio(container, _settings.ContentFolder);
 
     EcsProjectInstaller ecs("ProjectContext", _settings.BuildSetting.IsDebug(), *_registry, world);
     container.Install(ecs);

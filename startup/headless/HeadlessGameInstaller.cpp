@@ -11,7 +11,6 @@
 #include "economy/hints/ITouchInput.h"
 #include "economy/locations/IResourcesLoader.h"
 #include "foundation/interfaces/IOfferRewardService.h"
-#include "foundation/interfaces/ISoundsPoolManager.h"
 #include "foundation/interfaces/ITutorialController.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
@@ -80,12 +79,6 @@ public:
     void SubscribeAchievement(const std::string&) override {}
     void OnAchievementClaim(const std::string&) override {}
     void OnAchievementComplete() override {}
-};
-
-class SilentSounds final : public ISoundsPoolManager {
-public:
-    void PlaySound(const std::string&, bool) override {}
-    void PlayMusic(const std::string&, bool) override {}
 };
 
 class CompletedTutorial final : public ITutorialController {
@@ -215,7 +208,6 @@ void HeadlessGameInstaller::InstallBindings(di::Container& container) {
     container.Bind<ICardsListController, ICoachSelectionController, ICoachPlatformController, ICardInfoController>()
         .FromInstance(std::make_shared<SilentCardScreens>());
     BindNew<IQuestsController, NoQuestScreen>(container);
-    BindNew<ISoundsPoolManager, SilentSounds>(container);
     BindNew<ITutorialController, CompletedTutorial>(container);
     BindNew<IOfferRewardService, LoggedOfferRewards>(container);
 }

@@ -14,9 +14,9 @@ namespace tindrel {
 // and name as it would open the drawn one.
 void BindHeadlessScreens(di::Container& container);
 
-// The game scene of a run without a window or a player: the screens above,
-// silent sounds, a tutorial that counts as done (so the profile saves and
-// backs up as a player's would), and the offer bonuses logged, not credited.
+// The game scene of a run without a window or a player: the screens above, a
+// tutorial that counts as done (so the profile saves and backs up as a
+// player's would), and the offer bonuses logged, not credited.
 class HeadlessGameInstaller final : public di::Installer {
 public:
     void InstallBindings(di::Container& container) override;

@@ -20,6 +20,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/HeadlessReachability.h"
 #include "platform/prefs/MemoryPlayerPrefs.h"
+#include "platform/ui/audio/RecordingAudioBackend.h"
 #include "platform/web/FakeWebRequestService.h"
 #include "tests/support/backend/BackendFakes.h"
 #include "tests/support/backend/BackendRig.h"
@@ -68,6 +69,7 @@ CompositionExtensions TestExtensions(std::shared_ptr<RecordingValtorApiManager> 
         BindNew<core::IClock, ManualClock>(container);
         container.Bind<core::IRandom>().FromInstance(std::make_shared<core::SeededRandom>(7u));
         BindNew<web::IWebRequestService, web::FakeWebRequestService>(container);
+        BindNew<ui::IAudioBackend, ui::RecordingAudioBackend>(container);
     });
     extensions.Backend = Installer([api, clock](di::Container& container) {
         container.Bind<IValtorApiManager>().FromInstance(std::static_pointer_cast<IValtorApiManager>(api));
@@ -75,9 +77,8 @@ CompositionExtensions TestExtensions(std::shared_ptr<RecordingValtorApiManager> 
         container.Bind<INetRequestService>().To<NetRequestService>();
         BackendInstaller::BindWebApiClient(container, std::make_shared<MemoryWebApiAssets>());
     });
-    // The sounds, the tutorial and the screens, recording where a test reads them.
+    // The tutorial and the screens, recording where a test reads them.
     extensions.Game.push_back(Installer([](di::Container& container) {
-        BindNew<ISoundsPoolManager, RecordingSounds>(container);
         BindNew<ITutorialController, FixedTutorial>(container);
         BindNew<IQuestsController, RecordingQuestsController>(container);
         BindNew<IOfferRewardService, RecordingOfferRewards>(container);

@@ -53,7 +53,7 @@ inline const std::vector<std::string> MenuReturnSteps = {
 };
 
 // The installers the test puts where the machine's services, the backend and the
-// layers not built yet (analytics, windows, sounds, screens) would be.
+// layers not built yet (analytics, windows, screens) would be.
 CompositionExtensions TestExtensions(std::shared_ptr<RecordingValtorApiManager> api,
                                      std::shared_ptr<ManualTimeProvider> clock);
 

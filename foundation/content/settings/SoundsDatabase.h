@@ -18,6 +18,9 @@ public:
 
     const std::string& GetSFXClip(const std::string& name) const;
     const std::string& GetSoundtracksClip(const std::string& name) const;
+    // The same look-ups for players that go on without the sound: none on a miss.
+    const std::string* FindSFXClip(const std::string& name) const;
+    const std::string* FindSoundtracksClip(const std::string& name) const;
 
     const std::string& AudioMixerMaster() const { return _audioMixerMaster; }
     const std::string& AudioMixerMusic() const { return _audioMixerMusic; }

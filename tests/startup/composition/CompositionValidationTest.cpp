@@ -88,8 +88,8 @@ TEST(CompositionValidationTest, EveryDependencyResolvesWithTheLayersAboveInPlace
 TEST(CompositionValidationTest, OnItsOwnTheCompositionLacksOnlyWhatTheLayersAboveProvide) {
     Composed composed(CompositionExtensions{});
     const std::set<std::string> expected = {
-        // Sound, the tutorial, input and resources.
-        "ISoundsPoolManager", "ITutorialController", "ITouchInput", "IResourcesLoader",
+        // The tutorial, input and resources.
+        "ITutorialController", "ITouchInput", "IResourcesLoader",
         // Screens and their controllers.
         "IMewBonusButtonController", "IQuestsController", "ICardsListController", "ICoachSelectionController",
         "ICoachPlatformController", "ICardInfoController", "IInAppLootboxesCategoryController", "ILootboxInfoController",
@@ -107,7 +107,7 @@ TEST(CompositionValidationTest, TheGameSceneInitializesInTheOrderOfItsTable) {
 
     const std::vector<std::string> ordered = {
         "StatusGameplayBonusesService", "SettingsService",     "PlayerProfileInitializer",
-        "StatusManager",                "LevelsManager",       "DynamicLinksWrapper",
+        "SoundsManager",                "StatusManager",                "LevelsManager",       "DynamicLinksWrapper",
         "ValtorLeaderboardManager",     "LevelLocationsService", "ChestService",
         "GameManager",                  "AirdropManager",      "WindowsManager",
         "LoginSuggestManager",

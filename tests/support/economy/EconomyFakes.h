@@ -27,8 +27,14 @@ class RecordingSounds final : public ISoundsPoolManager {
 public:
     void PlaySound(const std::string& name, bool loop) override { Sounds.push_back(name + (loop ? " loop" : "")); }
     void PlayMusic(const std::string& name, bool loop) override { Music.push_back(name + (loop ? " loop" : "")); }
+    void PlayRandomSound(const std::vector<std::string>& clips) override { Random.push_back(clips); }
+    void StopSound(const std::string& name) override { Stopped.push_back(name); }
+    void StopLoop(const std::string& name) override { Stopped.push_back(name + " loop"); }
+    void StopAll() override { Stopped.push_back("all"); }
     std::vector<std::string> Sounds;
     std::vector<std::string> Music;
+    std::vector<std::vector<std::string>> Random;
+    std::vector<std::string> Stopped;
 };
 
 class FixedTutorial final : public ITutorialController {
