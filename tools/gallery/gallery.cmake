@@ -7,6 +7,11 @@ if(NOT TINDREL_WITH_SDL)
   return()
 endif()
 
+# The UI frame benchmark times the SDL renderer too when the window is built.
+if(TARGET tindrel_bench_ui_frames)
+  target_compile_definitions(tindrel_bench_ui_frames PRIVATE TINDREL_WITH_SDL=1)
+endif()
+
 file(GLOB gallery_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/gallery/*.cpp)
 list(FILTER gallery_sources EXCLUDE REGEX "/tools/gallery/main\\.cpp$")
 add_library(tindrel_gallery STATIC ${gallery_sources})

@@ -159,7 +159,11 @@ TEST(GalleryTest, EveryBoundWindowIsDrawnAndJudgedOnWhatItsOpeningShows) {
                         "localization key GalleryTest/GalleryFaulty/Message: shows its key \"Ui.Gallery.Message\"\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("tindrel-gallery: 2 windows drawn into "), std::string::npos) << text;
+    // The game's own built windows are drawn beside the test's.
+    const std::size_t summary = text.rfind("tindrel-gallery: ");
+    ASSERT_NE(summary, std::string::npos) << text;
+    EXPECT_GE(std::stoi(text.substr(summary + 17)), 2) << text;
+    EXPECT_NE(text.find(" windows drawn into " + options.Out.string() + ", ", summary), std::string::npos) << text;
     for (const char* picture : {"GalleryClean.png", "GalleryFaulty.png"}) {
         SDL_Surface* loaded = IMG_Load((options.Out / picture).string().c_str());
         ASSERT_NE(loaded, nullptr) << picture;
