@@ -221,7 +221,8 @@ public:
             if (auto menu = SceneContainer(GameComposition::MenuContextName)) {
                 if (auto flow = menu->TryResolve<Menu::IAuthorizationService>()) flow->SignIn();
             }
-            if (!Until([this] { return _composition.IsPlayable(); })) {
+            // Every stop of the start shows a notice: no use waiting on after one.
+            if (!Until([this] { return _composition.IsPlayable() || !_notice.empty(); }) || !_notice.empty()) {
                 return Stop("the game scene was not reached" + (_notice.empty() ? "" : " (the notice reads \"" + _notice + "\")"));
             }
             Settle(OpenFrames);
