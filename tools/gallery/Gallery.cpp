@@ -230,16 +230,7 @@ public:
         } catch (const std::exception& error) {
             return Stop(std::string("the run failed: ") + error.what());
         }
-        std::size_t findings = 0;
-        bool failed = false;
-        for (const WindowReport& report : _reports) {
-            findings += report.Findings.size();
-            failed = failed || !report.Failure.empty();
-        }
-        _out << "tindrel-gallery: " << _reports.size() << (_reports.size() == 1 ? " window" : " windows") << " drawn into "
-             << _options.Out.string() << ", " << _standIns << " stand-ins not drawn, " << findings
-             << (findings == 1 ? " finding" : " findings") << std::endl;
-        return findings == 0 && !failed ? 0 : 1;
+        return Summary() ? 0 : 1;
     }
 
 private:
@@ -254,7 +245,24 @@ private:
 
     int Stop(const std::string& why) {
         _out << "tindrel-gallery: " << why << std::endl;
+        Summary();
         return 1;
+    }
+
+    // The last line: what was drawn, what failed, what was found. True when all is well.
+    bool Summary() {
+        std::size_t drawn = 0;
+        std::size_t failed = 0;
+        std::size_t findings = 0;
+        for (const WindowReport& report : _reports) {
+            findings += report.Findings.size();
+            ++(report.Failure.empty() ? drawn : failed);
+        }
+        _out << "tindrel-gallery: " << drawn << (drawn == 1 ? " window" : " windows") << " drawn into "
+             << _options.Out.string() << ", " << (failed > 0 ? std::to_string(failed) + " not drawn, " : "")
+             << _standIns << " stand-ins skipped, " << findings << (findings == 1 ? " finding" : " findings")
+             << std::endl;
+        return findings == 0 && failed == 0;
     }
 
     di::Container* SceneContainer(const std::string& name) {
