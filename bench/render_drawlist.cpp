@@ -18,10 +18,10 @@
 
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/Paired.h"
+#include "bench/support/PlainWalk.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/scene/Canvas.h"
 #include "platform/ui/scene/Node.h"
-#include "platform/ui/scene/Placement.h"
 #include "platform/ui/scene/UiScene.h"
 #include "platform/ui/screens/ScreenLibrary.h"
 #include "platform/ui/widgets/LayoutGroup.h"
@@ -75,26 +75,9 @@ void Report(benchmark::State& state, const Screen& screen) {
     state.counters["commands"] = static_cast<double>(screen.drawList.Commands().size());
 }
 
-// The anchor: every active node of the tree placed, its corners on screen.
-void PlainWalk(const ui::Node& node, const ui::Placement& placement, const ui::Canvas& canvas,
-               std::vector<render::DrawCommand>& out) {
-    if (!node.ActiveSelf()) return;
-    render::DrawCommand command;
-    command.Source = &node;
-    const ui::Rect& local = placement.LocalRect;
-    const ui::Vector2 corners[4] = {local.Min(), {local.x, local.y + local.height}, local.Max(),
-                                    {local.x + local.width, local.y}};
-    for (std::size_t i = 0; i < 4; ++i) {
-        const ui::Vector2 world = placement.World.Apply(corners[i]);
-        command.Corners[i] = canvas.WorldToScreenPoint({world.x, world.y, 0.0f});
-    }
-    out.push_back(command);
-    for (const auto& child : node.Children()) PlainWalk(*child, child->PlaceUnder(placement), canvas, out);
-}
-
 void PlainWalk(const Screen& screen, std::vector<render::DrawCommand>& out) {
     out.clear();
-    PlainWalk(*screen.root, screen.root->Place(), *screen.root->GetComponent<ui::Canvas>(), out);
+    bench::PlainWalk(*screen.root, screen.root->Place(), *screen.root->GetComponent<ui::Canvas>(), out);
     benchmark::DoNotOptimize(out.data());
 }
 

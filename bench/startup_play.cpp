@@ -50,7 +50,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -61,15 +60,12 @@
 #include "app/FramePacer.h"
 #include "app/StartupComposition.h"
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/BackendProcess.h"
 #include "bench/support/TempFolder.h"
 #include "ecs/generated/Contexts.h"
 #include "foundation/signals/SignalError.h"
 #include "foundation/storage/IDataService.h"
 #include "foundation/storage/StoredKeys.h"
-#include "local-backend/content/ContentPack.h"
-#include "local-backend/server/BackendServer.h"
-#include "local-backend/service/BackendService.h"
-#include "local-backend/store/Database.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/di/SignalBus.h"
@@ -105,65 +101,6 @@ double Seconds(Clock::duration duration) { return std::chrono::duration<double>(
 void AwaitReplies(const web::IWebRequestService& web) {
     if (web.PendingCount() > 0) std::this_thread::sleep_for(ReplyPoll);
 }
-
-// The local backend over a fresh database, in a child process on a free
-// loopback port. It is killed outright at the end: its database is thrown away.
-class BackendProcess {
-public:
-    explicit BackendProcess(const std::filesystem::path& folder) {
-        int pipeEnds[2];
-        if (pipe(pipeEnds) != 0) return;
-        _pid = fork();
-        if (_pid == 0) {
-            close(pipeEnds[0]);
-            _exit(Serve(folder, pipeEnds[1]));
-        }
-        close(pipeEnds[1]);
-        int port = -1;
-        if (_pid > 0 && read(pipeEnds[0], &port, sizeof port) == static_cast<ssize_t>(sizeof port)) _port = port;
-        close(pipeEnds[0]);
-    }
-    ~BackendProcess() {
-        if (_pid <= 0) return;
-        kill(_pid, SIGKILL);
-        waitpid(_pid, nullptr, 0);
-    }
-    BackendProcess(const BackendProcess&) = delete;
-    BackendProcess& operator=(const BackendProcess&) = delete;
-
-    // -1 when the backend did not start.
-    int Port() const { return _port; }
-    std::string Domain() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
-
-private:
-    static int Serve(const std::filesystem::path& folder, int portOut) {
-        try {
-            localbackend::ContentPack content = localbackend::ContentPack::Load(ContentFolder());
-            localbackend::Database db(folder / "backend.db");
-            localbackend::ServiceSettings settings;
-            settings.AppId = AppId;
-            localbackend::BackendService service(
-                db, content, settings,
-                [] {
-                    return std::chrono::duration_cast<std::chrono::milliseconds>(
-                               std::chrono::system_clock::now().time_since_epoch())
-                        .count();
-                },
-                std::random_device{}());
-            localbackend::BackendServer server(service, {AppId, AppKey});
-            int port = server.Bind("127.0.0.1", 0);
-            if (write(portOut, &port, sizeof port) != static_cast<ssize_t>(sizeof port) || port < 0) return 1;
-            close(portOut);
-            return server.Listen() ? 0 : 1;
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "startup_play: the backend failed: %s\n", error.what());
-            return 1;
-        }
-    }
-
-    pid_t _pid = -1;
-    int _port = -1;
-};
 
 // Mean seconds of one client-version GET round trip, the first one connecting.
 std::optional<double> AnchorRoundTrip(const std::string& domain) {
@@ -378,7 +315,7 @@ void BM_StartupToPlayable(benchmark::State& state) {
     for (auto _ : state) {
         bench::TempFolder backendFolder("backend");
         bench::TempFolder dataFolder("data");
-        BackendProcess backend(backendFolder.Path());
+        bench::BackendProcess backend(backendFolder.Path(), ContentFolder(), AppId, AppKey);
         if (backend.Port() < 0) {
             state.SkipWithError("the local backend did not start");
             break;

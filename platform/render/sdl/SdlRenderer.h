@@ -21,6 +21,19 @@ class EventSystem;
 
 namespace tindrel::render {
 
+// The size SdlRenderer gives a text command, in pixels: the wrapped block it
+// blits (wrapped to the rect's width, as drawn) and the widest single word,
+// which the wrap cannot fit into a narrower rect.
+struct TextExtent {
+    int Width = 0;
+    int Height = 0;
+    // The width the block was wrapped to: the rect's, rounded.
+    int WrapWidth = 0;
+    int WidestWord = 0;
+    // False when no font opens: the renderer outlines the rect instead.
+    bool Measured = false;
+};
+
 // SDL and SDL_ttf, started on first use and stopped with the last user.
 class SdlSession {
 public:
@@ -48,6 +61,10 @@ public:
 
     // Clears the target to `background` and draws the list over it.
     void DrawFrame(const DrawList& list, ui::Color background = ui::Color::Black());
+
+    // How large DrawFrame draws the text command: the same font (or its
+    // fallback), size and wrap width. A shape command measures as nothing.
+    TextExtent MeasureText(const DrawCommand& command);
 
 private:
     struct TextEntry {
