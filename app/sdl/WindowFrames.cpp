@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"
@@ -80,6 +81,9 @@ std::string WindowFrames::Open() {
     _session = std::make_unique<render::SdlSession>();
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return std::string("SDL has no video: ") + SDL_GetError();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
 
     const ui::Vector2 canvas = UiStage::ReferenceSize;
     float scale = 1.0f;
@@ -93,10 +97,17 @@ std::string WindowFrames::Open() {
     _window = SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (_window == nullptr) return std::string("no window: ") + SDL_GetError();
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    // Offscreen frames are for screenshots: the software renderer draws the
+    // same pixels on every machine and needs no graphics driver.
+    const bool offscreen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+    if (!offscreen) {
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (_renderer == nullptr) {
+            core::Log::Info(kTag, std::string("No accelerated renderer (") + SDL_GetError() +
+                                      "); drawing with the software renderer");
+        }
+    }
     if (_renderer == nullptr) {
-        core::Log::Info(kTag, std::string("No accelerated renderer (") + SDL_GetError() +
-                                  "); drawing with the software renderer");
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (_renderer == nullptr) return std::string("no renderer: ") + SDL_GetError();
