@@ -332,6 +332,32 @@ class RunCommand(unittest.TestCase):
         self.assertFalse([line for line in lines if not line.startswith(("info [tindrel]", "warning [tindrel]"))],
                          lines)
 
+    def test_ctrl_c_saves_the_game_and_the_run_command_says_how_it_ended(self):
+        build = pathlib.Path(BINARIES.game).parent
+        environment = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        # Far more frames than the test waits: only the signal ends the run.
+        environment.update(RUN_GAME_FRAMES="100000")
+        with tempfile.TemporaryDirectory(prefix="tindrel-run-game-") as folder:
+            output = pathlib.Path(folder) / "output"
+            with open(output, "w") as sink:
+                # A terminal sends Ctrl-C to the whole foreground process group.
+                process = subprocess.Popen(["bash", str(RUN_GAME), "--fresh", "--prebuilt", str(build)],
+                                           stdout=sink, stderr=subprocess.STDOUT, env=environment,
+                                           start_new_session=True)
+            try:
+                wait_for(lambda: "The game scene is playable" in output.read_text(), process, "playable game scene")
+                os.killpg(process.pid, signal.SIGINT)
+                code = finish(process)
+            finally:
+                if process.poll() is None:
+                    os.killpg(process.pid, signal.SIGKILL)
+            text = output.read_text()
+        self.assertEqual(code, 0, text)
+        self.assertIn("[tindrel] SIGINT received; saving", text)
+        self.assertIn("[tindrel] Saved; the run ends", text)
+        self.assertEqual(len(summaries(text)), 1, text)
+        self.assertTrue(text.splitlines()[-1].startswith("run-game: it worked: "), text)
+
     def test_a_second_run_continues_the_first_ones_progress_and_fresh_starts_over(self):
         with tempfile.TemporaryDirectory(prefix="tindrel-run-game-") as folder:
             data_home = pathlib.Path(folder) / "data"
