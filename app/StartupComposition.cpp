@@ -54,8 +54,8 @@ void StartupComposition::SaveGame() {
 }
 
 UiStage* StartupComposition::Stage() {
-    if (!_stage && ProjectRuns()) _stage = _application->Project().Container().Resolve<UiStage>();
-    return _stage.get();
+    if (_stage == nullptr && ProjectRuns()) _stage = _application->Project().Container().Resolve<UiStage>().get();
+    return _stage;
 }
 
 std::optional<PlayerSummary> StartupComposition::Summary() {

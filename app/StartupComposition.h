@@ -34,7 +34,8 @@ private:
     CompositionExtensions _extensions;
     engine::Application* _application = nullptr;
     std::unique_ptr<GameComposition> _composition;
-    std::shared_ptr<UiStage> _stage;
+    // The project container's; it outlives every use during the run.
+    UiStage* _stage = nullptr;
 };
 
 }  // namespace tindrel::app
