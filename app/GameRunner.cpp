@@ -220,8 +220,11 @@ int GameRunner::Run() {
     // reached the disk; the store has logged why one did not.
     if (!data->Save()) return fail("The local save could not be stored; the run failed");
     if (saved) core::Log::Info(kTag, "Saved; the run ends");
-    if (summary && !Report(*summary)) return 1;
-    return 0;
+    if (!summary) {
+        if (_options.Summary.empty()) return 0;
+        return Fail("The player's summary could not be read; nothing was written to " + _options.Summary.string());
+    }
+    return Report(*summary) ? 0 : 1;
 }
 
 }  // namespace tindrel::app

@@ -516,6 +516,13 @@ TEST(GameRunner, TheEndOfARunInTheGameLogsTheSummaryAndWritesIt) {
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ(json::Parse(text), summary.ToJson());
 
+    // Asked for and not to be had: the run does not end as if it was written.
+    composition = {};
+    result = RunWith(composition, options);
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_EQ(result.Log.back(), "[tindrel] The player's summary could not be read; nothing was written to " +
+                                     options.Summary.string());
+
     // A failure in the game says where the player stands too; before the game there is nothing to say.
     composition = {};
     composition.SummaryOf = summary;
