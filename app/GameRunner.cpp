@@ -61,13 +61,13 @@ int GameRunner::Run() {
             return Fail(error.what());
         }
     }
-    if (_sink != nullptr && !_options.Headless) {
-        if (std::string error = _sink->Open(); !error.empty()) {
+    IFrameSink* const sink = _options.Headless ? nullptr : _sink;
+    if (sink != nullptr) {
+        if (std::string error = sink->Open(); !error.empty()) {
             return Fail("The window could not be opened (" + error + "); run with --headless, or with "
                         "SDL_VIDEODRIVER=offscreen to draw without a display");
         }
     }
-    IFrameSink* const sink = _options.Headless ? nullptr : _sink;
 
     engine::Application application;
     std::optional<SignalError> notice;
