@@ -52,6 +52,11 @@ AppOptions ParseAppArguments(const std::vector<std::string>& arguments, std::fil
             if (i + 1 >= arguments.size()) throw core::ArgumentException("[tindrel] " + argument + " needs a value");
             return arguments[++i];
         };
+        auto file = [&]() -> std::filesystem::path {
+            const std::string& text = value();
+            if (text.empty()) throw core::ArgumentException("[tindrel] " + argument + " needs a file name");
+            return text;
+        };
         if (argument == "--headless") {
             options.Headless = true;
         } else if (argument == "--backend") {
@@ -64,11 +69,21 @@ AppOptions ParseAppArguments(const std::vector<std::string>& arguments, std::fil
             options.FrameLimit = ParseFrameLimit(value());
         } else if (argument == "--accept-privacy-policy") {
             options.AcceptPrivacyPolicy = true;
+        } else if (argument == "--screenshot") {
+            options.Screenshot = file();
+        } else if (argument == "--input") {
+            options.Input = file();
+        } else if (argument == "--summary") {
+            options.Summary = file();
         } else if (argument == "--help" || argument == "-h") {
             options.Help = true;
         } else {
             throw core::ArgumentException("[tindrel] Unknown argument '" + argument + "'");
         }
+    }
+    if (!options.Screenshot.empty()) {
+        if (options.Headless) throw core::ArgumentException("[tindrel] --screenshot draws, so it cannot go with --headless");
+        if (!options.FrameLimit) throw core::ArgumentException("[tindrel] --screenshot needs --frames N: the frame it draws");
     }
     return options;
 }

@@ -3,8 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "app/PlayerSummary.h"
+
 namespace tindrel::engine {
 class Application;
+}
+
+namespace tindrel {
+class UiStage;
 }
 
 namespace tindrel::app {
@@ -39,6 +45,11 @@ public:
     // Saves the profile locally and sends its backup; the backend's answer
     // arrives as SignalServerSaveProgressResult.
     virtual void SaveGame() = 0;
+    // The UI every scene shows, for drawing and pointer input; none before the
+    // project container runs, or in a composition without one.
+    virtual UiStage* Stage() = 0;
+    // The player's state in the game scene; none outside it.
+    virtual std::optional<PlayerSummary> Summary() = 0;
 };
 
 }  // namespace tindrel::app

@@ -8,6 +8,7 @@
 #include "platform/engine/Application.h"
 #include "startup/loading/LoadLevelService.h"
 #include "startup/menu/MenuInstaller.h"
+#include "ui/framework/stage/UiStage.h"
 
 namespace tindrel::app {
 
@@ -50,6 +51,18 @@ void StartupComposition::SaveGame() {
     if (!ProjectRuns() || !_composition->SaveGame()) {
         throw core::InvalidOperationException("[StartupComposition] There is no game scene to save");
     }
+}
+
+UiStage* StartupComposition::Stage() {
+    if (_stage == nullptr && ProjectRuns()) _stage = _application->Project().Container().Resolve<UiStage>().get();
+    return _stage;
+}
+
+std::optional<PlayerSummary> StartupComposition::Summary() {
+    if (!ProjectRuns()) return std::nullopt;
+    auto context = _application->Scenes().FindSceneContext(LoadLevelService::GameContextName);
+    if (!context || !context->Container()) return std::nullopt;
+    return ReadPlayerSummary(*context->Container());
 }
 
 }  // namespace tindrel::app

@@ -22,6 +22,8 @@ public:
     std::optional<LoadingStep> CurrentStep() const override;
     bool IsPlayable() const override;
     void SaveGame() override;
+    UiStage* Stage() override;
+    std::optional<PlayerSummary> Summary() override;
 
     // None before Compose.
     GameComposition* Composition() const { return _composition.get(); }
@@ -32,6 +34,8 @@ private:
     CompositionExtensions _extensions;
     engine::Application* _application = nullptr;
     std::unique_ptr<GameComposition> _composition;
+    // The project container's; it outlives every use during the run.
+    UiStage* _stage = nullptr;
 };
 
 }  // namespace tindrel::app

@@ -1,4 +1,4 @@
-// tindrel: the game, run headless against the backend its settings or --backend name.
+// tindrel: the game, in a window or headless, against the backend its settings or --backend name.
 
 #include <exception>
 #include <iostream>
@@ -12,6 +12,9 @@
 #include "app/StartupComposition.h"
 #include "app/StopSignals.h"
 #include "startup/headless/HeadlessGameInstaller.h"
+#ifdef TINDREL_WITH_SDL
+#include "app/sdl/WindowFrames.h"
+#endif
 
 int main(int argc, char** argv) {
     using namespace tindrel;
@@ -36,6 +39,13 @@ int main(int argc, char** argv) {
     extensions.Game.push_back([]() -> std::unique_ptr<di::Installer> { return std::make_unique<HeadlessGameInstaller>(); });
     app::StartupComposition composition(std::move(extensions));
     app::RealTimePacer pacer;
+#ifdef TINDREL_WITH_SDL
+    // Made only for a window, so a headless run never touches SDL or a display.
+    std::unique_ptr<app::WindowFrames> window;
+    if (!options.Headless) window = std::make_unique<app::WindowFrames>();
+    app::GameRunner runner(composition, std::move(options), pacer, &app::StopSignals::Received, window.get());
+#else
     app::GameRunner runner(composition, std::move(options), pacer, &app::StopSignals::Received);
+#endif
     return runner.Run();
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,7 +17,10 @@
 #include "app/AppOptions.h"
 #include "app/FramePacer.h"
 #include "app/GameRunner.h"
+#include "app/IFrameSink.h"
 #include "app/IGameComposition.h"
+#include "app/PlayerSummary.h"
+#include "app/PointerScript.h"
 #include "foundation/signals/SignalError.h"
 #include "foundation/signals/SignalServerSaveProgressResult.h"
 #include "foundation/signals/SignalStartFailed.h"
@@ -25,8 +32,15 @@
 #include "platform/di/Hooks.h"
 #include "platform/di/Installer.h"
 #include "platform/engine/Application.h"
+#include "platform/json/JsonText.h"
 #include "platform/prefs/MemoryPlayerPrefs.h"
+#include "platform/ui/events/PointerHandlers.h"
+#include "platform/ui/scene/Node.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
 #include "tests/support/foundation/PersistenceRig.h"
+#include "tests/support/ui/StageRig.h"
+#include "ui/framework/windows/ElementKinds.h"
 
 namespace tindrel::testing {
 namespace {
@@ -79,6 +93,11 @@ public:
         ++Saves;
         _saveAnswerAt = Frame + 2;
     }
+    UiStage* Stage() override { return StageOf; }
+    std::optional<app::PlayerSummary> Summary() override { return IsPlayable() ? SummaryOf : std::nullopt; }
+
+    UiStage* StageOf = nullptr;
+    std::optional<app::PlayerSummary> SummaryOf;
 
 private:
     class Ticker final : public di::ITickable {
@@ -143,11 +162,12 @@ app::GameRunner::StopRequest StopAt(const CountingPacer& pacer, int frame, std::
     return [&pacer, frame, name]() { return pacer.Frames >= frame ? name : std::string_view(); };
 }
 
-RunResult RunWith(ScriptedComposition& composition, app::AppOptions options, std::optional<int> stopAt = {}) {
+RunResult RunWith(ScriptedComposition& composition, app::AppOptions options, std::optional<int> stopAt = {},
+                  app::IFrameSink* sink = nullptr) {
     core::LogCapture capture;
     CountingPacer pacer;
     app::GameRunner runner(composition, std::move(options), pacer,
-                           stopAt ? StopAt(pacer, *stopAt) : app::GameRunner::StopRequest());
+                           stopAt ? StopAt(pacer, *stopAt) : app::GameRunner::StopRequest(), sink);
     int code = runner.Run();
     Lines lines;
     for (const auto& line : capture.Lines()) {
@@ -290,11 +310,257 @@ TEST(GameRunner, AStopRequestDuringTheStartEndsTheRunAtOnceAsAFailure) {
               "[tindrel] SIGTERM stopped the run before the game scene was reached; there was nothing to save");
 }
 
+// A window that records what the run asks of it, in order.
+class RecordingWindow final : public app::IFrameSink {
+public:
+    std::string OpenError;
+    // Asks to close once it has drawn that many frames.
+    std::optional<int> CloseAfter;
+    bool ScreenshotFails = false;
+    Lines Calls;
+    int Drawn = 0;
+
+    std::string Open() override {
+        Calls.push_back("open");
+        return OpenError;
+    }
+    void Input(engine::Application&, UiStage&) override { Calls.push_back("input"); }
+    bool Draw(UiStage&, const std::filesystem::path& screenshot) override {
+        ++Drawn;
+        Calls.push_back(screenshot.empty() ? "draw" : "draw " + screenshot.string());
+        return screenshot.empty() || !ScreenshotFails;
+    }
+    bool CloseRequested() const override { return CloseAfter && Drawn >= *CloseAfter; }
+};
+
+app::AppOptions Windowed(std::optional<int64_t> frames = std::nullopt) {
+    app::AppOptions options = Headless(frames);
+    options.Headless = false;
+    options.AcceptPrivacyPolicy = false;
+    return options;
+}
+
+TEST(GameRunner, AWindowTakesInputBeforeEachFrameDrawsAfterItAndClosingItSavesAsTheFrameLimitDoes) {
+    StageRig rig;
+    ScriptedComposition composition;
+    composition.StageOf = rig.Stage.get();
+    RecordingWindow window;
+    window.CloseAfter = 6;
+    // A window has a player to accept the privacy policy: the run does not refuse to start.
+    RunResult result = RunWith(composition, Windowed(), std::nullopt, &window);
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_EQ(composition.Saves, 1);
+    ASSERT_GE(window.Calls.size(), 5u);
+    EXPECT_EQ((Lines{window.Calls.begin(), window.Calls.begin() + 5}), (Lines{"open", "input", "draw", "input", "draw"}));
+    EXPECT_EQ(window.Drawn, result.Frames);
+    EXPECT_EQ(result.Log, (Lines{"[tindrel] The game scene is playable after 4 frames",
+                                 "[tindrel] The window was closed; saving", "[tindrel] Saved; the run ends"}));
+}
+
+TEST(GameRunner, AScreenshotIsTheFrameLimitsFrameAndEndsTheRunWithOrWithoutAGame) {
+    struct Case {
+        const char* Name;
+        int PlayableAt;
+        bool Fails;
+        int ExitCode;
+        int Saves;
+        std::string LastLine;
+    };
+    const std::vector<Case> cases = {
+        {"in the game: saved", 4, false, 0, 1, "[tindrel] Saved; the run ends"},
+        {"still loading: nothing to save", 50, false, 0, 0,
+         "[tindrel] The game scene was not reached within 5 frames; the run ends with the screenshot, with nothing "
+         "to save"},
+        {"the file cannot be written", 50, true, 1, 0, "[tindrel] The screenshot could not be written to shot.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        StageRig rig;
+        ScriptedComposition composition;
+        composition.StageOf = rig.Stage.get();
+        composition.PlayableAt = c.PlayableAt;
+        RecordingWindow window;
+        window.ScreenshotFails = c.Fails;
+        app::AppOptions options = Windowed(5);
+        options.Screenshot = "shot.png";
+        RunResult result = RunWith(composition, options, std::nullopt, &window);
+        EXPECT_EQ(result.ExitCode, c.ExitCode);
+        EXPECT_EQ(composition.Saves, c.Saves);
+        EXPECT_EQ(std::count(window.Calls.begin(), window.Calls.end(), "draw shot.png"), 1);
+        EXPECT_EQ(window.Calls[2 * 5], "draw shot.png");
+        ASSERT_FALSE(result.Log.empty());
+        EXPECT_EQ(result.Log.back(), c.LastLine);
+    }
+}
+
+TEST(GameRunner, AWindowClosedOrNotOpenedBeforeTheGameEndsTheRunAtOnce) {
+    StageRig rig;
+    ScriptedComposition composition;
+    composition.StageOf = rig.Stage.get();
+    composition.PlayableAt = 50;
+    RecordingWindow closed;
+    closed.CloseAfter = 3;
+    RunResult result = RunWith(composition, Windowed(), std::nullopt, &closed);
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_EQ(result.Frames, 3);
+    EXPECT_EQ(composition.Saves, 0);
+    EXPECT_EQ(result.Log.back(),
+              "[tindrel] The window was closed before the game scene was reached; there was nothing to save");
+
+    RecordingWindow none;
+    none.OpenError = "no window: No available video device";
+    result = RunWith(composition, Windowed(), std::nullopt, &none);
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_EQ(result.Frames, 0);
+    EXPECT_EQ(result.Log.back(),
+              "[tindrel] The window could not be opened (no window: No available video device); run with --headless, "
+              "or with SDL_VIDEODRIVER=offscreen to draw without a display");
+}
+
+// Records the drags it receives and where they end.
+class DragRecorder final : public ui::Component,
+                           public ui::IBeginDragHandler,
+                           public ui::IDragHandler,
+                           public ui::IEndDragHandler {
+public:
+    void OnBeginDrag(ui::PointerEventData& data) override { Began.push_back(data.PointerId); }
+    void OnDrag(ui::PointerEventData&) override { ++Moves; }
+    void OnEndDrag(ui::PointerEventData& data) override { Ended.push_back(data.Position); }
+
+    std::vector<int> Began;
+    int Moves = 0;
+    std::vector<ui::Vector2> Ended;
+};
+
+// A raycast-target node of 100x100 pixels centred at `centre`, marked as the element `name`.
+ui::Node& AddTarget(ui::Node& canvas, const std::string& name, ui::Vector2 centre) {
+    ui::Node& node = canvas.AddChild(name);
+    node.Transform().AnchorMin = node.Transform().AnchorMax = {0.0f, 0.0f};
+    node.Transform().SizeDelta = {100.0f, 100.0f};
+    node.Transform().AnchoredPosition = centre;
+    node.AddComponent<ui::Image>();
+    ElementKinds::Attach(node, name, "", "Test");
+    return node;
+}
+
+struct ScriptedScene {
+    ScriptedScene() {
+        composition.StageOf = rig.Stage.get();
+        ui::Node& canvas = rig.Canvases->Canvas(static_cast<int>(ECanvasId::Ui));
+        clicks = AddTarget(canvas, "Play", {200, 300}).AddComponent<ui::Button>().OnClick().Subscribe(
+            [this](const rx::Unit&) { clickedAt.push_back(composition.Frame); });
+        drags = &AddTarget(canvas, "Piece", {500, 900}).AddComponent<DragRecorder>();
+        AddTarget(canvas, "Slot", {500, 300});
+    }
+
+    RunResult Play(const std::string& steps, app::AppOptions options = Headless(60)) {
+        rig.Content.Write("steps.json", steps);
+        options.Input = rig.Content.Root() / "steps.json";
+        return RunWith(composition, options);
+    }
+
+    StageRig rig;
+    ScriptedComposition composition;
+    rx::Disposable clicks;
+    std::vector<int> clickedAt;
+    DragRecorder* drags = nullptr;
+};
+
+TEST(GameRunner, AnInputScriptClicksAndDragsNamedElementsThroughTheMousesPath) {
+    ScriptedScene scene;
+    RunResult result = scene.Play(R"([{"after": 5, "click": "Play"}, {"after": 3, "drag": ["Piece", "Slot"]},
+                                      {"after": 0, "click": "Play"}])");
+    EXPECT_EQ(result.ExitCode, 0) << (result.Log.empty() ? "" : result.Log.back());
+    // Five frames pass, the press comes in frame 6 and the release (the click) in
+    // frame 7, before that frame's tick.
+    ASSERT_EQ(scene.clickedAt.size(), 2u);
+    EXPECT_EQ(scene.clickedAt[0], 6);
+    // Three frames after the click the drag presses (frame 11), moves over twelve
+    // frames and releases in frame 24; the next click releases two frames later.
+    EXPECT_EQ(scene.clickedAt[1], 25);
+    EXPECT_EQ(scene.drags->Began, std::vector<int>{app::PointerReplay::MousePointer});
+    EXPECT_GT(scene.drags->Moves, 0);
+    EXPECT_EQ(scene.drags->Ended, (std::vector<ui::Vector2>{{500, 300}}));
+    EXPECT_NE(scene.rig.Stage->Events().Pointer(app::PointerReplay::MousePointer), nullptr);
+}
+
+TEST(GameRunner, AnInputScriptNamingNoShownElementFailsTheRunNamingTheStep) {
+    ScriptedScene scene;
+    scene.rig.Canvases->Canvas(static_cast<int>(ECanvasId::Ui)).Find("Slot")->SetActive(false);
+    RunResult result = scene.Play(R"([{"after": 1, "click": "Play"}, {"after": 1, "drag": ["Piece", "Slot"]}])");
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_EQ(result.Log.back(), "[tindrel] --input step 2: no element named \"Slot\" is on screen");
+    EXPECT_TRUE(scene.drags->Began.empty());
+
+    result = scene.Play(R"([{"after": 1, "tap": "Play"}])");
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_EQ(result.Frames, 0);
+    EXPECT_EQ(result.Log.back(), "[tindrel] --input: step 1 has an unknown member \"tap\"");
+}
+
+TEST(GameRunner, TheEndOfARunInTheGameLogsTheSummaryAndWritesIt) {
+    ScriptedComposition composition;
+    app::PlayerSummary summary;
+    summary.Soft = "1250";
+    summary.Level = 2;
+    summary.Hangars = {app::PlayerSummary::Slot{false, 2}, std::nullopt};
+    composition.SummaryOf = summary;
+    ContentFolder folder;
+    app::AppOptions options = Headless(10);
+    options.Summary = folder.Root() / "summary.json";
+    RunResult result = RunWith(composition, options);
+    EXPECT_EQ(result.ExitCode, 0);
+    const std::string line = "[tindrel] Summary: " + json::Dump(summary.ToJson());
+    EXPECT_EQ(result.Log.back(), line);
+    std::ifstream file(options.Summary);
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(json::Parse(text), summary.ToJson());
+
+    // Asked for and not to be had: the run does not end as if it was written.
+    composition = {};
+    result = RunWith(composition, options);
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_EQ(result.Log.back(), "[tindrel] The player's summary could not be read; nothing was written to " +
+                                     options.Summary.string());
+
+    // A failure in the game says where the player stands too; before the game there is nothing to say.
+    composition = {};
+    composition.SummaryOf = summary;
+    composition.BackupAnswer = ValtorApiErrorCode::JsonInvalid;
+    result = RunWith(composition, Headless(10));
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_NE(std::find(result.Log.begin(), result.Log.end(), line), result.Log.end());
+    composition = {};
+    composition.SummaryOf = summary;
+    composition.PlayableAt = 50;
+    result = RunWith(composition, Headless(10));
+    EXPECT_EQ(std::count_if(result.Log.begin(), result.Log.end(),
+                            [](const std::string& l) { return l.starts_with("[tindrel] Summary"); }),
+              0);
+}
+
+TEST(PlayerSummary, IsWrittenWholeOrNotAtAll) {
+    ContentFolder folder;
+    app::PlayerSummary summary;
+    summary.Level = 3;
+    const auto file = folder.Root() / "summary.json";
+    ASSERT_TRUE(app::WritePlayerSummary(summary, file));
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    EXPECT_EQ(json::Parse(text.str()), summary.ToJson());
+    EXPECT_FALSE(std::filesystem::exists(folder.Root() / "summary.json.part"));
+    // A folder that is not there: refused, nothing left behind.
+    EXPECT_FALSE(app::WritePlayerSummary(summary, folder.Root() / "missing" / "summary.json"));
+}
+
 TEST(AppOptions, TheCommandLineGivesTheBackendTheDataFolderAndTheFrameLimit) {
     app::AppOptions options = app::ParseAppArguments(
         {"--headless", "--backend", "http://127.0.0.1:4100/", "--data", "/tmp/d", "--frames", "300",
-         "--accept-privacy-policy", "--content", "/c"},
+         "--accept-privacy-policy", "--content", "/c", "--input", "steps.json", "--summary", "s.json"},
         "/default-content");
+    EXPECT_EQ(options.Input, "steps.json");
+    EXPECT_EQ(options.Summary, "s.json");
+    EXPECT_EQ(app::ParseAppArguments({"--frames", "9", "--screenshot", "m.png"}, "").Screenshot, "m.png");
     EXPECT_TRUE(options.Headless);
     EXPECT_EQ(options.Backend, "http://127.0.0.1:4100/");
     EXPECT_EQ(options.DataFolder, "/tmp/d");
@@ -324,6 +590,10 @@ TEST(AppOptions, ABadArgumentIsNamed) {
         {{"--frames", "12x"}, "[tindrel] --frames takes a positive whole number, not '12x'"},
         {{"--backend"}, "[tindrel] --backend needs a value"},
         {{"--window"}, "[tindrel] Unknown argument '--window'"},
+        {{"--summary", ""}, "[tindrel] --summary needs a file name"},
+        {{"--screenshot", "a.png"}, "[tindrel] --screenshot needs --frames N: the frame it draws"},
+        {{"--headless", "--frames", "5", "--screenshot", "a.png"},
+         "[tindrel] --screenshot draws, so it cannot go with --headless"},
         {{"--backend", "127.0.0.1:4100"},
          "[tindrel] --backend takes an http:// or https:// address (no scheme), not '127.0.0.1:4100'"},
         {{"--backend", "http://"}, "[tindrel] --backend takes an http:// or https:// address (no host), not 'http://'"},

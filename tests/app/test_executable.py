@@ -3,19 +3,26 @@ tindrel-backend on loopback, each over fresh temporary folders. Every process
 is given a generous time limit; one that outlives it is killed and fails the
 test (a hang, not a slow run).
 
-    python3 test_executable.py --game BIN --backend BIN --content DIR [--ui-demo BIN]
+    python3 test_executable.py --game BIN --backend BIN --content DIR [--ui-demo BIN] [--window]
+
+--window: the game was built with its window (SDL), so the windowed runs are tried too,
+on SDL's offscreen driver.
 """
 
 import argparse
+import json
 import os
 import pathlib
 import shutil
 import signal
+import sqlite3
+import struct
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
+import zlib
 
 # Seconds any one process may take.
 LIMIT = 120
@@ -23,7 +30,11 @@ APP_ID = "1"
 # A development key of the local backend only.
 APP_KEY = "executable-test-key"
 
-BINARIES = argparse.Namespace(game=None, backend=None, content=None, ui_demo=None)
+BINARIES = argparse.Namespace(game=None, backend=None, content=None, ui_demo=None, window=False)
+RUN_GAME = pathlib.Path(__file__).resolve().parents[2] / "tools" / "run-game"
+# The colour the window draws under every screen (WindowFrames::Background).
+BACKGROUND = (24, 32, 48, 255)
+SUMMARY_PREFIX = "[tindrel] Summary: "
 
 
 def wait_for(predicate, process, what):
@@ -80,15 +91,61 @@ class Backend:
         return lines
 
 
-class Game:
-    """One run of tindrel --headless with its log in a file."""
+def read_png(path):
+    """(width, height, rows of RGBA tuples) of an 8-bit RGBA PNG without interlacing."""
+    data = path.read_bytes()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise AssertionError(f"{path} is not a PNG")
+    at, idat, header = 8, b"", None
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        at += 12 + length
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+    width, height, depth, colour, _, _, interlace = header
+    if (depth, colour, interlace) != (8, 6, 0):
+        raise AssertionError(f"{path}: not 8-bit RGBA without interlacing: {header}")
+    raw, stride, rows, previous = zlib.decompress(idat), width * 4, [], bytearray(width * 4)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            left = line[x - 4] if x >= 4 else 0
+            up = previous[x]
+            corner = previous[x - 4] if x >= 4 else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 255
+            elif kind == 2:
+                line[x] = (line[x] + up) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (left + up) // 2) & 255
+            elif kind == 4:
+                estimate = left + up - corner
+                near = min((abs(estimate - left), 0, left), (abs(estimate - up), 1, up),
+                           (abs(estimate - corner), 2, corner))
+                line[x] = (line[x] + near[2]) & 255
+        rows.append([tuple(line[i:i + 4]) for i in range(0, stride, 4)])
+        previous = line
+    return width, height, rows
 
-    def __init__(self, folder, arguments, environment=None):
+
+def summaries(text):
+    """Every summary the game logged, parsed."""
+    return [json.loads(line.split(SUMMARY_PREFIX, 1)[1]) for line in text.splitlines() if SUMMARY_PREFIX in line]
+
+
+class Game:
+    """One run of tindrel (headless unless told) with its log in a file."""
+
+    def __init__(self, folder, arguments, environment=None, headless=True):
         self.log_file = folder / f"game-{time.monotonic_ns()}.log"
         env = dict(os.environ, TINDREL_WEBAPI_KEY=APP_KEY)
         env.update(environment or {})
+        mode = ["--headless"] if headless else []
         with open(self.log_file, "w") as log:
-            self.process = subprocess.Popen([BINARIES.game, "--headless", "--content", BINARIES.content, *arguments],
+            self.process = subprocess.Popen([BINARIES.game, *mode, "--content", BINARIES.content, *arguments],
                                             stdout=log, stderr=subprocess.STDOUT, env=env)
 
     def log(self):
@@ -106,8 +163,8 @@ class TemporaryFolder(unittest.TestCase):
     def tearDown(self):
         self._folder.cleanup()
 
-    def play(self, backend, *arguments, environment=None):
-        game = Game(self.folder, ["--backend", backend.address + "/", *arguments], environment)
+    def play(self, backend, *arguments, environment=None, headless=True):
+        game = Game(self.folder, ["--backend", backend.address + "/", *arguments], environment, headless)
         code = game.finish()
         self.assertEqual(code, 0, game.log())
         return game
@@ -185,16 +242,148 @@ class BrokenSettings(TemporaryFolder):
         self.assertIn(f"The start failed: [WebApiAssets] The settings file {settings} is not valid", last)
 
 
+class Scripted(TemporaryFolder):
+    def test_the_summary_is_the_players_state_as_one_json_object(self):
+        with Backend(self.folder) as backend:
+            summary_file = self.folder / "summary.json"
+            game = self.play(backend, "--data", str(self.folder / "data"), "--frames", "300",
+                             "--accept-privacy-policy", "--summary", str(summary_file))
+        summary = json.loads(summary_file.read_text())
+        self.assertEqual(list(summary), ["soft", "hard", "science", "level", "hangars", "track", "tutorials"])
+        for balance in ("soft", "hard", "science"):
+            self.assertTrue(summary[balance].isdigit(), summary)
+        self.assertIsInstance(summary["level"], int)
+        self.assertGreaterEqual(summary["level"], 1)
+        self.assertTrue(summary["hangars"], "a board has slots")
+        for slot in summary["hangars"]:
+            self.assertTrue(slot is None or (len(slot) == 1 and list(slot)[0] in ("unit", "box")
+                                             and isinstance(list(slot.values())[0], int)), summary)
+        self.assertTrue(all(isinstance(level, int) for level in summary["track"]), summary)
+        self.assertTrue(all(isinstance(name, str) for name in summary["tutorials"]), summary)
+        # The log's last line is the same summary.
+        self.assertEqual(summaries(game.log())[-1], summary)
+
+    def test_a_step_naming_no_shown_element_or_a_bad_step_file_fails_the_run_with_one_line(self):
+        steps = self.folder / "steps.json"
+        cases = (
+            ('[{"after": 1, "click": "NoSuchElement"}]', 'no element named "NoSuchElement" is on screen'),
+            ('[{"after": 1, "click": "A", "drag": ["A", "B"]}]', 'step 1 must have one of "click" and "drag"'),
+            ('{"after": 1}', "the step file must be a list of steps"),
+        )
+        with Backend(self.folder) as backend:
+            for text, message in cases:
+                with self.subTest(text):
+                    steps.write_text(text)
+                    game = Game(self.folder, ["--backend", backend.address, "--data", str(self.folder / "data"),
+                                              "--frames", "300", "--accept-privacy-policy", "--input", str(steps)])
+                    self.assertEqual(game.finish(), 1, game.log())
+                    self.assertIn(message, game.log().splitlines()[-1])
+
+
+class Window(TemporaryFolder):
+    def setUp(self):
+        if not BINARIES.window:
+            self.skipTest("the game was built without its window")
+        super().setUp()
+
+    def test_a_screenshot_of_the_menu_on_the_offscreen_driver(self):
+        shot = self.folder / "menu.png"
+        with Backend(self.folder) as backend:
+            game = self.play(backend, "--data", str(self.folder / "data"), "--frames", "120",
+                             "--accept-privacy-policy", "--screenshot", str(shot),
+                             environment={"SDL_VIDEODRIVER": "offscreen"}, headless=False)
+        self.assertIn(f"[tindrel] Frame 120 is drawn into {shot}", game.log())
+        width, height, rows = read_png(shot)
+        self.assertEqual((width, height), (720, 1280))
+        # (x, y from the top, colour, what is there). Until the menu's screens
+        # are drawn, the background shows everywhere; add their pixels here.
+        expected = (
+            (5, 5, BACKGROUND, "the top left corner"),
+            (714, 1274, BACKGROUND, "the bottom right corner"),
+            (360, 640, BACKGROUND, "the middle"),
+        )
+        for x, y, colour, what in expected:
+            with self.subTest(what):
+                self.assertEqual(rows[y][x], colour)
+
+
 class RunCommand(unittest.TestCase):
-    def test_the_run_command_ends_with_one_line_that_says_it_worked(self):
-        run_game = pathlib.Path(__file__).resolve().parents[2] / "tools" / "run-game"
+    def run_game(self, *arguments, data_home):
         build = pathlib.Path(BINARIES.game).parent
-        result = subprocess.run(["bash", str(run_game), "--prebuilt", str(build)], capture_output=True, text=True,
-                                timeout=LIMIT, env=dict(os.environ, RUN_GAME_FRAMES="300"))
+        environment = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        environment.update(RUN_GAME_FRAMES="300", XDG_DATA_HOME=str(data_home))
+        result = subprocess.run(["bash", str(RUN_GAME), *arguments, "--prebuilt", str(build)], capture_output=True,
+                                text=True, timeout=LIMIT, env=environment)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
         self.assertTrue(result.stdout.splitlines()[-1].startswith("run-game: it worked: "), result.stdout)
-        # Every step the loading started is in the log.
-        self.assertIn("[LoadingProcessor] Do process: ", result.stderr)
+        self.assertIn("running headless for 300 frames", result.stdout)
+        return result
+
+    def test_the_run_command_shows_the_players_lines_and_ends_with_one_that_says_it_worked(self):
+        with tempfile.TemporaryDirectory(prefix="tindrel-run-game-") as folder:
+            result = self.run_game("--fresh", data_home=pathlib.Path(folder) / "data")
+            # --fresh keeps nothing in the user's data directory.
+            self.assertFalse((pathlib.Path(folder) / "data").exists())
+        lines = result.stderr.splitlines()
+        self.assertTrue(any("[tindrel] Loading step " in line and "progress" in line for line in lines), lines)
+        self.assertTrue(any("[tindrel] The game scene is playable after " in line for line in lines), lines)
+        self.assertEqual(len(summaries(result.stderr)), 1, lines)
+        # The rest of the log is not the player's to read.
+        self.assertFalse([line for line in lines if not line.startswith(("info [tindrel]", "warning [tindrel]"))],
+                         lines)
+
+    def test_ctrl_c_saves_the_game_and_the_run_command_says_how_it_ended(self):
+        build = pathlib.Path(BINARIES.game).parent
+        environment = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        # Far more frames than the test waits: only the signal ends the run.
+        environment.update(RUN_GAME_FRAMES="100000")
+        with tempfile.TemporaryDirectory(prefix="tindrel-run-game-") as folder:
+            output = pathlib.Path(folder) / "output"
+            with open(output, "w") as sink:
+                # A terminal sends Ctrl-C to the whole foreground process group.
+                process = subprocess.Popen(["bash", str(RUN_GAME), "--fresh", "--prebuilt", str(build)],
+                                           stdout=sink, stderr=subprocess.STDOUT, env=environment,
+                                           start_new_session=True)
+            try:
+                wait_for(lambda: "The game scene is playable" in output.read_text(), process, "playable game scene")
+                os.killpg(process.pid, signal.SIGINT)
+                code = finish(process)
+            finally:
+                if process.poll() is None:
+                    os.killpg(process.pid, signal.SIGKILL)
+            text = output.read_text()
+        self.assertEqual(code, 0, text)
+        self.assertIn("[tindrel] SIGINT received; saving", text)
+        self.assertIn("[tindrel] Saved; the run ends", text)
+        self.assertEqual(len(summaries(text)), 1, text)
+        self.assertTrue(text.splitlines()[-1].startswith("run-game: it worked: "), text)
+
+    def test_a_second_run_continues_the_first_ones_progress_and_fresh_starts_over(self):
+        with tempfile.TemporaryDirectory(prefix="tindrel-run-game-") as folder:
+            data_home = pathlib.Path(folder) / "data"
+            kept = data_home / "tindrel"
+            first = summaries(self.run_game(data_home=data_home).stderr)[-1]
+            for path in (kept, kept / "local-backend"):
+                self.assertEqual(path.stat().st_mode & 0o777, 0o700, path)
+            database = kept / "local-backend" / "backend.db"
+            # A balance only the kept backend holds for the kept player.
+            with sqlite3.connect(database) as db:
+                self.assertEqual(db.execute("SELECT COUNT(*) FROM players").fetchone()[0], 1)
+                db.execute("UPDATE players SET hard = 4321")
+            second = summaries(self.run_game(data_home=data_home).stderr)[-1]
+            self.assertEqual(second["hard"], "4321", "the same player on the same backend")
+            self.assertGreaterEqual(second["level"], first["level"])
+            self.assertGreaterEqual(int(second["soft"]), int(first["soft"]))
+            self.assertEqual(len(second["hangars"]), len(first["hangars"]))
+            self.assertTrue(set(first["tutorials"]) <= set(second["tutorials"]), (first, second))
+            with sqlite3.connect(database) as db:
+                self.assertEqual(db.execute("SELECT COUNT(*) FROM players").fetchone()[0], 1, "no second sign-up")
+
+            fresh = summaries(self.run_game("--fresh", data_home=data_home).stderr)[-1]
+            self.assertNotEqual(fresh["hard"], "4321", "a new player")
+            with sqlite3.connect(database) as db:
+                self.assertEqual(db.execute("SELECT hard FROM players").fetchall(), [(4321,)],
+                                 "--fresh leaves the kept progress as it is")
 
 
 class Usage(unittest.TestCase):
@@ -214,6 +403,7 @@ if __name__ == "__main__":
     parser.add_argument("--backend", required=True)
     parser.add_argument("--content", required=True)
     parser.add_argument("--ui-demo", dest="ui_demo")
+    parser.add_argument("--window", action="store_true")
     known, rest = parser.parse_known_args()
     vars(BINARIES).update(vars(known))
     unittest.main(argv=[sys.argv[0], *rest])
