@@ -11,15 +11,18 @@ namespace tindrel::app {
 
 namespace {
 
-// Depth first; an inactive node hides its whole subtree.
+// Depth first, the last child first: later siblings are drawn over earlier
+// ones, so a pop-up's element wins over a same-named one of the window below.
+// An inactive node hides its whole subtree.
 const UiElementView* FindIn(const ui::Node& node, std::string_view name) {
     if (!node.ActiveSelf() || node.IsDestroyed()) return nullptr;
     for (const auto& component : node.Components()) {
         const auto* element = dynamic_cast<const UiElementView*>(component.get());
         if (element != nullptr && element->Enabled() && element->Name() == name) return element;
     }
-    for (const auto& child : node.Children()) {
-        if (const auto* found = FindIn(*child, name)) return found;
+    const auto& children = node.Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (const auto* found = FindIn(**it, name)) return found;
     }
     return nullptr;
 }

@@ -14,6 +14,22 @@
 #include "startup/headless/HeadlessGameInstaller.h"
 #ifdef TINDREL_WITH_SDL
 #include "app/sdl/WindowFrames.h"
+#include "platform/di/Container.h"
+#include "platform/render/sdl/SdlMixerAudioBackend.h"
+#include "platform/ui/audio/IAudioBackend.h"
+
+namespace {
+
+// A player at the window hears the game; headless runs and screenshots keep the silent back end.
+class WindowAudioInstaller final : public tindrel::di::Installer {
+public:
+    void InstallBindings(tindrel::di::Container& container) override {
+        container.Rebind<tindrel::ui::IAudioBackend>().FromInstance(
+            std::make_shared<tindrel::render::SdlMixerAudioBackend>());
+    }
+};
+
+}  // namespace
 #endif
 
 int main(int argc, char** argv) {
@@ -36,6 +52,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     CompositionExtensions extensions;
+#ifdef TINDREL_WITH_SDL
+    if (!options.Headless && options.Screenshot.empty()) {
+        extensions.Project.push_back([]() -> std::unique_ptr<di::Installer> { return std::make_unique<WindowAudioInstaller>(); });
+    }
+#endif
     extensions.Game.push_back([]() -> std::unique_ptr<di::Installer> { return std::make_unique<HeadlessGameInstaller>(); });
     app::StartupComposition composition(std::move(extensions));
     app::RealTimePacer pacer;
