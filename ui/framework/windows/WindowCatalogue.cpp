@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/core/Throw.h"
+
 namespace tindrel {
 
 namespace {
@@ -221,5 +223,13 @@ std::vector<std::string> CheckSceneWindows(WindowScene scene, const std::vector<
 }
 
 }  // namespace WindowCatalogue
+
+void SceneWindowsCheck::Initialize() {
+    const std::vector<std::string> problems = WindowCatalogue::CheckSceneWindows(_scene, _windows);
+    if (problems.empty()) return;
+    std::string text = "[WindowCatalogue] The scene's windows are not the catalogue's:";
+    for (const std::string& problem : problems) text += " " + problem + ";";
+    core::ThrowInvalidOperationException(text);
+}
 
 }  // namespace tindrel

@@ -7,9 +7,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/di/Container.h"
+#include "platform/di/Hooks.h"
+#include "platform/di/Inject.h"
 #include "platform/di/TypeName.h"
 #include "ui/framework/windows/Window.h"
 
@@ -73,6 +76,23 @@ const CatalogueWindow* Find(std::string_view windowClass);
 std::vector<std::string> CheckSceneWindows(WindowScene scene, const std::vector<std::shared_ptr<Window>>& windows);
 
 }  // namespace WindowCatalogue
+
+// Checks, when the scene's container starts, that the scene's windows are the
+// catalogue's (CheckSceneWindows) and stops the start naming every fault.
+//   scene.Bind<SceneWindowsCheck>().AsSingle().NonLazy().WithArguments(WindowScene::Menu);
+class SceneWindowsCheck final : public di::IInitializable {
+public:
+    using Deps = di::Inject<di::AllLocal<Window>, di::Arg<WindowScene>>;
+
+    SceneWindowsCheck(std::vector<std::shared_ptr<Window>> windows, WindowScene scene)
+        : _windows(std::move(windows)), _scene(scene) {}
+
+    void Initialize() override;
+
+private:
+    std::vector<std::shared_ptr<Window>> _windows;
+    WindowScene _scene;
+};
 
 // Marks a catalogue window whose screens are built and bound in the scene, so
 // that the scene's stand-ins leave it out.

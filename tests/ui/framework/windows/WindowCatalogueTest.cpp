@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Exceptions.h"
+#include "platform/di/Container.h"
 #include "ui/framework/windows/WindowCatalogue.h"
 
 namespace tindrel::testing {
@@ -68,6 +70,22 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"AnotherScenesWindowIsNotChecked",
                   [](auto& w) { w.push_back(std::make_shared<NamedWindow>("ShopWindow", "Shop", true)); }, {}}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.Name); });
+
+TEST(WindowCatalogueTest, TheSceneCheckStopsAStartWhoseWindowsAreNotTheCatalogues) {
+    for (const bool complete : {true, false}) {
+        di::Container scene;
+        auto windows = MenuWindows();
+        if (!complete) windows.pop_back();
+        for (const auto& window : windows) scene.Bind<Window>().FromInstance(window);
+        scene.Bind<SceneWindowsCheck>().AsSingle().NonLazy().WithArguments(WindowScene::Menu);
+        if (complete) {
+            EXPECT_NO_THROW(scene.Start());
+        } else {
+            EXPECT_THROW(scene.Start(), core::InvalidOperationException);
+        }
+        scene.Dispose();
+    }
+}
 
 TEST(WindowCatalogueTest, KeepsDrawingOrderAndTheWindowsArgumentOrderApart) {
     const CatalogueWindow* cards = WindowCatalogue::Find("CardsListWindow");
