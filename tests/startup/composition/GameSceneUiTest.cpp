@@ -23,6 +23,8 @@
 #include "foundation/signals/SignalWindowOpen.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
+#include "platform/ui/anim/Animator.h"
+#include "platform/ui/anim/AnimatorController.h"
 #include "platform/ui/scene/Canvas.h"
 #include "platform/ui/scene/Node.h"
 #include "startup/composition/UiAssetsInstaller.h"
@@ -178,18 +180,44 @@ TEST(GameSceneUi, TheSceneLocalizesItsOwnViewsAndDeclaresTheUiAndTutorialSignals
     EXPECT_TRUE(declaredHere(SignalTutorialComplete{}));
 }
 
-TEST(GameSceneUi, TweensOnTheStageRunOnTheGamesFrames) {
+TEST(GameSceneUi, TweensAndAnimationsOnTheStageRunOnTheGamesFrames) {
     StartupRig rig;
     di::Container* game = rig.EnterGame();
     ASSERT_TRUE(game);
     auto stage = game->Resolve<UiStage>();
     float value = 0.0f;
     stage->Tweens().Value(0.0f, 1.0f, 0.5f, [&](const float& v) { value = v; });
+    auto controller = std::make_shared<ui::AnimatorController>();
+    controller->Clips.push_back(ui::AnimationClip{"Pulse", 1.0f, false});
+    controller->States.push_back(ui::AnimatorState{"Pulse", "Pulse", 1.0f});
+    auto animator = std::make_shared<ui::Animator>(controller);
+    stage->Animations().Add(animator);
+
     for (int i = 0; i < 10; ++i) rig.Frame();
     EXPECT_GT(value, 0.0f);
     EXPECT_LT(value, 1.0f);
+    EXPECT_GT(animator->NormalizedTime(), 0.0f);
+    EXPECT_LT(animator->NormalizedTime(), 1.0f);
     for (int i = 0; i < 40; ++i) rig.Frame();
     EXPECT_FLOAT_EQ(value, 1.0f);
+}
+
+TEST(GameSceneUi, TheGameScenesCanvasesLeaveTheStageWithTheScene) {
+    StartupRig rig;
+    di::Container* game = rig.EnterGame();
+    ASSERT_TRUE(game);
+    auto stage = game->Resolve<UiStage>();
+    auto canvases = game->Resolve<SceneCanvases>();
+    const std::vector<std::shared_ptr<ui::Node>> gameCanvases = {
+        canvases->CanvasHandle(static_cast<int>(ECanvasId::Ui)),
+        canvases->CanvasHandle(UiAssetsInstaller::NotificationsCanvasKey),
+        canvases->CanvasHandle(static_cast<int>(ECanvasId::CoordinatesConversion))};
+    canvases.reset();
+    ASSERT_TRUE(rig.Loading().LoadMenu());
+    ASSERT_TRUE(rig.Until([&] { return rig.InMenu(); }));
+    for (const auto& root : stage->Scene().Roots()) {
+        for (const auto& canvas : gameCanvases) EXPECT_NE(root, canvas);
+    }
 }
 
 }  // namespace
