@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "foundation/content/ContentLoader.h"
 #include "foundation/content/settings/IconsDatabase.h"
+#include "foundation/content/settings/SpinRewardsDatabase.h"
 #include "foundation/content/skills/StatusesDatabase.h"
 #include "platform/ui/art/SpriteCatalogue.h"
 #include "platform/ui/scene/Node.h"
@@ -95,7 +97,22 @@ TEST(ContentCoverage, TheIconsTableHoldsEveryIconTheCodeLooksUp) {
     // StatusManager: the icon of the player's membership status.
     const auto statuses = loader.Load<StatusesDatabase>();
     for (const StatusVo& status : statuses->Statuses()) looked.insert(status.Icon);
-    ASSERT_FALSE(looked.empty());
+    // The congratulation pop-up's picture: an icon name each reward service
+    // hands on (SignalRewardClaim), written in its source...
+    const std::regex written(R"re((?:image = |ShowCongratulation\([^,]+, )"(\w+)")re");
+    for (const auto& entry : fs::directory_iterator(fs::path(TINDREL_SOURCE_DIR) / "economy" / "rewards")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string source = text.str();
+        for (std::sregex_iterator it(source.begin(), source.end(), written), end; it != end; ++it) looked.insert((*it)[1]);
+    }
+    ASSERT_TRUE(looked.count("QuestHard")) << "the scan finds the reward services' icon names";
+    // ...and the fortune wheel's reward icon followed by "Win".
+    const auto spins = loader.Load<SpinRewardsDatabase>();
+    for (const SpinRewardsListVo& list : spins->Settings) {
+        for (const SpinRewardVo& reward : list.Rewards) looked.insert(reward.Icon + "Win");
+    }
 
     std::set<std::string> missing;
     for (const auto& name : looked) {
