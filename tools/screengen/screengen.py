@@ -215,7 +215,7 @@ def main():
     root = os.path.normpath(args.root)
     try:
         files = outputs(root)
-    except (TableError, ValueError, OSError) as error:
+    except (TableError, ValueError, OSError, RecursionError) as error:
         print(f"screengen: {error}", file=sys.stderr)
         return 2
     stale = []
