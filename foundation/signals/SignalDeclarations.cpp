@@ -152,6 +152,7 @@
 #include "foundation/signals/SignalTutorialComplete.h"
 #include "foundation/signals/SignalTutorialDrag.h"
 #include "foundation/signals/SignalTutorialSelect.h"
+#include "foundation/signals/SignalTutorialStart.h"
 #include "foundation/signals/SignalUnclockAutoMergeSwitcher.h"
 #include "foundation/signals/SignalUnitShopOpen.h"
 #include "foundation/signals/SignalUnlinkDeviceResponse.h"
@@ -334,6 +335,7 @@ void DeclareGameSignals(di::Container& container) {
     container.DeclareSignal<SignalHelpTutorialSelect>();
     container.DeclareSignal<SignalTutorialDrag>();
     container.DeclareSignal<SignalTutorialSelect>();
+    container.DeclareSignal<SignalTutorialStart>();
     container.DeclareSignal<SignalAutofillEmailAndPassword>();
     container.DeclareSignal<SignalHangarDrag>();
     container.DeclareSignal<SignalHangarDragState>();

@@ -9,6 +9,7 @@
 #include "platform/web/IWebRequestService.h"
 #include "startup/composition/BackendInstaller.h"
 #include "startup/composition/GameInstaller.h"
+#include "startup/composition/GameWindowsInstaller.h"
 #include "startup/composition/PlatformServicesInstaller.h"
 #include "startup/composition/ProjectInstaller.h"
 #include "startup/composition/SystemRegistration.h"
@@ -43,6 +44,8 @@ GameComposition::GameComposition(engine::Application& application, CompositionSe
         return std::make_unique<GameInstaller>(gameSettings, *registry);
     });
     for (auto& factory : extensions.Game) gameInstallers.push_back(std::move(factory));
+    // After every installer that may bind a built window.
+    gameInstallers.push_back([]() -> std::unique_ptr<di::Installer> { return std::make_unique<GameWindowsInstaller>(); });
     engine::SceneContextDefinition game{LoadLevelService::GameContextName, std::move(gameInstallers),
                                         engine::ContextRunMode::OnDemand};
     application.Registry().Add(engine::SceneDefinition{LoadLevelService::GameScene, {std::move(game)}});

@@ -1,8 +1,9 @@
 #include "startup/composition/GameInstaller.h"
 
 #include "startup/composition/GameBackendBindings.h"
+#include "startup/composition/UiAssetsInstaller.h"
+#include "startup/composition/UiInstaller.h"
 #include "startup/composition/ValtorApiErrorHandler.h"
-#include "ui/framework/UiFrameworkInstallers.h"
 #include "ui/framework/services/sound/SoundInstallers.h"
 
 #include "backend/account/AuthorizedContentManager.h"
@@ -163,9 +164,11 @@ void GameInstaller::InstallBindings(di::Container& container) {
     // The game assets installer's tables.
     ContentTablesInstaller::BindGameSceneTables(container, ContentLoader(_settings.ContentFolder));
 
-    // The UI installer's window framework and window flow, and the ads.
-    InstallWindows(container);
-    InstallWindowFlow(container);
+    // The UI: the canvases, then the window framework and window flow; the sounds; the ads.
+    UiAssetsInstaller uiAssets;
+    container.Install(uiAssets);
+    UiInstaller ui;
+    container.Install(ui);
     InstallSounds(container);
     InstallAds(container);
 

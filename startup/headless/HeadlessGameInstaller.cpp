@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "progression/lootboxes/IInAppLootboxesCategoryController.h"
 #include "progression/lootboxes/ILootboxInfoController.h"
 #include "ui/framework/windows/Window.h"
+#include "ui/framework/windows/WindowCatalogue.h"
 
 namespace tindrel {
 
@@ -95,12 +97,13 @@ public:
     }
 };
 
-// A window that draws nothing: it keeps the type, the name and the kind of the
-// window it stands for, so the window stack opens and closes it as that one.
-class HeadlessWindow final : public Window {
+// A window that draws nothing: it keeps the class, the name and the kind of
+// the catalogue window it stands for, so the window stack opens and closes it
+// as that one.
+class StandInWindow final : public Window {
 public:
-    HeadlessWindow(std::string type, std::string name, bool popUp)
-        : _type(std::move(type)), _name(std::move(name)), _popUp(popUp) {}
+    explicit StandInWindow(const CatalogueWindow& window)
+        : _type(window.Class), _name(window.Name), _popUp(window.IsPopUp()) {}
 
     std::string Name() const override { return _name; }
     std::string WindowType() const override { return _type; }
@@ -113,74 +116,6 @@ private:
     std::string _type;
     std::string _name;
     bool _popUp;
-};
-
-struct WindowRow {
-    const char* Type;
-    const char* Name;
-    bool PopUp;
-};
-
-// The game scene's windows, by class, name and kind.
-constexpr WindowRow GameWindows[] = {
-    {"ActiveBonusesWindow", "ActiveBonusesWindow", true},
-    {"AnimationLootboxOpenWindow", "AnimationLootboxOpen", false},
-    {"AuthorizationWindow", "Authorization", true},
-    {"CardInfoWindow", "CardInfoWindow", true},
-    {"CardLevelUpWindow", "CardLevelUp", false},
-    {"CardsListWindow", "CardsList", false},
-    {"CareerWindow", "CareerWindow", true},
-    {"ChestOpenWindow", "ChestOpen", true},
-    {"ChestPreviewWindow", "ChestPreviewWindow", true},
-    {"CoachSelectionWindow", "CoachSelection", true},
-    {"ConfirmPurchaseWindow", "ConfirmPurchase", true},
-    {"CongratulationWindow", "CongratulationWindow", true},
-    {"ContentUnlockedWindow", "ContentUnlocked", true},
-    {"DepositWindow", "Deposit", true},
-    {"MorvaneAdWindow", "MorvaneAd", true},
-    {"ErrorMessageWindow", "ErrorMessage", true},
-    {"FortuneWheelChancesWindow", "FortuneWheelChances", true},
-    {"FortunesWheelWindow", "FortunesWheelWindow", false},
-    {"FreeUpgradeWindow", "FreeUpgradeWindow", false},
-    {"GameplayHudWindow", "GameplayHud", false},
-    {"InappWindow", "InappWindow", false},
-    {"JackpotChancesWindow", "JackpotChances", true},
-    {"JackpotWinnersWindow", "JackpotWinners", true},
-    {"LastTournamentWindow", "LastTournament", true},
-    {"LeaderboardWindow", "Leaderboard", false},
-    {"LevelLocationConfirmWindow", "LevelLocationConfirm", true},
-    {"LevelLocationsWindow", "LevelLocations", false},
-    {"LevelUpWindow", "LevelUp", false},
-    {"LocationInfoWindow", "LocationInfoWindow", true},
-    {"LoginGameWindow", "LoginGame", true},
-    {"LootboxInfoWindow", "LootboxInfo", true},
-    {"MemberShipWindow", "MemberShipWindow", false},
-    {"MembershipDetailsWindow", "MembershipDetails", false},
-    {"MewBonusWindow", "MewBonus", false},
-    {"MultiplierUpdateWindow", "MultiplierUpdate", true},
-    {"NotEnoughCashWindow", "NotEnoughCash", true},
-    {"NotEnoughScienceWindow", "NotEnoughScience", true},
-    {"OfferWindow", "OfferWindow", true},
-    {"OfflineEarningsWindow", "OfflineEarningsWindow", true},
-    {"SurveyRewardWindow", "SurveyReward", true},
-    {"QuestsWindow", "QuestsWindow", false},
-    {"RateUsWindow", "RateUs", true},
-    {"ReconnectWindow", "Reconnect", true},
-    {"ReferralsWindow", "Referrals", false},
-    {"RegistrationWindow", "Registration", true},
-    {"ShareInSocialNetworksWindow", "ShareInSocialNetworksWindow", true},
-    {"ShopWindow", "ShopWindow", false},
-    {"SignalUnlockedWindow", "Unlocked", false},
-    {"ValtorLeaderboardWindow", "ValtorLeaderboard", false},
-    {"SpeedBoostWindow", "SpeedBoost", false},
-    {"SuccessfulPurchaseWindow", "SuccessfulPurchaseWindow", true},
-    {"SurveysWindow", "Surveys", true},
-    {"TransactionsListWindow", "TransactionList", false},
-    {"TutorialGitWindow", "TutorialGit", true},
-    {"UnlinkDeviceWindow", "UnlinkDevice", true},
-    {"WaitingWindow", "Waiting", true},
-    {"WithdrawConfirmWindow", "WithdrawConfirm", true},
-    {"WithdrawalWindow", "Withdrawal", false},
 };
 
 template <class Contract, class Impl>
@@ -198,8 +133,14 @@ void BindHeadlessScreens(di::Container& container) {
         .Bind<IInAppLootboxesCategoryController, ILootboxInfoController, IAnimationLootboxOpenController,
               IJackpotInappPanelController>()
         .FromInstance(std::make_shared<SilentLootboxScreens>());
-    for (const WindowRow& row : GameWindows) {
-        container.Bind<Window>().FromInstance(std::make_shared<HeadlessWindow>(row.Type, row.Name, row.PopUp));
+}
+
+void BindStandInWindows(di::Container& container, WindowScene scene) {
+    std::set<std::string, std::less<>> built;
+    for (const auto& mark : container.ResolveAllLocal<BuiltWindow>()) built.insert(mark->Class);
+    for (const CatalogueWindow& window : WindowCatalogue::Windows()) {
+        if (window.Scene != scene || built.count(window.Class) != 0) continue;
+        container.Bind<Window>().FromInstance(std::static_pointer_cast<Window>(std::make_shared<StandInWindow>(window)));
     }
 }
 

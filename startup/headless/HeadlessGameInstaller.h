@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/di/Installer.h"
+#include "ui/framework/windows/WindowCatalogue.h"
 
 namespace tindrel::di {
 class Container;
@@ -9,10 +10,15 @@ class Container;
 namespace tindrel {
 
 // Binds, into a game-scene container, what the game needs of a window that a
-// headless run does not have: no touches, no art to load, and screens and
-// windows that draw nothing, so that the window stack opens each by its type
-// and name as it would open the drawn one.
+// headless run does not have: no touches, no art to load, and the screens of
+// the game that have no view.
 void BindHeadlessScreens(di::Container& container);
+
+// A window that draws nothing for every catalogue window of the scene that no
+// binding marked built (BindWindow), so that the window stack opens each by
+// its type and name as it would open the drawn one. Called after every built
+// window of the scene is bound.
+void BindStandInWindows(di::Container& container, WindowScene scene);
 
 // The game scene of a run without a window or a player: the screens above, a
 // tutorial that counts as done (so the profile saves and backs up as a

@@ -36,6 +36,7 @@
 #include "foundation/signals/SignalQuestReward.h"
 #include "foundation/signals/SignalQuestsReply.h"
 #include "foundation/signals/SignalTimeUpdated.h"
+#include "foundation/signals/SignalTutorialStart.h"
 #include "foundation/signals/SignalWindowActive.h"
 #include "foundation/signals/SignalWindowBack.h"
 #include "foundation/signals/SignalWindowClose.h"
@@ -272,6 +273,7 @@ using Cases = std::tuple<
     Case<SignalAdVideoComplete, Owner::Project>, Case<SignalAdInterstitial, Owner::Project>,
     Case<SignalAdImpression, Owner::Project>, Case<SignalAdClick, Owner::Project>,
     Case<SignalLanguageChanged, Owner::Project>, Case<SignalTutorialComplete, Owner::Game>,
+    Case<SignalTutorialStart, Owner::Game>,
     Case<SignalWindowOpen, Owner::Scene>, Case<SignalWindowBack, Owner::Scene>, Case<SignalWindowClose, Owner::Scene>,
     Case<SignalWindowActive, Owner::Scene>, Case<SignalWindowFocus, Owner::Scene>>;
 

@@ -22,7 +22,8 @@ std::set<std::string> WindowTypesNamedInSources() {
     const std::regex named(R"re("([A-Z][A-Za-z]*Window)")re");
     std::set<std::string> names;
     for (const char* folder : {"backend", "economy", "progression", "ui", "monetisation"}) {
-        const auto found = CapturesInSources(source / folder, named);
+        // The catalogue names every window, not what a service opens.
+        const auto found = CapturesInSources(source / folder, named, {"WindowCatalogue.cpp"});
         names.insert(found.begin(), found.end());
     }
     return names;

@@ -12,9 +12,38 @@
 
 namespace tindrel {
 
+namespace {
+
+// A window change ends however it ends: when a window's show throws, the
+// scene must not go on believing a change is under way, or whoever waits for
+// the change to end (the pop-up queue, the tutorial) waits for ever.
+class WindowChange {
+public:
+    explicit WindowChange(WindowState& state) : _state(state) { _state.IsOpeningWindow = true; }
+    ~WindowChange() { _state.IsOpeningWindow = false; }
+    WindowChange(const WindowChange&) = delete;
+    WindowChange& operator=(const WindowChange&) = delete;
+
+private:
+    WindowState& _state;
+};
+
+}  // namespace
+
 WindowController::WindowController(std::shared_ptr<di::SignalBus> signalBus, std::shared_ptr<WindowState> windowState,
                                    std::vector<std::shared_ptr<Window>> windows)
-    : _signalBus(std::move(signalBus)), _windowState(std::move(windowState)), _windows(std::move(windows)) {}
+    : _signalBus(std::move(signalBus)), _windowState(std::move(windowState)), _windows(std::move(windows)) {
+    // Opening takes the first match, so a second window of a type or a name
+    // could never open: a composition that binds one is wrong.
+    for (size_t i = 0; i < _windows.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            if (_windows[j]->WindowType() == _windows[i]->WindowType() || _windows[j]->Name() == _windows[i]->Name()) {
+                core::ThrowInvalidOperationException("[WindowController] The window " + _windows[i]->WindowType() +
+                                                     " (\"" + _windows[i]->Name() + "\") is bound twice");
+            }
+        }
+    }
+}
 
 void WindowController::Initialize() {
     _disposable.Add(_signalBus->Subscribe<SignalWindowOpen>([this](const SignalWindowOpen& signal) { OnOpen(signal); }));
@@ -37,7 +66,7 @@ void WindowController::OnOpen(const SignalWindowOpen& signal) {
 
 void WindowController::Open(const std::shared_ptr<Window>& window) {
     if (window->Name() == _windowState->Name) return;
-    _windowState->IsOpeningWindow = true;
+    const WindowChange change(*_windowState);
     const bool isPopUp = window->IsPopUp();
     if (!_windowsStack.empty()) {
         const std::shared_ptr<Window> top = _windowsStack.back();
@@ -56,7 +85,7 @@ void WindowController::Open(const std::shared_ptr<Window>& window) {
 
 void WindowController::Back() {
     if (_windowsStack.size() <= 1) return;
-    _windowState->IsOpeningWindow = true;
+    const WindowChange change(*_windowState);
     const std::shared_ptr<Window> popped = _windowsStack.back();
     _windowsStack.pop_back();
     popped->Back();

@@ -48,6 +48,7 @@ TEST_WINDOW(ShopWindow, "ShopWindow")
 TEST_WINDOW(CardsListWindow, "CardsList")
 TEST_WINDOW(OfferPopUp, "OfferPopUp", , public IPopUp)
 TEST_WINDOW(NoticePopUp, "NoticePopUp", , public IPopUp)
+TEST_WINDOW(SecondShopWindow, "ShopWindow")
 #undef TEST_WINDOW
 
 // One scene's window stack over five one-controller windows whose views share
@@ -218,6 +219,49 @@ TEST(WindowControllerTest, AnUnknownWindowFailsBeforeAnythingChanges) {
     EXPECT_TRUE(rig.signals.empty());
     EXPECT_FALSE(rig.state->IsOpeningWindow);
     EXPECT_EQ(rig.StackNames(), (Lines{"GameplayHud"}));
+}
+
+// A window whose controllers fail to show.
+class FailingWindow final : public Window, public IPopUp {
+public:
+    std::string Name() const override { return "Failing"; }
+    std::string WindowType() const override { return "FailingWindow"; }
+    void SetState(const UiWindowState& state) override {
+        if (state.IsActive) throw core::InvalidOperationException("[FailingView] cannot show");
+    }
+    void Back() override {}
+    std::vector<std::shared_ptr<IUiElement>> GetUiElements() const override { return {}; }
+};
+
+TEST(WindowControllerTest, AShowThatThrowsEndsTheWindowChangeSoTheNextOpenProceeds) {
+    StackRig rig;
+    auto windows = rig.windows;
+    windows.push_back(std::make_shared<FailingWindow>());
+    rig.controller->Dispose();
+    rig.controller = std::make_shared<WindowController>(rig.bus, rig.state, windows);
+    rig.controller->Initialize();
+    rig.Open("GameplayHudWindow");
+
+    EXPECT_THROW(rig.Open("FailingWindow"), core::InvalidOperationException);
+    EXPECT_FALSE(rig.state->IsOpeningWindow);
+
+    // The pop-up queue opens its next pop-up from the HUD's focus; the stack goes on.
+    rig.Back();
+    EXPECT_FALSE(rig.state->IsOpeningWindow);
+    rig.Open("OfferPopUp");
+    EXPECT_EQ(rig.state->Name, "OfferPopUp");
+    EXPECT_FALSE(rig.state->IsOpeningWindow);
+}
+
+TEST(WindowControllerTest, AWindowTypeOrNameBoundTwiceIsRefused) {
+    StackRig rig;
+    auto sameType = rig.windows;
+    sameType.push_back(rig.Make<ShopWindow>("Shop2"));
+    EXPECT_THROW(WindowController(rig.bus, rig.state, sameType), core::InvalidOperationException);
+
+    auto sameName = rig.windows;
+    sameName.push_back(rig.Make<SecondShopWindow>("Shop3"));
+    EXPECT_THROW(WindowController(rig.bus, rig.state, sameName), core::InvalidOperationException);
 }
 
 TEST(WindowControllerTest, DisposeEndsTheSubscriptions) {

@@ -1,0 +1,16 @@
+#include "startup/composition/UiInstaller.h"
+
+#include "platform/di/Container.h"
+#include "ui/framework/UiFrameworkInstallers.h"
+#include "ui/framework/services/LocalizationInjector.h"
+
+namespace tindrel {
+
+void UiInstaller::InstallBindings(di::Container& container) {
+    InstallWindows(container);
+    InstallWindowFlow(container);
+    // The project's injector collects only the project's texts.
+    container.Bind<ILocalizationInjector, LocalizationInjector>().To<LocalizationInjector>().AsSingle().NonLazy();
+}
+
+}  // namespace tindrel

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/signals/SignalAutofillEmailAndPassword.h"
+#include "foundation/signals/SignalHelpFingerDrag.h"
+#include "foundation/signals/SignalHelpTutorialSelect.h"
+#include "foundation/signals/SignalInAppStoreScroll.h"
+#include "foundation/signals/SignalNewFastBuyUnit.h"
+#include "foundation/signals/SignalNotificationImage.h"
+#include "foundation/signals/SignalRewardClaim.h"
+#include "foundation/signals/SignalSetMembershipDetailsData.h"
+#include "foundation/signals/SignalTutorialComplete.h"
+#include "foundation/signals/SignalTutorialDrag.h"
+#include "foundation/signals/SignalTutorialSelect.h"
+#include "foundation/signals/SignalTutorialStart.h"
+#include "foundation/signals/SignalWindowActive.h"
+#include "foundation/signals/SignalWindowBack.h"
+#include "foundation/signals/SignalWindowClose.h"
+#include "foundation/signals/SignalWindowFocus.h"
+#include "foundation/signals/SignalWindowOpen.h"
+#include "platform/core/Log.h"
+#include "platform/di/Container.h"
+#include "platform/ui/anim/Animator.h"
+#include "platform/ui/anim/AnimatorController.h"
+#include "platform/ui/scene/Canvas.h"
+#include "platform/ui/scene/Node.h"
+#include "startup/composition/UiAssetsInstaller.h"
+#include "tests/startup/StartupRig.h"
+#include "ui/framework/services/ILocalizable.h"
+#include "ui/framework/stage/SceneCanvases.h"
+#include "ui/framework/stage/UiStage.h"
+#include "ui/framework/windows/ECanvasId.h"
+#include "ui/framework/windows/WindowCatalogue.h"
+#include "ui/framework/windows/WindowController.h"
+
+namespace tindrel::testing {
+namespace {
+
+template <class Install>
+class FunctionInstaller final : public di::Installer {
+public:
+    explicit FunctionInstaller(Install install) : _install(std::move(install)) {}
+    void InstallBindings(di::Container& container) override { _install(container); }
+
+private:
+    Install _install;
+};
+
+template <class Install>
+engine::InstallerFactory Installer(Install install) {
+    return [install]() -> std::unique_ptr<di::Installer> { return std::make_unique<FunctionInstaller<Install>>(install); };
+}
+
+// A built waiting window: one controller without a view.
+class WaitingController final : public IUiController {
+public:
+    int Order() const override { return 1; }
+    bool IsActive() const override { return _active; }
+    bool InFocus() const override { return false; }
+    void SetState(const UiControllerState& state) override { _active = state.IsActive; }
+    void Back() override {}
+    std::vector<std::shared_ptr<IUiElement>> GetUiElements() const override { return {}; }
+
+private:
+    bool _active = false;
+};
+
+class WaitingWindow final : public WindowOf<WaitingController>, public IPopUp {
+public:
+    using WindowOf::WindowOf;
+    std::string Name() const override { return "Waiting"; }
+};
+
+std::vector<std::shared_ptr<Window>> WindowsOf(di::Container& game, const std::string& type) {
+    std::vector<std::shared_ptr<Window>> found;
+    for (const auto& window : game.ResolveAllLocal<Window>()) {
+        if (window->WindowType() == type) found.push_back(window);
+    }
+    return found;
+}
+
+TEST(GameSceneUi, EveryCatalogueWindowOfTheGameSceneIsBoundOnceWithItsNameAndKind) {
+    StartupRig rig;
+    di::Container* game = rig.EnterGame();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(WindowCatalogue::CheckSceneWindows(WindowScene::Game, game->ResolveAllLocal<Window>()),
+              std::vector<std::string>{});
+    EXPECT_EQ(game->ResolveAllLocal<Window>().size(), 58u);
+    ASSERT_FALSE(game->Resolve<WindowController>()->Stack().empty());
+    EXPECT_EQ(game->Resolve<WindowController>()->Stack().front()->Name(), "GameplayHud");
+}
+
+TEST(GameSceneUi, ABuiltWindowTakesThePlaceOfItsStandIn) {
+    StartupRig rig(true, {Installer([](di::Container& container) {
+        container.Bind<WaitingController>().AsSingle();
+        BindWindow<WaitingWindow>(container);
+    })});
+    di::Container* game = rig.EnterGame();
+    ASSERT_TRUE(game);
+    const auto waiting = WindowsOf(*game, "WaitingWindow");
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<WaitingWindow>(waiting.front()));
+    EXPECT_TRUE(WindowCatalogue::CheckSceneWindows(WindowScene::Game, game->ResolveAllLocal<Window>()).empty());
+
+    game->Bus().Fire(SignalWindowOpen("WaitingWindow"));
+    EXPECT_EQ(game->Resolve<WindowController>()->Stack().back(), waiting.front());
+    EXPECT_TRUE(game->Resolve<WaitingController>()->IsActive());
+}
+
+TEST(GameSceneUi, AWindowBoundBesideItsStandInStopsTheSceneFromStarting) {
+    core::LogCapture log;
+    // Bound as a plain Window, not marked built: its stand-in is bound too.
+    StartupRig rig(true, {Installer([](di::Container& container) {
+        container.Bind<WaitingController>().AsSingle();
+        container.Bind<Window>().To<WaitingWindow>().AsSingle();
+    })});
+    EXPECT_FALSE(rig.EnterGame());
+    bool named = false;
+    for (const auto& line : log.Lines()) named = named || line.find("WaitingWindow") != std::string::npos;
+    EXPECT_TRUE(named) << "the failure names the window bound twice";
+}
+
+TEST(GameSceneUi, TheCanvasesAreOnTheStageByTheirIdsAndOrders) {
+    StartupRig rig;
+    di::Container* game = rig.EnterGame();
+    ASSERT_TRUE(game);
+    auto ui = game->ResolveId<ui::Node>(ECanvasId::Ui);
+    auto coordinates = game->ResolveId<ui::Node>(ECanvasId::CoordinatesConversion);
+    ASSERT_TRUE(ui && coordinates);
+    EXPECT_NE(ui, coordinates);
+    auto canvases = game->Resolve<SceneCanvases>();
+    EXPECT_EQ(canvases->CanvasHandle(static_cast<int>(ECanvasId::Ui)), ui);
+    auto notifications = canvases->CanvasHandle(UiAssetsInstaller::NotificationsCanvasKey);
+    EXPECT_NE(notifications, ui);
+    EXPECT_NE(notifications, coordinates);
+
+    EXPECT_EQ(ui->GetComponent<ui::Canvas>()->SortingOrder, 0);
+    EXPECT_EQ(notifications->GetComponent<ui::Canvas>()->SortingOrder, 2);
+    EXPECT_EQ(coordinates->GetComponent<ui::Canvas>()->SortingOrder, 0);
+
+    auto stage = game->Resolve<UiStage>();
+    int onStage = 0;
+    for (const auto& root : stage->Scene().Roots()) {
+        onStage += (root == ui || root == notifications || root == coordinates) ? 1 : 0;
+    }
+    EXPECT_EQ(onStage, 3);
+}
+
+TEST(GameSceneUi, TheSceneLocalizesItsOwnViewsAndDeclaresTheUiAndTutorialSignals) {
+    StartupRig rig;
+    di::Container* game = rig.EnterGame();
+    ASSERT_TRUE(game);
+    di::Container& project = rig.Composition->ProjectContainer();
+    EXPECT_NE(game->Resolve<ILocalizationInjector>(), project.Resolve<ILocalizationInjector>());
+
+    auto declaredHere = [&](auto signal) {
+        using T = decltype(signal);
+        return game->Bus().IsDeclared<T>() && !project.Bus().IsDeclared<T>();
+    };
+    EXPECT_TRUE(declaredHere(SignalWindowOpen{}));
+    EXPECT_TRUE(declaredHere(SignalWindowActive{}));
+    EXPECT_TRUE(declaredHere(SignalWindowFocus{}));
+    EXPECT_TRUE(declaredHere(SignalWindowBack{}));
+    EXPECT_TRUE(declaredHere(SignalWindowClose{}));
+    EXPECT_TRUE(declaredHere(SignalNewFastBuyUnit{}));
+    EXPECT_TRUE(declaredHere(SignalRewardClaim{}));
+    EXPECT_TRUE(declaredHere(SignalNotificationImage{}));
+    EXPECT_TRUE(declaredHere(SignalAutofillEmailAndPassword{}));
+    EXPECT_TRUE(game->Bus().IsDeclared<SignalSetMembershipDetailsData>());
+    EXPECT_FALSE(project.Bus().IsDeclared<SignalSetMembershipDetailsData>());
+    EXPECT_TRUE(declaredHere(SignalInAppStoreScroll{}));
+    EXPECT_TRUE(declaredHere(SignalHelpFingerDrag{}));
+    EXPECT_TRUE(declaredHere(SignalHelpTutorialSelect{}));
+    EXPECT_TRUE(declaredHere(SignalTutorialDrag{}));
+    EXPECT_TRUE(declaredHere(SignalTutorialSelect{}));
+    EXPECT_TRUE(declaredHere(SignalTutorialStart{}));
+    EXPECT_TRUE(declaredHere(SignalTutorialComplete{}));
+}
+
+TEST(GameSceneUi, TweensAndAnimationsOnTheStageRunOnTheGamesFrames) {
+    StartupRig rig;
+    di::Container* game = rig.EnterGame();
+    ASSERT_TRUE(game);
+    auto stage = game->Resolve<UiStage>();
+    float value = 0.0f;
+    stage->Tweens().Value(0.0f, 1.0f, 0.5f, [&](const float& v) { value = v; });
+    auto controller = std::make_shared<ui::AnimatorController>();
+    controller->Clips.push_back(ui::AnimationClip{"Pulse", 1.0f, false});
+    controller->States.push_back(ui::AnimatorState{"Pulse", "Pulse", 1.0f});
+    auto animator = std::make_shared<ui::Animator>(controller);
+    stage->Animations().Add(animator);
+
+    for (int i = 0; i < 10; ++i) rig.Frame();
+    EXPECT_GT(value, 0.0f);
+    EXPECT_LT(value, 1.0f);
+    EXPECT_GT(animator->NormalizedTime(), 0.0f);
+    EXPECT_LT(animator->NormalizedTime(), 1.0f);
+    for (int i = 0; i < 40; ++i) rig.Frame();
+    EXPECT_FLOAT_EQ(value, 1.0f);
+}
+
+TEST(GameSceneUi, TheGameScenesCanvasesLeaveTheStageWithTheScene) {
+    StartupRig rig;
+    di::Container* game = rig.EnterGame();
+    ASSERT_TRUE(game);
+    auto stage = game->Resolve<UiStage>();
+    auto canvases = game->Resolve<SceneCanvases>();
+    const std::vector<std::shared_ptr<ui::Node>> gameCanvases = {
+        canvases->CanvasHandle(static_cast<int>(ECanvasId::Ui)),
+        canvases->CanvasHandle(UiAssetsInstaller::NotificationsCanvasKey),
+        canvases->CanvasHandle(static_cast<int>(ECanvasId::CoordinatesConversion))};
+    canvases.reset();
+    ASSERT_TRUE(rig.Loading().LoadMenu());
+    ASSERT_TRUE(rig.Until([&] { return rig.InMenu(); }));
+    for (const auto& root : stage->Scene().Roots()) {
+        for (const auto& canvas : gameCanvases) EXPECT_NE(root, canvas);
+    }
+}
+
+}  // namespace
+}  // namespace tindrel::testing
