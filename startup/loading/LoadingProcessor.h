@@ -42,6 +42,9 @@ public:
     std::string CurrentProcessClassName() const override;
 
     State CurrentState() const { return _state; }
+    // How many times a step was started (a retry counts again): a reader that
+    // polls every frame asks for the name only when this has moved.
+    std::size_t StartedSteps() const { return _started; }
     // A step has started and the list has neither drained nor stopped on a failure.
     bool IsRunning() const { return _state == State::Running; }
     // Raised once when a step gives up; the processor stays on that step until RetryFailed.

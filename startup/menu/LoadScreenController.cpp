@@ -15,9 +15,12 @@ LoadScreenController::LoadScreenController(std::shared_ptr<LoadScreenView> view,
 void LoadScreenController::Tick() {
     const std::shared_ptr<LoadingProcessor> processor = _loadLevelService->CurrentProcessor();
     View->Progress.SetValue(processor ? processor->Progress() : 0.0f);
-    if (!processor) return;
+    if (!processor || (_shownProcessor.lock() == processor && processor->StartedSteps() == _shownSteps)) return;
+    _shownProcessor = processor;
+    _shownSteps = processor->StartedSteps();
     const std::optional<std::string> name = processor->CurrentProcessName();
-    // The pattern only: the localization fills in the step's text.
+    // The pattern only: the localization fills in the step's text. A step
+    // without a name leaves the last one's.
     if (!name || name->empty() || *name == _shownName) return;
     _shownName = *name;
     View->ProcessName->SetText("#" + _shownName);

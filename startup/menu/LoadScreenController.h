@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 
 namespace tindrel {
 class LoadLevelService;
+class LoadingProcessor;
 }
 
 namespace tindrel::Menu {
@@ -28,7 +30,10 @@ public:
 
 private:
     std::shared_ptr<LoadLevelService> _loadLevelService;
-    // The step name written last: the text is localized once per step, not per frame.
+    // What was shown last: the name is read once per started step and the text
+    // localized once per name, so a frame of the loading screen allocates nothing.
+    std::weak_ptr<LoadingProcessor> _shownProcessor;
+    std::size_t _shownSteps = 0;
     std::string _shownName;
 };
 
