@@ -282,11 +282,19 @@ TEST(MenuScreens, EachFocusLossDuringTheLoadingIsOneEventWithTheRunningStep) {
     EXPECT_EQ(rig.Analytics->Events.size(), 3u);
 }
 
-TEST(MenuScreens, AnUpdateNoticeOpensTheStoreAndStays) {
+// An error notice, then on its retry an update notice: the one window takes
+// the second notice's text, kind and caption.
+TEST(MenuScreens, AnUpdateNoticeReplacesTheErrorOpensTheStoreAndStays) {
     MenuRig rig;
     rig.BackendVersion += 1;
+    rig.Reachability().Set(engine::NetworkReachability::NotReachable);
     ASSERT_TRUE(rig.Until([&] { return rig.MenuFocus() == "NoInternetConnectionWindow"; }));
     auto view = rig.Menu()->Resolve<Menu::NotificationView>();
+    EXPECT_EQ(view->ButtonText->Text(), "OK");
+    rig.Reachability().Set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    rig.Click("Ok");
+    ASSERT_TRUE(rig.Until([&] { return rig.MenuFocus() == "NoInternetConnectionWindow"; }));
+    EXPECT_EQ(rig.Menu()->Resolve<WindowController>()->Stack().size(), 2u) << "splash and one notice";
     EXPECT_EQ(view->Message->Text(), rig.Text("Error.NeedUpdate"));
     EXPECT_EQ(view->ButtonText->Text(), "Update");
     rig.Click("Ok");
