@@ -10,15 +10,6 @@
 
 namespace tindrel {
 
-namespace {
-
-std::string TwoDigits(int64_t value) {
-    std::string text = std::to_string(value);
-    return text.size() < 2 ? "0" + text : text;
-}
-
-}  // namespace
-
 ValtorLeaderboardManager::ValtorLeaderboardManager(std::shared_ptr<di::SignalBus> signalBus,
                                                    std::shared_ptr<IValtorApiManager> valtorApiManager,
                                                    std::shared_ptr<ILeaderboardSettingDatabase> settings,
@@ -46,9 +37,7 @@ void ValtorLeaderboardManager::Dispose() {
 }
 
 std::string ValtorLeaderboardManager::FormatTimeLeft(int64_t seconds) {
-    const core::TimeSpan span = core::TimeSpan::FromSeconds(seconds);
-    return TwoDigits(span.Days() * 24 + span.Hours()) + ":" + TwoDigits(span.Minutes()) + ":" +
-           TwoDigits(span.Seconds());
+    return DateTimeHelper::FormatTimeLeft(core::TimeSpan::FromSeconds(seconds));
 }
 
 void ValtorLeaderboardManager::OnBoard(const HardCurrencyLeaderboardReply& reply) {
@@ -74,7 +63,7 @@ void ValtorLeaderboardManager::UpdateTimeLeft() {
         _timeLeft.SetValue(FormatTimeLeft(DateTimeHelper::ToSeconds(_tournamentTimeEnd - now)));
         return;
     }
-    _timeLeft.SetValue(core::TimeSpan::Zero().ToString(DateTimeHelper::TimeFormat));
+    _timeLeft.SetValue(DateTimeHelper::FormatTimeLeft(core::TimeSpan::Zero()));
     _timerActive = false;
     _refreshDelayTimer = _scheduler->RealTimeTimer(RefreshDelaySeconds, [this]() {
         _refreshDelayTimer.Dispose();

@@ -128,7 +128,7 @@ void QuestsManager::Tick() {
     if (!_timerActive) return;
     const core::DateTime now = _clock->UtcNow();
     if (now < _nextQuestTime) {
-        _timeLeft = (_nextQuestTime - now).ToString(DateTimeHelper::TimeFormat);
+        _timeLeft = DateTimeHelper::FormatTimeLeft(_nextQuestTime - now);
         return;
     }
     _timeLeft = _localizationProvider->Find(ButtonTextKey);

@@ -3,7 +3,6 @@
 #include <gmpxx.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "ecs/generated/Action/ActionContext.h"
@@ -14,7 +13,9 @@
 #include "foundation/signals/SignalNoAvailableLootboxesInStock.h"
 #include "foundation/signals/SignalStockRefreshTimeReceived.h"
 #include "foundation/signals/SignalsLootboxBought.h"
+#include "foundation/utils/DateTimeHelper.h"
 #include "platform/core/Log.h"
+#include "platform/core/TimeSpan.h"
 #include "platform/di/SignalBus.h"
 #include "progression/lootboxes/LootboxNames.h"
 
@@ -135,11 +136,7 @@ void LootboxService::OnLootboxOpened(const SignalLootboxOpened& signal) {
 }
 
 std::string LootboxService::FormatTimeLeft(int64_t milliseconds) {
-    const int64_t seconds = std::max<int64_t>(milliseconds, 0) / 1000;
-    char text[32];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
-                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
-    return text;
+    return DateTimeHelper::FormatTimeLeft(core::TimeSpan::FromMilliseconds(milliseconds));
 }
 
 }  // namespace tindrel

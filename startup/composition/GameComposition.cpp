@@ -14,6 +14,7 @@
 #include "startup/composition/ProjectInstaller.h"
 #include "startup/composition/SystemRegistration.h"
 #include "startup/loading/LoadLevelService.h"
+#include "startup/menu/LoadScreenInstaller.h"
 
 namespace tindrel {
 
@@ -33,7 +34,9 @@ GameComposition::GameComposition(engine::Application& application, CompositionSe
     engine::SceneContextDefinition menu{MenuContextName, std::move(extensions.Menu), engine::ContextRunMode::OnLoad};
     application.Registry().Add(engine::SceneDefinition{LoadLevelService::MenuScene, {std::move(menu)}});
 
-    engine::SceneContextDefinition loadScreen{LoadScreenContextName, std::move(extensions.LoadScreen),
+    std::vector<engine::InstallerFactory> loadScreenInstallers{engine::MakeInstaller<Menu::LoadScreenInstaller>()};
+    for (auto& factory : extensions.LoadScreen) loadScreenInstallers.push_back(std::move(factory));
+    engine::SceneContextDefinition loadScreen{LoadScreenContextName, std::move(loadScreenInstallers),
                                               engine::ContextRunMode::OnLoad};
     application.Registry().Add(engine::SceneDefinition{LoadLevelService::LoadScreenScene, {std::move(loadScreen)}});
 

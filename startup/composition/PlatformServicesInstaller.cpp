@@ -9,6 +9,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/HeadlessReachability.h"
+#include "platform/engine/HeadlessUrlOpener.h"
 #include "platform/prefs/SqlitePlayerPrefs.h"
 #include "platform/ui/audio/SilentAudioBackend.h"
 #include "platform/web/CurlWebRequestService.h"
@@ -24,6 +25,8 @@ void PlatformServicesInstaller::InstallBindings(di::Container& container) {
     if (!folder.empty()) device.DeviceIdPath = folder / "device-id";
     container.Bind<engine::IDeviceInfo>().FromInstance(std::make_shared<engine::DeviceInfo>(device));
     container.Bind<engine::IReachability>().FromInstance(std::make_shared<engine::HeadlessReachability>());
+    // Links are kept, not opened: a run without a window has no browser to hand them to.
+    container.Bind<engine::IUrlOpener>().FromInstance(std::make_shared<engine::HeadlessUrlOpener>());
     container.Bind<core::IClock>().FromInstance(std::make_shared<core::SystemClock>());
     container.Bind<core::IRandom>().FromInstance(std::make_shared<core::SeededRandom>());
     container.Bind<web::IWebRequestService>().FromInstance(std::make_shared<web::CurlWebRequestService>());

@@ -20,7 +20,8 @@ public:
 // What the loading screen and the loading analytics read of a processor.
 class ILoadingProcessor : public IProcessor {
 public:
-    // The mean of the progress of every progressable step added; 0 with none.
+    // The mean of the progress of every progressable step added, a completed
+    // one counting as full; 0 with none.
     virtual float Progress() const = 0;
     // The key of the step started last, when it has one.
     virtual std::optional<std::string> CurrentProcessName() const = 0;

@@ -10,17 +10,16 @@
 namespace tindrel {
 
 class LoadLevelService;
-class ILocalizationProvider;
 
-// Shows the player that a scene change stopped on a failed step: a notice
-// whose buttons are LoadLevelService's RetryLoading and LoadMenu. The step and
-// its reason go to the log and to the start's failure report, not to the player.
+// Reports a scene change that stopped on a failed step to the start's failure
+// report (SignalStartFailed: the step and its reason, for the log, not for the
+// player). The player's notice is the scenes' LoadingFailureWindow, whose
+// buttons are LoadLevelService's RetryLoading and LoadMenu.
 class LoadingFailureNotice final : public di::IInitializable, public di::IDisposeHook {
 public:
-    using Deps = di::Inject<di::SignalBus, LoadLevelService, ILocalizationProvider>;
+    using Deps = di::Inject<di::SignalBus, LoadLevelService>;
 
-    LoadingFailureNotice(std::shared_ptr<di::SignalBus> signalBus, std::shared_ptr<LoadLevelService> loadLevelService,
-                         std::shared_ptr<ILocalizationProvider> localizationProvider);
+    LoadingFailureNotice(std::shared_ptr<di::SignalBus> signalBus, std::shared_ptr<LoadLevelService> loadLevelService);
 
     void Initialize() override;
     void Dispose() override;
@@ -28,7 +27,6 @@ public:
 private:
     std::shared_ptr<di::SignalBus> _signalBus;
     std::shared_ptr<LoadLevelService> _loadLevelService;
-    std::shared_ptr<ILocalizationProvider> _localizationProvider;
     rx::Disposable _subscription;
 };
 

@@ -97,6 +97,7 @@ void LoadingProcessor::OnComplete(std::size_t run) {
         return;
     }
     _currentCompleted = true;
+    if (auto progressable = std::dynamic_pointer_cast<IProgressable>(_process)) _completed.insert(progressable.get());
     if (!_processes.empty()) {
         DoProcess();
     } else {
@@ -122,7 +123,11 @@ bool LoadingProcessor::RetryFailed() {
 float LoadingProcessor::Progress() const {
     if (_progressables.empty()) return 0.0f;
     float sum = 0.0f;
-    for (const auto& progressable : _progressables) sum += progressable->Progress();
+    for (const auto& progressable : _progressables) {
+        // The steps report where they stand on the whole load (0.2 ... 0.94),
+        // so a finished step's own value would hold the mean short of full.
+        sum += _completed.count(progressable.get()) != 0 ? 1.0f : progressable->Progress();
+    }
     return sum / static_cast<float>(_progressables.size());
 }
 

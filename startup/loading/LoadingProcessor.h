@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/rx/IObservable.h"
@@ -34,11 +35,16 @@ public:
     IProcessor& AddProcess(std::shared_ptr<IProcess> process) override;
     void DoProcess() override;
 
+    // The mean over the progressable steps: a completed step counts as full,
+    // the others with their own value, so the bar is full once all have run.
     float Progress() const override;
     std::optional<std::string> CurrentProcessName() const override;
     std::string CurrentProcessClassName() const override;
 
     State CurrentState() const { return _state; }
+    // How many times a step was started (a retry counts again): a reader that
+    // polls every frame asks for the name only when this has moved.
+    std::size_t StartedSteps() const { return _started; }
     // A step has started and the list has neither drained nor stopped on a failure.
     bool IsRunning() const { return _state == State::Running; }
     // Raised once when a step gives up; the processor stays on that step until RetryFailed.
@@ -57,6 +63,8 @@ private:
 
     std::deque<std::shared_ptr<IProcess>> _processes;
     std::vector<std::shared_ptr<IProgressable>> _progressables;
+    // The progressable steps that have completed: each counts as full.
+    std::unordered_set<const IProgressable*> _completed;
     std::shared_ptr<IProcess> _process;
     // Counts started steps, so a completion belongs to exactly one of them.
     std::size_t _started = 0;

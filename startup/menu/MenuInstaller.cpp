@@ -2,34 +2,39 @@
 
 #include "backend/account/NetRequestService.h"
 #include "economy/account/IRestoreSavesService.h"
-#include "foundation/interfaces/ILocalizationProvider.h"
-#include "foundation/content/ContentLoader.h"
-#include "foundation/content/ContentTablesInstaller.h"
 #include "foundation/content/settings/UrlSettings.h"
 #include "foundation/content/settings/VersionSetting.h"
-#include "foundation/profile/RemoteProfile.h"
 #include "foundation/interfaces/ILoadLevelService.h"
+#include "foundation/interfaces/ILocalizationProvider.h"
 #include "foundation/interfaces/IValtorApiManager.h"
-#include "foundation/signals/SignalWindowActive.h"
-#include "foundation/signals/SignalWindowBack.h"
-#include "foundation/signals/SignalWindowClose.h"
-#include "foundation/signals/SignalWindowFocus.h"
-#include "foundation/signals/SignalWindowOpen.h"
+#include "foundation/profile/RemoteProfile.h"
 #include "foundation/storage/IDataService.h"
 #include "platform/di/Container.h"
+#include "platform/di/SignalBus.h"
 #include "platform/engine/IReachability.h"
+#include "startup/loading/LoadLevelService.h"
+#include "startup/loading/LoadingFailureWindow.h"
 #include "startup/menu/AuthorizationService.h"
+#include "startup/menu/MenuAssetInstaller.h"
+#include "startup/menu/MenuSceneWindows.h"
+#include "ui/framework/UiFrameworkInstallers.h"
+#include "ui/framework/services/LocalizationInjector.h"
 #include "webapi/settings/WebApiSettings.h"
 
 namespace tindrel::Menu {
 
 void MenuInstaller::InstallBindings(di::Container& container) {
-    container.DeclareSignal<SignalWindowOpen>();
-    container.DeclareSignal<SignalWindowActive>();
-    container.DeclareSignal<SignalWindowBack>();
-    container.DeclareSignal<SignalWindowFocus>();
-    container.DeclareSignal<SignalWindowClose>();
-    ContentTablesInstaller::BindMenuTables(container, ContentLoader(_content));
+    // The window stack first: it starts before the flow, whose first act opens the splash screen.
+    InstallWindows(container);
+    MenuAssetInstaller assets(_content);
+    container.Install(assets);
+    container.Bind<Window, LoadScreenWindow>().To<LoadScreenWindow>().AsSingle();
+    container.Bind<Window, LoginWindow>().To<LoginWindow>().AsSingle();
+    container.Bind<Window, NotificationWindow>().To<NotificationWindow>().AsSingle();
+    container.Bind<Window, PrivacyPolicyWindow>().To<PrivacyPolicyWindow>().AsSingle();
+    container.Bind<Window, SplashScreenWindow>().To<SplashScreenWindow>().AsSingle();
+    BindLoadingFailureWindow(container, LoadLevelService::MenuScene);
+    container.Bind<LocalizationInjector>().NonLazy();
     container.Bind<IAuthorizationService, AuthorizationService>().To<AuthorizationService>().NonLazy();
 }
 

@@ -6,10 +6,9 @@
 
 namespace tindrel::Menu {
 
-// The menu scene's own bindings: the scene's five window signals, the menu's
-// settings assets from the content folder, and the start-up flow, created at
-// once so that it starts with the scene. The menu's screens and window
-// controller are bound beside it by the interface's menu installer.
+// The menu scene: its window stack and signals, its assets, screens and
+// windows, the localization of its texts, and the start-up flow, created at
+// once so that it starts with the scene, after everything it opens.
 class MenuInstaller final : public di::Installer {
 public:
     explicit MenuInstaller(std::filesystem::path content) : _content(std::move(content)) {}

@@ -1,6 +1,7 @@
 #include "tests/startup/StartupRig.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "backend/account/NetRequestService.h"
 #include "startup/composition/BackendInstaller.h"
@@ -19,6 +20,11 @@
 #include "platform/core/SeededRandom.h"
 #include "platform/di/Container.h"
 #include "platform/engine/HeadlessReachability.h"
+#include "platform/engine/SceneContext.h"
+#include "platform/ui/scene/Node.h"
+#include "platform/ui/widgets/Element.h"
+#include "ui/framework/stage/UiStage.h"
+#include "platform/engine/HeadlessUrlOpener.h"
 #include "platform/prefs/MemoryPlayerPrefs.h"
 #include "platform/ui/audio/RecordingAudioBackend.h"
 #include "platform/web/FakeWebRequestService.h"
@@ -66,6 +72,7 @@ CompositionExtensions TestExtensions(std::shared_ptr<RecordingValtorApiManager> 
         BindNew<prefs::IPlayerPrefs, prefs::MemoryPlayerPrefs>(container);
         BindNew<engine::IDeviceInfo, FixedDeviceInfo>(container);
         BindNew<engine::IReachability, engine::HeadlessReachability>(container);
+        BindNew<engine::IUrlOpener, engine::HeadlessUrlOpener>(container);
         BindNew<core::IClock, ManualClock>(container);
         container.Bind<core::IRandom>().FromInstance(std::make_shared<core::SeededRandom>(7u));
         BindNew<web::IWebRequestService, web::FakeWebRequestService>(container);
@@ -93,13 +100,17 @@ CompositionExtensions TestExtensions(std::shared_ptr<RecordingValtorApiManager> 
     return extensions;
 }
 
-StartupRig::StartupRig(bool answerBackend, std::vector<engine::InstallerFactory> gameInstallers)
+StartupRig::StartupRig(bool answerBackend, std::vector<engine::InstallerFactory> gameInstallers,
+                       std::vector<engine::InstallerFactory> menuInstallers,
+                       std::vector<engine::InstallerFactory> loadScreenInstallers)
     : AnswerBackend(answerBackend) {
     CompositionSettings settings;
     settings.ContentFolder = ContentFolder();
     settings.BuildSetting = BuildSetting(BuildType::Release, false);
     CompositionExtensions extensions = TestExtensions(Api, Clock);
     for (auto& installer : gameInstallers) extensions.Game.push_back(std::move(installer));
+    extensions.Menu = std::move(menuInstallers);
+    extensions.LoadScreen = std::move(loadScreenInstallers);
     Composition = std::make_unique<GameComposition>(Application, settings, std::move(extensions));
     Composition->Start();
 }
@@ -175,6 +186,33 @@ bool StartupRig::InMenu() {
     auto menu = Application.Scenes().GetSceneByName(LoadLevelService::MenuScene);
     auto processor = Loading().CurrentProcessor();
     return menu && Application.Scenes().SceneCount() == 1 && (!processor || !processor->IsRunning());
+}
+
+ui::Node* StartupRig::Element(const std::string& name) {
+    ui::Node* found = nullptr;
+    std::function<void(ui::Node&)> walk = [&](ui::Node& node) {
+        if (found || !node.ActiveSelf()) return;
+        if (const auto* mark = node.GetComponent<ui::Element>(); mark && mark->Name == name) found = &node;
+        for (const auto& child : node.Children()) walk(*child);
+    };
+    for (const auto& root : Composition->ProjectContainer().Resolve<UiStage>()->Scene().Roots()) walk(*root);
+    return found;
+}
+
+bool StartupRig::Click(const std::string& name) {
+    ui::Node* node = Element(name);
+    if (!node) return false;
+    const ui::Vector2 centre = node->WorldRect().Center();
+    auto& events = Composition->ProjectContainer().Resolve<UiStage>()->Events();
+    events.PointerDown(0, centre);
+    events.PointerUp(0, centre);
+    Frame();
+    return true;
+}
+
+di::Container* StartupRig::SceneContainer(const std::string& contextName) {
+    auto context = Application.Scenes().FindSceneContext(contextName);
+    return context ? context->Container() : nullptr;
 }
 
 StartupRig::Census StartupRig::Count() { return CountOf(Application, *Composition); }

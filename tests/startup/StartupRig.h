@@ -17,6 +17,9 @@
 namespace tindrel::di {
 class Container;
 }
+namespace tindrel::ui {
+class Node;
+}
 
 namespace tindrel::testing {
 
@@ -68,10 +71,14 @@ void AnswerLoadingRequests(const RecordingValtorApiManager& api, di::SignalBus& 
 
 // The application composed as it runs, over a backend that answers every
 // request the loading makes in the frame after it was sent. gameInstallers run
-// in the game scene's container after the composition's own.
+// in the game scene's container after the composition's own; menuInstallers
+// are the menu scene's (none: the menu scene is empty and the tests load the game);
+// loadScreenInstallers run in the loading scene after the composition's own.
 class StartupRig {
 public:
-    explicit StartupRig(bool answerBackend = true, std::vector<engine::InstallerFactory> gameInstallers = {});
+    explicit StartupRig(bool answerBackend = true, std::vector<engine::InstallerFactory> gameInstallers = {},
+                        std::vector<engine::InstallerFactory> menuInstallers = {},
+                        std::vector<engine::InstallerFactory> loadScreenInstallers = {});
     ~StartupRig();
 
     // One frame of a sixtieth of a second, after answering the requests sent so far.
@@ -95,6 +102,14 @@ public:
         bool operator==(const Census&) const = default;
     };
     Census Count();
+
+    // The active node marked as the named element, on any canvas of the UI stage.
+    ui::Node* Element(const std::string& name);
+    // A player's tap at the element's on-screen centre (pointer down and up on
+    // the stage's event system), then a frame. False when it is not on screen.
+    bool Click(const std::string& name);
+    // The container of a scene context that runs; none otherwise.
+    di::Container* SceneContainer(const std::string& contextName);
     static Census CountOf(engine::Application& application, GameComposition& composition);
 
     engine::Application Application;

@@ -119,6 +119,21 @@ TEST(QuestsManager, AQuestCompletesFromTheCountersIsClaimedAndTheNextDayIsAskedF
     EXPECT_EQ(rig.Quests->TimeLeft(), "text of Ui.GameplayHud.ButtonQuests");
 }
 
+// A countdown over a day long counts the whole days into its hours.
+TEST(QuestsManager, TheNextQuestsCountdownRunsHoursPastADay) {
+    QuestsRig rig;
+    TasksReply list;
+    list.Tasks = {MakeTask("merge3", {GameEvent("game.mergeunit", EventLifeType::Day, 3)})};
+    list.TasksUpdateAt = core::DateTime(2024, 5, 2, 13, 1, 1);
+    rig.Bus->Fire(SignalQuestsReply(list));
+    CompletedTasksReply done;
+    done.Tasks = {"merge3"};
+    rig.Bus->Fire(SignalCompletedQuests(done));
+    ASSERT_TRUE(rig.Quests->AllQuestDone());
+    rig.Quests->Tick();
+    EXPECT_EQ(rig.Quests->TimeLeft(), "25:01:01");
+}
+
 TEST(QuestsManager, CountsReachedEarlierInTheDayMakeAQuestClaimableAtOnce) {
     QuestsRig rig;
     rig.Day({});  // the day began

@@ -42,6 +42,22 @@ TEST(DateTimeHelperTest, ConvertsServerMillisecondsWithoutATimeZone) {
     EXPECT_EQ(DateTimeHelper::TimeFormat, "hh\\:mm\\:ss");
 }
 
+TEST(DateTimeHelperTest, ACountdownCountsWholeDaysIntoItsHours) {
+    struct Case {
+        core::TimeSpan Span;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {core::TimeSpan::FromSeconds(25 * 3600 + 61), "25:01:01"},
+        {core::TimeSpan::FromDays(4) + core::TimeSpan::FromSeconds(59), "96:00:59"},
+        {core::TimeSpan::FromSeconds(3725), "01:02:05"},
+        {core::TimeSpan::FromMilliseconds(999), "00:00:00"},
+        {core::TimeSpan::Zero(), "00:00:00"},
+        {-core::TimeSpan::FromSeconds(5), "00:00:00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DateTimeHelper::FormatTimeLeft(c.Span), c.Text);
+}
+
 TEST(StringExtensionsTest, TextHelpersFollowTheirTables) {
     const std::string empty;
     const std::string some = "x";

@@ -14,7 +14,6 @@
 #include "foundation/items/ItemType.h"
 #include "foundation/profile/PlayerProfile.h"
 #include "foundation/signals/HangarItemAddType.h"
-#include "foundation/signals/SignalError.h"
 #include "foundation/signals/SignalRequestFailed.h"
 #include "foundation/signals/SignalStartFailed.h"
 #include "platform/core/Log.h"
@@ -138,7 +137,7 @@ TEST(HeadlessGameTest, AStepWithoutAnswerFailsAndTheRetryOrTheMenuGoesOn) {
 }
 
 // A failed reply ends its step at once, and the start's report names the step
-// and the code by name before the player's notice.
+// and the code by name.
 TEST(HeadlessGameTest, AFailedReplyStopsTheLoadingAtOnceWithTheStepAndTheCode) {
     StartupRig rig;
     rig.Silent = {"GetApplicationSettings"};
@@ -148,13 +147,12 @@ TEST(HeadlessGameTest, AFailedReplyStopsTheLoadingAtOnceWithTheStepAndTheCode) {
     rx::CompositeDisposable subscriptions;
     subscriptions += bus.Subscribe<SignalStartFailed>(
         [&](const SignalStartFailed& signal) { report.push_back(signal.Step + ": " + signal.Reason); });
-    subscriptions += bus.Subscribe<SignalError>([&](const SignalError&) { report.push_back("notice"); });
 
     ASSERT_TRUE(rig.Loading().LoadGame(false));
     ASSERT_TRUE(rig.Until([&] { return rig.Api->Count("GetApplicationSettings") == 1; }));
     bus.Fire(SignalRequestFailed(RequestType::ApplicationSettings, ValtorApiErrorCode::InvalidSecureKey));
     ASSERT_TRUE(rig.Until([&] { return !report.empty(); }, 10));
-    EXPECT_EQ(report, (std::vector<std::string>{"LoadingApplicationSettingProcess: InvalidSecureKey (5)", "notice"}));
+    EXPECT_EQ(report, (std::vector<std::string>{"LoadingApplicationSettingProcess: InvalidSecureKey (5)"}));
 }
 
 // A slot's usable lives in the project's player profile but is made by the game

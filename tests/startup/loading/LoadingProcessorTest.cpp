@@ -52,6 +52,21 @@ TEST(LoadingProcessorTest, ProgressIsTheMeanOfTheProgressableSteps) {
     EXPECT_FLOAT_EQ(processor->Progress(), 0.75f);
 }
 
+// The steps report their place on the whole load, so a finished one counts as
+// full: the last of them ends the bar at 1, not at the mean of their places.
+TEST(LoadingProcessorTest, AFinishedStepCountsAsFullSoTheBarEndsFull) {
+    auto processor = std::make_shared<LoadingProcessor>();
+    auto first = std::make_shared<ManualStep>(0.2f);
+    auto second = std::make_shared<ManualStep>(0.4f);
+    processor->AddProcess(first).AddProcess(second).AddProcess(std::make_shared<ManualStep>());
+    processor->DoProcess();
+    EXPECT_FLOAT_EQ(processor->Progress(), (0.2f + 0.4f + 0.0f) / 3);
+    first->Complete();
+    EXPECT_FLOAT_EQ(processor->Progress(), (1.0f + 0.4f + 0.0f) / 3);
+    second->Complete();
+    EXPECT_FLOAT_EQ(processor->Progress(), 2.0f / 3);
+}
+
 TEST(LoadingProcessorTest, NamesBeforeDuringAndAfterTheSteps) {
     auto processor = std::make_shared<LoadingProcessor>();
     auto named = std::make_shared<ManualStep>(0.0f, "Loading.Process.Named");

@@ -16,8 +16,8 @@
 #include "startup/loading/Process.h"
 #include "startup/loading/RunContextProcess.h"
 #include "startup/loading/WaitingFrameProcess.h"
-#include "foundation/interfaces/ILocalizationProvider.h"
-#include "foundation/signals/SignalError.h"
+#include "foundation/interfaces/WindowState.h"
+#include "foundation/signals/SignalRequestFailed.h"
 #include "tests/startup/StartupRig.h"
 
 namespace tindrel::testing {
@@ -193,22 +193,20 @@ TEST(StepFailureInTheGameTest, AGameContainerThatCannotResolveLeadsBackToTheMenu
     std::vector<LoadingFailure> failures;
     auto subscription =
         rig.Loading().LoadingFailed().Subscribe([&](const LoadingFailure& failure) { failures.push_back(failure); });
-    std::vector<SignalError> notices;
-    auto noticeSubscription = rig.Composition->ProjectContainer().Bus().Subscribe<SignalError>(
-        [&](const SignalError& notice) { notices.push_back(notice); });
 
     ASSERT_TRUE(rig.Loading().LoadGame(false));
     ASSERT_TRUE(rig.Until([&] { return !failures.empty(); }));
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].ProcessClassName, "RunContextProcess");
-    ASSERT_EQ(notices.size(), 1u) << "the player is told, once";
-    EXPECT_EQ(notices[0].Type, ErrorType::Error);
-    EXPECT_EQ(notices[0].Error,
-              rig.Composition->ProjectContainer().Resolve<ILocalizationProvider>()->Find("Error.UnknownError"));
     EXPECT_FALSE(failures[0].Retryable);
     EXPECT_FALSE(rig.Loading().CurrentProcessor()->IsRunning()) << "a failed load does not block the way back";
+    // The player is told on the loading screen, the scene on show.
+    di::Container* loading = rig.SceneContainer(GameComposition::LoadScreenContextName);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->Resolve<WindowState>()->Name, "LoadingFailure");
+    EXPECT_NE(rig.Element("Menu"), nullptr);
 
-    EXPECT_TRUE(rig.Loading().RetryLoading()) << "the context cannot run twice: the retry goes by the menu";
+    ASSERT_TRUE(rig.Click("Retry")) << "the context cannot run twice: the retry goes by the menu";
     ASSERT_TRUE(rig.Until([&] { return rig.InMenu(); }));
     EXPECT_EQ(failures.size(), 1u);
     EXPECT_EQ(rig.Count().Children, inMenu.Children) << "the half-built game container went with its scene";
@@ -217,6 +215,34 @@ TEST(StepFailureInTheGameTest, AGameContainerThatCannotResolveLeadsBackToTheMenu
     ASSERT_TRUE(rig.Loading().LoadGame(false));
     EXPECT_TRUE(rig.Until([&] { return rig.InGame(); }));
     EXPECT_EQ(failures.size(), 1u);
+}
+
+// A failed reply: the loading screen's notice offers both ways on, by its buttons.
+TEST(StepFailureInTheGameTest, TheNoticesRetryAsksAgainAndItsMenuButtonGoesBack) {
+    for (const bool retry : {true, false}) {
+        SCOPED_TRACE(retry ? "retry" : "menu");
+        StartupRig rig;
+        rig.Silent = {"GetApplicationSettings"};
+        ASSERT_TRUE(rig.Until([&] { return rig.InMenu(); }));
+        ASSERT_TRUE(rig.Loading().LoadGame(false));
+        ASSERT_TRUE(rig.Until([&] { return rig.Api->Count("GetApplicationSettings") == 1; }));
+        rig.Composition->ProjectContainer().Bus().Fire(
+            SignalRequestFailed(RequestType::ApplicationSettings, ValtorApiErrorCode::InvalidSecureKey));
+        ASSERT_TRUE(rig.Until([&] { return rig.Element("Retry") != nullptr; }, 10));
+        EXPECT_EQ(rig.SceneContainer(GameComposition::LoadScreenContextName)->Resolve<WindowState>()->Name,
+                  "LoadingFailure");
+
+        rig.Silent.clear();
+        ASSERT_TRUE(rig.Click(retry ? "Retry" : "Menu"));
+        EXPECT_EQ(rig.Element("Retry"), nullptr) << "the notice closed";
+        if (retry) {
+            EXPECT_TRUE(rig.Until([&] { return rig.InGame(); }));
+            EXPECT_EQ(rig.Api->Count("GetApplicationSettings"), 2u);
+        } else {
+            EXPECT_TRUE(rig.Until([&] { return rig.InMenu(); }));
+            EXPECT_EQ(rig.Api->Count("GetApplicationSettings"), 1u);
+        }
+    }
 }
 
 }  // namespace

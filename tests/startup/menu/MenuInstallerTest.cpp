@@ -1,79 +1,50 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "backend/account/NetRequestService.h"
-#include "economy/account/RestoreSavesService.h"
-#include "foundation/persistence/RemoteBackupState.h"
-#include "foundation/profile/RemoteProfile.h"
+#include "foundation/interfaces/WindowState.h"
 #include "foundation/signals/SignalActualVersion.h"
-#include "foundation/signals/SignalDeclarations.h"
 #include "foundation/signals/SignalError.h"
-#include "foundation/signals/SignalWindowOpen.h"
-#include "foundation/storage/DataService.h"
 #include "platform/di/Container.h"
-#include "platform/engine/HeadlessReachability.h"
-#include "platform/prefs/MemoryPlayerPrefs.h"
-#include "platform/web/FakeWebRequestService.h"
+#include "platform/engine/SceneContext.h"
 #include "startup/menu/AuthorizationService.h"
 #include "startup/menu/MenuInstaller.h"
-#include "tests/support/foundation/EchoLocalization.h"
-#include "tests/support/di/RecordingSignalLog.h"
-#include "tests/support/foundation/RecordingLoadLevelService.h"
-#include "tests/support/foundation/RecordingValtorApiManager.h"
-#include "webapi/settings/WebApiSettings.h"
+#include "tests/startup/StartupRig.h"
+#include "ui/framework/windows/Window.h"
 
 namespace tindrel::testing {
 namespace {
 
-// The project-wide services the menu's flow takes from its parent.
-void BindProjectServices(di::Container& project, const std::shared_ptr<RecordingValtorApiManager>& facade) {
-    DeclareProjectSignals(project);
-    auto data = std::make_shared<DataService>(std::make_shared<prefs::MemoryPlayerPrefs>());
-    project.Bind<IDataService>().FromInstance(data);
-    project.Bind<INetRequestService>().FromInstance(
-        std::make_shared<NetRequestService>(std::make_shared<web::FakeWebRequestService>()));
-    project.Bind<ILoadLevelService>().FromInstance(std::make_shared<RecordingLoadLevelService>());
-    project.Bind<WebApiSettings>().FromInstance(std::make_shared<WebApiSettings>());
-    project.Bind<IValtorApiManager>().FromInstance(facade);
-    project.Bind<IRestoreSavesService>().FromInstance(std::make_shared<RestoreSavesService>(
-        std::shared_ptr<di::SignalBus>(std::shared_ptr<void>(), &project.Bus()), data, facade,
-        std::make_shared<RemoteBackupState>()));
-    project.Bind<ILocalizationProvider>().FromInstance(std::make_shared<EchoLocalization>());
-    project.Bind<RemoteProfile>().FromInstance(std::make_shared<RemoteProfile>());
-    project.Bind<engine::IReachability>().FromInstance(std::make_shared<engine::HeadlessReachability>());
-}
+TEST(MenuInstaller, TheMenuSceneOpensTheSplashStartsTheFlowAndEndsItWithTheScene) {
+    StartupRig rig(false, {}, {[] { return std::make_unique<Menu::MenuInstaller>(ContentFolder()); }});
+    ASSERT_TRUE(rig.Until([&] { return rig.InMenu(); }));
+    rig.Frame();
+    di::Container* menu = rig.Application.Scenes().FindSceneContext(GameComposition::MenuContextName)->Container();
+    ASSERT_NE(menu, nullptr);
+    menu->Validate();
 
-TEST(MenuInstaller, TheMenuSceneStartsTheFlowAndEndsItWithTheScene) {
-    di::Container project;
-    auto facade = std::make_shared<RecordingValtorApiManager>();
-    BindProjectServices(project, facade);
-    project.Start();
-
-    di::Container& menu = project.CreateChild();
-    Menu::MenuInstaller installer(std::filesystem::path(TINDREL_SOURCE_DIR) / "content");
-    menu.Install(installer);
-    menu.Validate();
-    RecordingSignalLog log(menu.Bus());
-    log.Record<SignalWindowOpen>("open", [](const SignalWindowOpen& s) { return s.WindowType; })
-        .Record<SignalError>("notice");
-    menu.Start();
-
-    EXPECT_EQ(log.Lines, (std::vector<std::string>{"open(SplashScreenWindow)"}));
-    EXPECT_EQ(facade->Calls, (std::vector<std::string>{"ActualVersion"}));
-    EXPECT_EQ(menu.Resolve<Menu::IAuthorizationService>(), menu.Resolve<Menu::AuthorizationService>());
+    EXPECT_EQ(menu->Resolve<WindowState>()->Name, "SplashScreen") << "the window stack heard the flow's first act";
+    EXPECT_EQ(rig.Api->Count("ActualVersion"), 1u);
+    EXPECT_EQ(menu->Resolve<Menu::IAuthorizationService>(), menu->Resolve<Menu::AuthorizationService>());
+    std::vector<std::string> windows;
+    for (const auto& window : menu->ResolveAllLocal<Window>()) windows.push_back(window->WindowType() + " " + window->Name());
+    EXPECT_EQ(windows, (std::vector<std::string>{"LoadScreenWindow LoadScreenWindow", "LoginWindow LoginWindow",
+                                                 "NotificationWindow NoInternetConnectionWindow",
+                                                 "PrivacyPolicyWindow PrivacyPolicy", "SplashScreenWindow SplashScreen",
+                                                 "LoadingFailureWindow LoadingFailure"}));
 
     // With the scene gone, the flow hears nothing on the project's bus.
-    project.DestroyChild(menu);
-    log.Clear();
-    RecordingSignalLog projectLog(project.Bus());
-    projectLog.Record<SignalError>("notice");
-    project.Bus().Fire(SignalActualVersion(1, ValtorApiErrorCode(7)));
-    EXPECT_TRUE(projectLog.Lines.empty());
-    EXPECT_EQ(facade->Calls.size(), 1u);
+    ASSERT_TRUE(rig.Loading().LoadGame(false));
+    ASSERT_TRUE(rig.Until([&] { return !rig.Application.Scenes().GetSceneByName(LoadLevelService::MenuScene); }));
+    std::vector<SignalError> notices;
+    auto subscription = rig.Composition->ProjectContainer().Bus().Subscribe<SignalError>(
+        [&](const SignalError& notice) { notices.push_back(notice); });
+    const size_t calls = rig.Api->Calls.size();
+    rig.Composition->ProjectContainer().Bus().Fire(SignalActualVersion(1, ValtorApiErrorCode(7)));
+    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(rig.Api->Calls.size(), calls);
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ void RecordingValtorApiManager::Initialize() {
     Record("Initialize");
 }
 
-void RecordingValtorApiManager::Authorization(const tindrel::Authorization&) {
+void RecordingValtorApiManager::Authorization(const tindrel::Authorization& authorization) {
+    Authorizations.push_back(authorization);
     Record("Authorization");
 }
 

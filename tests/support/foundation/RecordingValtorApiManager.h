@@ -28,6 +28,8 @@ public:
     std::vector<Purchase> Purchases;
     std::vector<json::Json> SavedProgress;
     std::vector<json::Json> SavedTutorials;
+    // The e-mail logins, as sent (the password only as the request carries it).
+    std::vector<tindrel::Authorization> Authorizations;
     bool Authorized = true;
     // Operation names whose next calls throw instead of sending.
     std::vector<std::string> Throwing;
