@@ -62,6 +62,8 @@ int GameRunner::Run() {
         }
     }
     IFrameSink* const sink = _options.Headless ? nullptr : _sink;
+    // Someone at the window answers notices; a headless run or a screenshot has nobody to.
+    const bool player = sink != nullptr && _options.Screenshot.empty();
     if (sink != nullptr) {
         if (std::string error = sink->Open(); !error.empty()) {
             return Fail("The window could not be opened (" + error + "); run with --headless, or with "
@@ -152,10 +154,20 @@ int GameRunner::Run() {
                 core::Log::Info(kTag, Describe(*step));
                 lastStep = step;
             }
-            if (notice) {
+            if (player) {
+                // The notice's or the failure window's buttons are the player's way on.
+                if (notice) core::Log::Warning(kTag, "Notice: " + notice->Error);
+                if (startFailure) {
+                    core::Log::Warning(kTag, "The start failed in " + startFailure->Step + ": " + startFailure->Reason);
+                }
+                notice.reset();
+                startFailure.reset();
+            } else if (notice) {
                 if (!startFailure) return Fail("The start-up stopped on a notice: " + notice->Error);
                 return Fail("The start failed in " + startFailure->Step + ": " + startFailure->Reason +
                             " (the notice reads \"" + notice->Error + "\")");
+            } else if (startFailure) {
+                return Fail("The start failed in " + startFailure->Step + ": " + startFailure->Reason);
             }
             if (_composition.IsPlayable()) {
                 playable = true;

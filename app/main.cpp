@@ -15,17 +15,21 @@
 #ifdef TINDREL_WITH_SDL
 #include "app/sdl/WindowFrames.h"
 #include "platform/di/Container.h"
+#include "platform/engine/IUrlOpener.h"
 #include "platform/render/sdl/SdlMixerAudioBackend.h"
+#include "platform/render/sdl/SdlUrlOpener.h"
 #include "platform/ui/audio/IAudioBackend.h"
 
 namespace {
 
-// A player at the window hears the game; headless runs and screenshots keep the silent back end.
-class WindowAudioInstaller final : public tindrel::di::Installer {
+// A player at the window hears the game and follows its links in the browser;
+// headless runs and screenshots keep the silent back end and open nothing.
+class WindowPlatformInstaller final : public tindrel::di::Installer {
 public:
     void InstallBindings(tindrel::di::Container& container) override {
         container.Rebind<tindrel::ui::IAudioBackend>().FromInstance(
             std::make_shared<tindrel::render::SdlMixerAudioBackend>());
+        container.Rebind<tindrel::engine::IUrlOpener>().FromInstance(std::make_shared<tindrel::render::SdlUrlOpener>());
     }
 };
 
@@ -54,7 +58,7 @@ int main(int argc, char** argv) {
     CompositionExtensions extensions;
 #ifdef TINDREL_WITH_SDL
     if (!options.Headless && options.Screenshot.empty()) {
-        extensions.Project.push_back([]() -> std::unique_ptr<di::Installer> { return std::make_unique<WindowAudioInstaller>(); });
+        extensions.Project.push_back([]() -> std::unique_ptr<di::Installer> { return std::make_unique<WindowPlatformInstaller>(); });
     }
 #endif
     extensions.Game.push_back([]() -> std::unique_ptr<di::Installer> { return std::make_unique<HeadlessGameInstaller>(); });

@@ -2,7 +2,7 @@
 # platform/render/sdl (the renderer and the SDL2_mixer audio back end) with its
 # tests and the demo; a build without the window never sees SDL. Included from
 # the top-level file beside the platform libraries.
-tindrel_library(platform_render platform/render DEPS tindrel_platform_ui tindrel_platform_core)
+tindrel_library(platform_render platform/render DEPS tindrel_platform_ui tindrel_platform_engine tindrel_platform_core)
 
 # Drops the SDL sources (and tests) from a target of a build without the window.
 function(tindrel_render_drop_sdl target pattern)

@@ -1,6 +1,8 @@
 #include "startup/composition/UiInstaller.h"
 
 #include "platform/di/Container.h"
+#include "startup/loading/LoadLevelService.h"
+#include "startup/loading/LoadingFailureWindow.h"
 #include "ui/framework/UiFrameworkInstallers.h"
 #include "ui/framework/services/LocalizationInjector.h"
 
@@ -9,6 +11,7 @@ namespace tindrel {
 void UiInstaller::InstallBindings(di::Container& container) {
     InstallWindows(container);
     InstallWindowFlow(container);
+    BindLoadingFailureWindow(container, LoadLevelService::GameScene);
     // The project's injector collects only the project's texts.
     container.Bind<ILocalizationInjector, LocalizationInjector>().To<LocalizationInjector>().AsSingle().NonLazy();
 }

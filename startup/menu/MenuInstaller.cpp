@@ -19,6 +19,7 @@
 #include "startup/menu/MenuSceneWindows.h"
 #include "ui/framework/UiFrameworkInstallers.h"
 #include "ui/framework/services/LocalizationInjector.h"
+#include "ui/framework/windows/WindowCatalogue.h"
 #include "webapi/settings/WebApiSettings.h"
 
 namespace tindrel::Menu {
@@ -28,12 +29,14 @@ void MenuInstaller::InstallBindings(di::Container& container) {
     InstallWindows(container);
     MenuAssetInstaller assets(_content);
     container.Install(assets);
-    container.Bind<Window, LoadScreenWindow>().To<LoadScreenWindow>().AsSingle();
-    container.Bind<Window, LoginWindow>().To<LoginWindow>().AsSingle();
-    container.Bind<Window, NotificationWindow>().To<NotificationWindow>().AsSingle();
-    container.Bind<Window, PrivacyPolicyWindow>().To<PrivacyPolicyWindow>().AsSingle();
-    container.Bind<Window, SplashScreenWindow>().To<SplashScreenWindow>().AsSingle();
+    BindWindow<LoadScreenWindow>(container);
+    BindWindow<LoginWindow>(container);
+    BindWindow<NotificationWindow>(container);
+    BindWindow<PrivacyPolicyWindow>(container);
+    BindWindow<SplashScreenWindow>(container);
     BindLoadingFailureWindow(container, LoadLevelService::MenuScene);
+    // The menu's windows are the catalogue's, each bound once, or the scene does not start.
+    container.Bind<SceneWindowsCheck>().AsSingle().NonLazy().WithArguments(WindowScene::Menu);
     container.Bind<LocalizationInjector>().NonLazy();
     container.Bind<IAuthorizationService, AuthorizationService>().To<AuthorizationService>().NonLazy();
 }

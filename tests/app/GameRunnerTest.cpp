@@ -66,6 +66,8 @@ public:
     std::optional<int> NoticeAt;
     // The start's failure report that comes with the notice.
     std::optional<SignalStartFailed> StartFailure;
+    // A failed loading step whose own window tells the player, with no notice.
+    std::optional<int> LoadingFailureAt;
     // None: the backup is never answered.
     std::optional<ValtorApiErrorCode> BackupAnswer = ValtorApiErrorCode::Success;
     // A periodic backup of the game, answered with success at that frame.
@@ -131,6 +133,9 @@ private:
         if (NoticeAt && Frame == *NoticeAt) {
             if (StartFailure) bus.Fire(*StartFailure);
             bus.Fire(SignalError(ErrorType::Error, "Error.UnknownError (7)"));
+        }
+        if (LoadingFailureAt && Frame == *LoadingFailureAt) {
+            bus.Fire(SignalStartFailed("SetPlayerProfileProcess", "the profile could not be read"));
         }
         if (EarlierBackupAt && Frame == *EarlierBackupAt) {
             bus.Fire(SignalServerSaveProgressResult(ValtorApiErrorCode::Success));
@@ -218,6 +223,12 @@ TEST(GameRunner, EveryFailureEndsTheRunWithOneClearLine) {
          },
          "[tindrel] The start failed in LoadingApplicationSettingProcess: InvalidSecureKey (5) (the notice reads "
          "\"Error.UnknownError (7)\")"},
+        {"a loading step fails with its own window and no notice",
+         [](ScriptedComposition& c, app::AppOptions&) {
+             c.LoadingFailureAt = 2;
+             c.PlayableAt = 50;
+         },
+         "[tindrel] The start failed in SetPlayerProfileProcess: the profile could not be read"},
         {"the limit comes first", [](ScriptedComposition& c, app::AppOptions&) { c.PlayableAt = 50; },
          "[tindrel] The game scene was not reached within 10 frames"},
         {"a fresh data folder without consent",
@@ -354,6 +365,26 @@ TEST(GameRunner, AWindowTakesInputBeforeEachFrameDrawsAfterItAndClosingItSavesAs
     EXPECT_EQ((Lines{window.Calls.begin(), window.Calls.begin() + 5}), (Lines{"open", "input", "draw", "input", "draw"}));
     EXPECT_EQ(window.Drawn, result.Frames);
     EXPECT_EQ(result.Log, (Lines{"[tindrel] The game scene is playable after 4 frames",
+                                 "[tindrel] The window was closed; saving", "[tindrel] Saved; the run ends"}));
+}
+
+TEST(GameRunner, AtAWindowTheNoticesOfTheStartAreThePlayersAndTheRunGoesOn) {
+    StageRig rig;
+    ScriptedComposition composition;
+    composition.StageOf = rig.Stage.get();
+    composition.NoticeAt = 2;
+    composition.StartFailure = SignalStartFailed("LoadingApplicationSettingProcess", "InvalidSecureKey (5)");
+    composition.LoadingFailureAt = 3;
+    composition.PlayableAt = 5;
+    RecordingWindow window;
+    window.CloseAfter = 8;
+    RunResult result = RunWith(composition, Windowed(), std::nullopt, &window);
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_EQ(composition.Saves, 1);
+    EXPECT_EQ(result.Log, (Lines{"[tindrel] Notice: Error.UnknownError (7)",
+                                 "[tindrel] The start failed in LoadingApplicationSettingProcess: InvalidSecureKey (5)",
+                                 "[tindrel] The start failed in SetPlayerProfileProcess: the profile could not be read",
+                                 "[tindrel] The game scene is playable after 5 frames",
                                  "[tindrel] The window was closed; saving", "[tindrel] Saved; the run ends"}));
 }
 
