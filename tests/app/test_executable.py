@@ -306,6 +306,25 @@ class Window(TemporaryFolder):
             with self.subTest(what):
                 self.assertEqual(rows[y][x], colour)
 
+    def test_a_new_player_at_the_window_sees_the_privacy_policy_until_they_accept_it(self):
+        shot = self.folder / "menu.png"
+        with Backend(self.folder) as backend:
+            # No consent given: the menu waits on the player's press.
+            game = self.play(backend, "--data", str(self.folder / "data"), "--frames", "120", "--screenshot", str(shot),
+                             environment={"SDL_VIDEODRIVER": "offscreen"}, headless=False)
+        self.assertIn(f"[tindrel] Frame 120 is drawn into {shot}", game.log())
+        width, height, rows = read_png(shot)
+        self.assertEqual((width, height), (720, 1280))
+        expected = (
+            (360, 600, (244, 235, 217, 255), "the policy's panel"),
+            (250, 700, (255, 255, 255, 255), "the link button"),
+            (200, 860, (66, 162, 77, 255), "the Accept button"),
+            (5, 5, (42, 57, 84, 255), "the menu's background at the top"),
+        )
+        for x, y, colour, what in expected:
+            with self.subTest(what):
+                self.assertEqual(rows[y][x], colour)
+
 
 class RunCommand(unittest.TestCase):
     def run_game(self, *arguments, data_home):
