@@ -27,6 +27,7 @@
 #include "foundation/signals/SignalWindowOpen.h"
 #include "platform/core/Log.h"
 #include "platform/di/SignalBus.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/EngineTime.h"
 #include "platform/rx/Scheduler.h"
 #include "platform/ui/scene/Node.h"
@@ -130,6 +131,41 @@ TEST(ScoreCounterTest, SettingsThatWouldNeverStepOrDivideByZeroAreRefused) {
     quick.Counter.SetScore(10);
     quick.Counter.FixedUpdate(engine::EngineTime::FixedStep);
     EXPECT_EQ(quick.Text.Value, "5") << "a frequency of 0 advances at every step, in the parts given";
+}
+
+// The runner on the frame loop: frames of game time become fixed steps of
+// 0.02 s, and the counter advances at every second one.
+TEST(ScoreCounterTest, OnTheFrameLoopTheCounterAdvancesAtEverySecondFixedStep) {
+    engine::Application application;
+    di::Container& project = application.Project().Container();
+    project.Bind<engine::ITime>().FromInstance(application.TimeHandle());
+    project.Bind<ScoreCounterRunner>().AsSingle();
+    application.Project().Run();
+    CounterRig rig;
+    project.Resolve<ScoreCounterRunner>()->Add(rig.Counter);
+    rig.Counter.SetValue(0);
+    rig.Counter.SetScore(1000);
+
+    std::vector<std::string> texts;
+    for (int frame = 0; frame < 6; ++frame) {
+        application.Step(1.0f / 60.0f);
+        texts.push_back(rig.Text.Value);
+    }
+    // One fixed step from the second frame on: advances in the third and the fifth.
+    EXPECT_EQ(texts, (std::vector<std::string>{"0", "0", "100", "100", "200", "200"}));
+
+    // A long frame runs its fixed steps one by one: five steps, going on from
+    // the half-counted interval, give three advances.
+    application.Step(0.1f);
+    EXPECT_EQ(rig.Text.Value, "500");
+
+    // A node switched off holds its counter; the runner lets go of a destroyed one.
+    rig.Node->SetActive(false);
+    application.Step(0.1f);
+    EXPECT_EQ(rig.Text.Value, "500");
+    rig.Node->DestroyImmediate();
+    application.Step(0.1f);
+    EXPECT_EQ(project.Resolve<ScoreCounterRunner>()->Count(), 0u) << "held weakly";
 }
 
 // ---- The score bars in a scene --------------------------------------------------------
