@@ -35,8 +35,8 @@ public:
     const mpz_class& Displayed() const { return _displayedValue; }
 
 protected:
+    // The displayed value as text.
     virtual std::string GetScoreText() const = 0;
-    const mpz_class& DisplayedValue() const { return _displayedValue; }
 
     ui::Text& scoreText;
     float frequencyUpdateS = 0.03f;

@@ -13,7 +13,7 @@ public:
     using AScoreCounter::AScoreCounter;
 
 protected:
-    std::string GetScoreText() const override { return SIUtils::GetValueWithSuffix(DisplayedValue()); }
+    std::string GetScoreText() const override { return SIUtils::GetValueWithSuffix(Displayed()); }
 };
 
 // Shows the whole amount with group separators ("12,345").
@@ -22,7 +22,7 @@ public:
     using AScoreCounter::AScoreCounter;
 
 protected:
-    std::string GetScoreText() const override { return SIUtils::GetValue(DisplayedValue()); }
+    std::string GetScoreText() const override { return SIUtils::GetValue(Displayed()); }
 };
 
 }  // namespace tindrel

@@ -43,11 +43,10 @@ public:
 
     CurrencyObserverView& GetHardObserverView() override { return *View->HardCurrency; }
 
+private:
     // The share of the experience bar for a level progress: clamped into 0..1,
     // and full for a progress that is not a number (no experience to reach).
     static float ExperienceFill(float progress);
-
-private:
     void OnExperienceFxFinish();
 
     std::shared_ptr<PlayerProfile> _profile;
