@@ -3,7 +3,9 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/EngineTime.h"
 #include "platform/rx/Scheduler.h"
 #include "platform/ui/camera/ACameraView.h"
@@ -208,6 +210,20 @@ TEST(KeyboardTest, APressCountsInTheFrameThatReceivedItOnly) {
     EXPECT_FALSE(keyboard.GetKeyDown(ui::KeyCode::None));
     time->BeginFrame(0.02f);
     EXPECT_FALSE(keyboard.GetKeyDown(ui::KeyCode::A));
+}
+
+// The window posts each key-down as an input callback: the frame that runs it
+// sees the press in every later stage, the next frame does not.
+TEST(KeyboardTest, AKeyDownPostedAsInputIsSeenByTheSameFramesLaterStages) {
+    engine::Application application;
+    ui::Keyboard keyboard(application.TimeHandle());
+    std::vector<bool> seen;
+    application.PostInput([&]() { keyboard.KeyDown(ui::KeyCode::D); });
+    auto first = application.Scheduler().TimerFrame(0, [&]() { seen.push_back(keyboard.GetKeyDown(ui::KeyCode::D)); });
+    application.Step(0.02f);
+    auto second = application.Scheduler().TimerFrame(0, [&]() { seen.push_back(keyboard.GetKeyDown(ui::KeyCode::D)); });
+    application.Step(0.02f);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
