@@ -67,6 +67,7 @@
 #include "progression/skills/parameters/TrackEarningCritAmountParameterImpls.h"
 #include "progression/skills/parameters/TrackEarningCritChanceParameterImpls.h"
 #include "monetisation/MonetisationInstallers.h"
+#include "startup/installers/EngineWrappersInstaller.h"
 #include "startup/installers/LocalizationLanguageInitialization.h"
 #include "startup/loading/AfterGameLoadServices.h"
 #include "startup/loading/LoadLevelService.h"
@@ -172,6 +173,7 @@ void ProjectInstaller::InstallBindings(di::Container& container) {
     container.Bind<UiStage>().FromMethod([contentFolder](di::Container& owner) {
         return std::make_shared<UiStage>(contentFolder, owner.Resolve<engine::ITime>());
     });
+    InstallEngineWrappers(container);
     // The sound device over the platform's audio back end.
     InstallAudio(container, _settings.ContentFolder);
 
