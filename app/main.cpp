@@ -11,6 +11,8 @@
 #include "app/GameRunner.h"
 #include "app/StartupComposition.h"
 #include "app/StopSignals.h"
+#include "platform/di/Container.h"
+#include "startup/debug/DebugInstaller.h"
 #include "startup/headless/HeadlessGameInstaller.h"
 #ifdef TINDREL_WITH_SDL
 #include "app/sdl/WindowFrames.h"
@@ -35,6 +37,16 @@ public:
 
 }  // namespace
 #endif
+
+namespace {
+
+// Installs the debug tools with the build setting the project binds.
+class GameDebugInstaller final : public tindrel::di::Installer {
+public:
+    void InstallBindings(tindrel::di::Container& container) override { container.Install<tindrel::DebugInstaller>(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace tindrel;
@@ -62,6 +74,8 @@ int main(int argc, char** argv) {
     }
 #endif
     extensions.Game.push_back([]() -> std::unique_ptr<di::Installer> { return std::make_unique<HeadlessGameInstaller>(); });
+    // The frame-rate label and the keyboard cheats; a release build binds neither.
+    extensions.Game.push_back([]() -> std::unique_ptr<di::Installer> { return std::make_unique<GameDebugInstaller>(); });
     app::StartupComposition composition(std::move(extensions));
     app::RealTimePacer pacer;
 #ifdef TINDREL_WITH_SDL

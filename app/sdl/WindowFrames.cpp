@@ -5,8 +5,11 @@
 #include <string_view>
 
 #include "platform/core/Log.h"
+#include "platform/di/Container.h"
 #include "platform/engine/Application.h"
+#include "platform/render/sdl/SdlKeyboard.h"
 #include "platform/render/sdl/SdlRenderer.h"
+#include "platform/ui/input/Keyboard.h"
 #include "ui/framework/stage/UiStage.h"
 
 namespace tindrel::app {
@@ -131,10 +134,18 @@ void WindowFrames::Input(engine::Application& application, UiStage& stage) {
     const ui::Vector2 window = SizeOf(width, height);
     const ui::Rect fit = FitCanvas(canvas, window);
     ui::EventSystem* events = &stage.Events();
+    // The project binds the keyboard once it runs; the debug keys read it.
+    std::shared_ptr<ui::Keyboard> keyboard =
+        application.Project().Container().IsStarted() ? application.Project().Container().TryResolve<ui::Keyboard>()
+                                                      : nullptr;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
             _closeRequested = true;
+        }
+        if (event.type == SDL_KEYDOWN && keyboard) {
+            application.PostInput([keyboard, event]() { render::DispatchKeyEvent(event, *keyboard); });
+            continue;
         }
         if (!IsPointerEvent(event)) continue;
         const SDL_Event moved = ToCanvas(event, fit, canvas, window);
