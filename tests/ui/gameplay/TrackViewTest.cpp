@@ -8,11 +8,13 @@
 #include "tests/support/economy/EconomyFakes.h"
 #include "foundation/content/economy/SpriteUnitsDatabase.h"
 #include "foundation/items/Unit.h"
+#include "foundation/numbers/SIUtils.h"
 #include "foundation/signals/SignalTrackUnit.h"
 #include "platform/di/Container.h"
 #include "platform/di/SignalBus.h"
 #include "platform/rx/Scheduler.h"
 #include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 #include "tests/support/ui/StageRig.h"
 
 namespace tindrel {
@@ -129,13 +131,17 @@ TEST_F(TrackFixture, ABoostSwitchesTheTrailAtOnce) {
 }
 
 TEST_F(TrackFixture, TwoLapsShowTwoEffectsWithTheirSoundAndEachTimerReturnsItsOwn) {
-    bus->Fire(SignalItemProfit(mpz_class(1500), false));
+    bus->Fire(SignalItemProfit(mpz_class(2500000), false));
     Frame(0.5f);
     bus->Fire(SignalItemProfit(mpz_class(20), true));
     EXPECT_EQ(sounds->Sounds, (std::vector<std::string>{"Earning", "Earning"}));
     EXPECT_EQ(track->Finish().Plays(), 2);
     EXPECT_EQ(track->CoinsGainFx().ActiveCount(), 2u);
     EXPECT_EQ(track->QueuedCoinTimers(), 2u);
+    ASSERT_EQ(track->Root().Find("CoinsGainFx")->ChildCount(), 2u);
+    EXPECT_EQ(track->Root().Find("CoinsGainFx")->Child(0).GetComponent<ui::Text>()->Value,
+              SIUtils::GetValueWithSuffix(mpz_class(2500000)));
+    EXPECT_NE(track->Root().Find("CoinsGainFx")->Child(0).GetComponent<ui::Text>()->Value, "2500000");
     Frame(0.6f);  // the first effect's clip is over
     EXPECT_EQ(track->CoinsGainFx().ActiveCount(), 1u);
     EXPECT_EQ(track->QueuedCoinTimers(), 1u);

@@ -103,7 +103,7 @@ void CoinsGainFxView::SetCrit(bool crit) {
     _text->TintColor = crit ? ui::Color{1.0f, 0.35f, 0.2f, 1.0f} : ui::Color{1.0f, 0.85f, 0.2f, 1.0f};
 }
 
-void CoinsGainFxView::SetValueText(std::string text) { _text->Value = "+" + std::move(text); }
+void CoinsGainFxView::SetValueText(std::string text) { _text->Value = std::move(text); }
 
 void CoinsGainFxView::PlayAnimation() { _node->SetActive(true); }
 

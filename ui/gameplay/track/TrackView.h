@@ -90,6 +90,8 @@ public:
     ui::Node& Node() const { return *_node; }
     const std::string& ValueText() const;
     bool IsCrit() const { return _crit; }
+    // "CritCoinsGain" for a critical lap, "CoinsGain" otherwise.
+    const char* AnimationName() const { return _crit ? "CritCoinsGain" : "CoinsGain"; }
 
     // The length of the "CoinsGain" clip, in seconds.
     static constexpr float CoinsGainClipLength = 1.0f;
