@@ -16,7 +16,7 @@ foreach(src IN LISTS bench_sources)
     tindrel_platform_di tindrel_platform_ecs tindrel_platform_web tindrel_platform_engine tindrel_platform_ui
     tindrel_platform_render
     tindrel_webapi tindrel_foundation tindrel_ecs tindrel_economy tindrel_progression tindrel_backend
-    tindrel_ui_framework tindrel_monetisation tindrel_startup tindrel_app tindrel_local_backend
+    tindrel_ui_framework tindrel_monetisation tindrel_ui_gameplay tindrel_startup tindrel_app tindrel_local_backend
     tindrel_bench_support benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(tindrel_bench_${stem} PRIVATE TINDREL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_compile_options(tindrel_bench_${stem} PRIVATE ${TINDREL_WARNINGS})
