@@ -5,6 +5,7 @@
 #include "startup/loading/LoadingFailureWindow.h"
 #include "ui/framework/UiFrameworkInstallers.h"
 #include "ui/framework/services/LocalizationInjector.h"
+#include "ui/gameplay/popups/GamePopUpsInstaller.h"
 
 namespace tindrel {
 
@@ -12,6 +13,7 @@ void UiInstaller::InstallBindings(di::Container& container) {
     InstallWindows(container);
     InstallWindowFlow(container);
     BindLoadingFailureWindow(container, LoadLevelService::GameScene);
+    InstallGamePopUps(container);
     // The project's injector collects only the project's texts.
     container.Bind<ILocalizationInjector, LocalizationInjector>().To<LocalizationInjector>().AsSingle().NonLazy();
 }

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "foundation/settings/ErrorMessageUrlVo.h"
+#include "foundation/settings/GameContentVo.h"
+#include "foundation/signals/SignalContentUnlocked.h"
+#include "foundation/signals/SignalError.h"
+#include "foundation/signals/SignalRewardClaim.h"
+#include "foundation/signals/SignalWindowOpen.h"
+#include "platform/core/Log.h"
+#include "platform/di/Container.h"
+#include "platform/engine/HeadlessUrlOpener.h"
+#include "platform/engine/IUrlOpener.h"
+#include "platform/ui/audio/AudioDevice.h"
+#include "platform/ui/audio/RecordingAudioBackend.h"
+#include "platform/ui/scene/Node.h"
+#include "platform/ui/widgets/Image.h"
+#include "tests/startup/StartupRig.h"
+#include "ui/framework/windows/WindowController.h"
+#include "ui/gameplay/popups/PopUpViews.h"
+
+namespace tindrel::testing {
+namespace {
+
+// The game scene of a new player, whose pop-ups are opened by their signals
+// and tapped through the stage's event system.
+class GamePopUps : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = rig.EnterGame();
+        ASSERT_TRUE(game);
+    }
+
+    std::string TopWindow() { return game->Resolve<WindowController>()->Stack().back()->Name(); }
+
+    void Open(const std::string& windowType) {
+        game->Bus().Fire(SignalWindowOpen(windowType));
+        rig.Frame();
+    }
+
+    size_t SoundStarts(const std::string& clip) {
+        auto backend = std::dynamic_pointer_cast<ui::RecordingAudioBackend>(
+            rig.Composition->ProjectContainer().Resolve<ui::IAudioBackend>());
+        return static_cast<size_t>(std::count_if(backend->Events().begin(), backend->Events().end(), [&](const auto& e) {
+            return e.What == ui::RecordingAudioBackend::Kind::Start && e.Clip == clip;
+        }));
+    }
+
+    StartupRig rig;
+    di::Container* game = nullptr;
+};
+
+TEST_F(GamePopUps, TheErrorMessageShowsTheLastErrorWithItsLinkAndOkReturnsToTheHud) {
+    ASSERT_EQ(TopWindow(), "GameplayHud");
+    auto view = game->Resolve<ErrorMessageView>();
+    game->Bus().Fire(SignalError(ErrorType::Error, "The wheel is resting.",
+                                 ErrorMessageUrlVo("https://help.example/wheel", "More about the wheel", "Read")));
+    Open("ErrorMessageWindow");
+    EXPECT_EQ(TopWindow(), "ErrorMessage");
+    EXPECT_EQ(view->Message->Text(), "The wheel is resting.");
+    EXPECT_EQ(view->UrlSignature->Text(), "More about the wheel");
+    EXPECT_TRUE(view->UrlSignatureNode.ActiveSelf());
+
+    ASSERT_TRUE(rig.Click("ErrorMessageUrl"));
+    auto opener = std::dynamic_pointer_cast<engine::HeadlessUrlOpener>(game->Resolve<engine::IUrlOpener>());
+    ASSERT_TRUE(opener);
+    ASSERT_EQ(opener->Opened().size(), 1u);
+    EXPECT_EQ(opener->Opened().front(), "https://help.example/wheel");
+
+    ASSERT_TRUE(rig.Click("ErrorMessageOk"));
+    EXPECT_EQ(TopWindow(), "GameplayHud");
+    EXPECT_FALSE(view->IsShown());
+
+    // A notice without a link hides the link and its signature.
+    game->Bus().Fire(SignalError(ErrorType::Error, "Try again later."));
+    Open("ErrorMessageWindow");
+    EXPECT_EQ(view->Message->Text(), "Try again later.");
+    EXPECT_FALSE(view->UrlSignatureNode.ActiveSelf());
+    EXPECT_EQ(rig.Element("ErrorMessageUrl"), nullptr);
+    EXPECT_TRUE(rig.Element("ErrorMessageOk"));
+}
+
+TEST_F(GamePopUps, TheCongratulationShowsTheRewardPlaysItsSoundOnceAndClaimReturnsToTheHud) {
+    auto view = game->Resolve<CongratulationView>();
+    game->Bus().Fire(SignalRewardClaim("QuestHard", "You won 5 gems"));
+    const size_t before = SoundStarts("sfx_reward");
+    Open("CongratulationWindow");
+    EXPECT_EQ(TopWindow(), "CongratulationWindow");
+    EXPECT_EQ(view->RewardText->Text(), "You won 5 gems");
+    EXPECT_FALSE(view->RewardImage.Sprite.empty());
+    EXPECT_NE(view->RewardImage.Sprite, "icons/star") << "the reward's icon replaces the screen's";
+    EXPECT_EQ(SoundStarts("sfx_reward"), before + 1);
+
+    ASSERT_TRUE(rig.Click("CongratulationClaim"));
+    EXPECT_EQ(TopWindow(), "GameplayHud");
+}
+
+TEST_F(GamePopUps, ARewardWithAnIconTheTableLacksLogsAndStillShowsItsText) {
+    core::LogCapture log;
+    auto view = game->Resolve<CongratulationView>();
+    const std::string sprite = view->RewardImage.Sprite;
+    EXPECT_NO_THROW(game->Bus().Fire(SignalRewardClaim("NoSuchIcon", "A gift")));
+    EXPECT_EQ(view->RewardText->Text(), "A gift");
+    EXPECT_EQ(view->RewardImage.Sprite, sprite);
+    bool logged = false;
+    for (const auto& line : log.Lines()) logged = logged || line.find("NoSuchIcon") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(GamePopUps, ContentUnlockedClosesOnlyAfterItsDelayAndIgnoresContentsNotShown) {
+    auto view = game->Resolve<ContentUnlockedView>();
+    const std::string before = view->UnlockedText->Text();
+    GameContentVo hidden;
+    hidden.UnlockedShow = false;
+    hidden.Localization = "Ui.ErrorMessage.Title";
+    game->Bus().Fire(SignalContentUnlocked(hidden));
+    EXPECT_EQ(view->UnlockedText->Text(), before) << "a content not shown leaves the view unchanged";
+
+    GameContentVo shown;
+    shown.UnlockedShow = true;
+    shown.Icon = "QuestHard";
+    shown.Localization = "Ui.ErrorMessage.Ok";
+    game->Bus().Fire(SignalContentUnlocked(shown));
+    EXPECT_EQ(view->UnlockedText->Text(), "OK") << "the content's text is localized";
+    EXPECT_NE(view->Icon.Sprite, "icons/star");
+
+    Open("ContentUnlockedWindow");
+    ASSERT_EQ(TopWindow(), "ContentUnlocked");
+    ASSERT_TRUE(rig.Click("ContentUnlockedClose"));
+    EXPECT_EQ(TopWindow(), "ContentUnlocked") << "a tap before the close delay is ignored";
+
+    // The demo content's delay is 2 s; the rig's frames are 1/60 s.
+    for (int i = 0; i < 100; ++i) rig.Frame();
+    ASSERT_TRUE(rig.Click("ContentUnlockedClose"));
+    EXPECT_EQ(TopWindow(), "ContentUnlocked") << "1.7 s after it was shown";
+    for (int i = 0; i < 20; ++i) rig.Frame();
+    ASSERT_TRUE(rig.Click("ContentUnlockedClose"));
+    EXPECT_EQ(TopWindow(), "GameplayHud");
+
+    // Each showing restarts the delay.
+    Open("ContentUnlockedWindow");
+    ASSERT_TRUE(rig.Click("ContentUnlockedClose"));
+    EXPECT_EQ(TopWindow(), "ContentUnlocked");
+}
+
+}  // namespace
+}  // namespace tindrel::testing

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/ui/scene/Node.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "ui/framework/screens/UrlButton.h"
+#include "ui/framework/windows/LocalizedText.h"
+#include "ui/framework/windows/ScreenView.h"
+
+namespace tindrel {
+
+// The small gameplay pop-ups' views: passive members of their screens, bound by
+// path once.
+
+class ErrorMessageView final : public ScreenView {
+public:
+    explicit ErrorMessageView(std::shared_ptr<ui::Node> root)
+        : ScreenView(std::move(root)),
+          Ok(Bind<ui::Button>("Panel/Ok")),
+          Message(BindText("Panel/Message")),
+          Url(BindNode("Panel/UrlButton"), Bind<ui::Button>("Panel/UrlButton"), BindText("Panel/UrlButton/UrlText")),
+          UrlSignature(BindText("Panel/UrlSignature")),
+          UrlSignatureNode(BindNode("Panel/UrlSignature")) {}
+
+    ui::Button& Ok;
+    const std::shared_ptr<LocalizedText> Message;
+    UrlButton Url;
+    const std::shared_ptr<LocalizedText> UrlSignature;
+    ui::Node& UrlSignatureNode;
+};
+
+class CongratulationView final : public ScreenView {
+public:
+    explicit CongratulationView(std::shared_ptr<ui::Node> root)
+        : ScreenView(std::move(root)),
+          RewardImage(Bind<ui::Image>("Panel/RewardImage")),
+          RewardText(BindText("Panel/RewardText")),
+          Claim(Bind<ui::Button>("Panel/Claim")) {}
+
+    ui::Image& RewardImage;
+    const std::shared_ptr<LocalizedText> RewardText;
+    ui::Button& Claim;
+};
+
+class ContentUnlockedView final : public ScreenView {
+public:
+    explicit ContentUnlockedView(std::shared_ptr<ui::Node> root)
+        : ScreenView(std::move(root)),
+          Icon(Bind<ui::Image>("Panel/Icon")),
+          UnlockedText(BindText("Panel/UnlockedText")),
+          Close(Bind<ui::Button>("Panel/Close")) {}
+
+    ui::Image& Icon;
+    const std::shared_ptr<LocalizedText> UnlockedText;
+    ui::Button& Close;
+};
+
+}  // namespace tindrel
