@@ -6,6 +6,7 @@
 
 #include "foundation/settings/ErrorMessageUrlVo.h"
 #include "foundation/settings/GameContentVo.h"
+#include "foundation/signals/SignalConfirmPurchaseAlert.h"
 #include "foundation/signals/SignalContentUnlocked.h"
 #include "foundation/signals/SignalError.h"
 #include "foundation/signals/SignalRewardClaim.h"
@@ -144,6 +145,35 @@ TEST_F(GamePopUps, ContentUnlockedClosesOnlyAfterItsDelayAndIgnoresContentsNotSh
     Open("ContentUnlockedWindow");
     ASSERT_TRUE(rig.Click("ContentUnlockedClose"));
     EXPECT_EQ(TopWindow(), "ContentUnlocked");
+}
+
+TEST_F(GamePopUps, ConfirmPurchaseRunsThePurchaseOnceOnOkAndNeverOnCancel) {
+    auto view = game->Resolve<ConfirmPurchaseView>();
+    int first = 0;
+    int second = 0;
+    game->Bus().Fire(SignalConfirmPurchaseAlert(25, [&] { ++first; }));
+    rig.Frame();
+    ASSERT_EQ(TopWindow(), "ConfirmPurchase") << "the alert opens its window";
+    EXPECT_EQ(view->Description->Text(), "Buy for 25 Valtor?");
+    ASSERT_TRUE(rig.Click("ConfirmPurchaseCancel"));
+    EXPECT_EQ(TopWindow(), "GameplayHud");
+    EXPECT_EQ(first, 0);
+
+    // A second alert before an answer replaces the first purchase.
+    game->Bus().Fire(SignalConfirmPurchaseAlert(1, [&] { ++first; }));
+    game->Bus().Fire(SignalConfirmPurchaseAlert(9'000'000'000, [&] { ++second; }));
+    rig.Frame();
+    EXPECT_EQ(view->Description->Text(), "Buy for 9000000000 Valtor?");
+    ASSERT_TRUE(rig.Click("ConfirmPurchaseOk"));
+    EXPECT_EQ(TopWindow(), "GameplayHud");
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+
+    // An OK with nothing pending runs nothing again.
+    Open("ConfirmPurchaseWindow");
+    ASSERT_TRUE(rig.Click("ConfirmPurchaseOk"));
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(TopWindow(), "GameplayHud");
 }
 
 }  // namespace

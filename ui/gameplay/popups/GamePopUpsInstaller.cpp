@@ -21,6 +21,8 @@ void InstallGamePopUps(di::Container& scene) {
     BindWindow<CongratulationWindow>(scene);
     UiBindExtensions::BindUiView<ContentUnlockedController, ContentUnlockedView>(scene, "ContentUnlocked");
     BindWindow<ContentUnlockedWindow>(scene);
+    UiBindExtensions::BindUiView<ConfirmPurchaseController, ConfirmPurchaseView>(scene, "ConfirmPurchase");
+    BindWindow<ConfirmPurchaseWindow>(scene);
 }
 
 }  // namespace tindrel

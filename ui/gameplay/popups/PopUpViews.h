@@ -57,4 +57,17 @@ public:
     ui::Button& Close;
 };
 
+class ConfirmPurchaseView final : public ScreenView {
+public:
+    explicit ConfirmPurchaseView(std::shared_ptr<ui::Node> root)
+        : ScreenView(std::move(root)),
+          Description(BindText("Panel/Description")),
+          Ok(Bind<ui::Button>("Panel/Ok")),
+          Cancel(Bind<ui::Button>("Panel/Cancel")) {}
+
+    const std::shared_ptr<LocalizedText> Description;
+    ui::Button& Ok;
+    ui::Button& Cancel;
+};
+
 }  // namespace tindrel

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/framework/windows/Window.h"
+#include "ui/gameplay/popups/ConfirmPurchaseController.h"
 #include "ui/gameplay/popups/CongratulationController.h"
 #include "ui/gameplay/popups/ContentUnlockedController.h"
 #include "ui/gameplay/popups/ErrorMessageController.h"
@@ -27,6 +28,12 @@ class ContentUnlockedWindow final : public WindowOf<ContentUnlockedController>, 
 public:
     using WindowOf::WindowOf;
     std::string Name() const override { return "ContentUnlocked"; }
+};
+
+class ConfirmPurchaseWindow final : public WindowOf<ConfirmPurchaseController>, public IPopUp {
+public:
+    using WindowOf::WindowOf;
+    std::string Name() const override { return "ConfirmPurchase"; }
 };
 
 }  // namespace tindrel
