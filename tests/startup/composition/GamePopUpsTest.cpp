@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "economy/locations/ICurrentLocationHolder.h"
 #include "foundation/settings/ErrorMessageUrlVo.h"
+#include "foundation/numbers/SIUtils.h"
 #include "foundation/settings/GameContentVo.h"
 #include "foundation/signals/SignalConfirmPurchaseAlert.h"
 #include "foundation/signals/SignalContentUnlocked.h"
@@ -173,6 +175,28 @@ TEST_F(GamePopUps, ConfirmPurchaseRunsThePurchaseOnceOnOkAndNeverOnCancel) {
     Open("ConfirmPurchaseWindow");
     ASSERT_TRUE(rig.Click("ConfirmPurchaseOk"));
     EXPECT_EQ(second, 1);
+    EXPECT_EQ(TopWindow(), "GameplayHud");
+}
+
+TEST_F(GamePopUps, TheMultiplierTakesATapOnlyAfterItsEntryAndGoesBackAfterItsExit) {
+    auto view = game->Resolve<MultiplierUpdateView>();
+    auto holder = game->Resolve<ICurrentLocationHolder>();
+    holder->SetMultiplier(2);
+    holder->SetMultiplier(15'000);
+    EXPECT_EQ(view->OldValueText->Text(), "x2");
+    EXPECT_EQ(view->NewValueText->Text(), "x" + SIUtils::GetValueWithSuffix(int64_t{15'000}));
+
+    Open("MultiplierUpdateWindow");
+    ASSERT_EQ(TopWindow(), "MultiplierUpdate");
+    ASSERT_TRUE(rig.Click("MultiplierUpdateForeground"));
+    for (int i = 0; i < 60; ++i) rig.Frame();
+    EXPECT_EQ(TopWindow(), "MultiplierUpdate") << "a tap during the entry is ignored";
+
+    ASSERT_TRUE(rig.Click("MultiplierUpdateForeground"));
+    EXPECT_TRUE(view->Animator.IsInState("MultiplierUpdateFinish"));
+    EXPECT_FALSE(view->ForegroundButton.Interactable) << "a second tap during the exit does nothing";
+    EXPECT_EQ(TopWindow(), "MultiplierUpdate");
+    for (int i = 0; i < 30; ++i) rig.Frame();
     EXPECT_EQ(TopWindow(), "GameplayHud");
 }
 

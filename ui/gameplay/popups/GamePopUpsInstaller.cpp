@@ -1,6 +1,7 @@
 #include "ui/gameplay/popups/GamePopUpsInstaller.h"
 
 // The controllers' dependencies, complete where the container constructs them.
+#include "economy/locations/ICurrentLocationHolder.h"
 #include "foundation/content/settings/GamePlaySettings.h"
 #include "foundation/content/settings/IIconsDatabase.h"
 #include "foundation/interfaces/ILocalizationProvider.h"
@@ -23,6 +24,8 @@ void InstallGamePopUps(di::Container& scene) {
     BindWindow<ContentUnlockedWindow>(scene);
     UiBindExtensions::BindUiView<ConfirmPurchaseController, ConfirmPurchaseView>(scene, "ConfirmPurchase");
     BindWindow<ConfirmPurchaseWindow>(scene);
+    UiBindExtensions::BindUiView<MultiplierUpdateController, MultiplierUpdateView>(scene, "MultiplierUpdate");
+    BindWindow<MultiplierUpdateWindow>(scene);
 }
 
 }  // namespace tindrel

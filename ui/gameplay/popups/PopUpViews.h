@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/ui/anim/Animator.h"
 #include "platform/ui/scene/Node.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
@@ -68,6 +69,35 @@ public:
     const std::shared_ptr<LocalizedText> Description;
     ui::Button& Ok;
     ui::Button& Cancel;
+};
+
+// Its animator plays the entry and the exit of the new multiplier; the clips'
+// lengths are what the controller waits for.
+class MultiplierUpdateView final : public ScreenView {
+public:
+    static constexpr float StartLength = 0.5f;
+    static constexpr float FinishLength = 0.4f;
+
+    explicit MultiplierUpdateView(std::shared_ptr<ui::Node> root)
+        : ScreenView(std::move(root)),
+          OldValueText(BindText("Panel/OldValueText")),
+          NewValueText(BindText("Panel/NewValueText")),
+          ForegroundButton(Bind<ui::Button>("Panel/ForegroundButton")),
+          Animator(Clips()) {}
+
+    const std::shared_ptr<LocalizedText> OldValueText;
+    const std::shared_ptr<LocalizedText> NewValueText;
+    ui::Button& ForegroundButton;
+    ui::Animator Animator;
+
+private:
+    static std::shared_ptr<const ui::AnimatorController> Clips() {
+        auto controller = std::make_shared<ui::AnimatorController>();
+        controller->Clips = {{"MultiplierUpdateStart", StartLength, false}, {"MultiplierUpdateFinish", FinishLength, false}};
+        controller->States = {{"MultiplierUpdateStart", "MultiplierUpdateStart", 1.0f},
+                              {"MultiplierUpdateFinish", "MultiplierUpdateFinish", 1.0f}};
+        return controller;
+    }
 };
 
 }  // namespace tindrel

@@ -7,6 +7,7 @@
 #include "ui/gameplay/popups/CongratulationController.h"
 #include "ui/gameplay/popups/ContentUnlockedController.h"
 #include "ui/gameplay/popups/ErrorMessageController.h"
+#include "ui/gameplay/popups/MultiplierUpdateController.h"
 
 namespace tindrel {
 
@@ -34,6 +35,12 @@ class ConfirmPurchaseWindow final : public WindowOf<ConfirmPurchaseController>, 
 public:
     using WindowOf::WindowOf;
     std::string Name() const override { return "ConfirmPurchase"; }
+};
+
+class MultiplierUpdateWindow final : public WindowOf<MultiplierUpdateController>, public IPopUp {
+public:
+    using WindowOf::WindowOf;
+    std::string Name() const override { return "MultiplierUpdate"; }
 };
 
 }  // namespace tindrel
