@@ -6,11 +6,15 @@
 
 #include "economy/locations/ICurrentLocationHolder.h"
 #include "foundation/settings/ErrorMessageUrlVo.h"
+#include "foundation/content/economy/IIncomeSettings.h"
+#include "foundation/content/economy/LevelsDatabase.h"
+#include "foundation/numbers/BigIntegerText.h"
 #include "foundation/numbers/SIUtils.h"
 #include "foundation/settings/GameContentVo.h"
 #include "foundation/signals/SignalConfirmPurchaseAlert.h"
 #include "foundation/signals/SignalContentUnlocked.h"
 #include "foundation/signals/SignalError.h"
+#include "foundation/signals/SignalLevelUp.h"
 #include "foundation/signals/SignalRewardClaim.h"
 #include "foundation/signals/SignalWindowOpen.h"
 #include "platform/core/Log.h"
@@ -23,6 +27,7 @@
 #include "platform/ui/widgets/Image.h"
 #include "tests/startup/StartupRig.h"
 #include "ui/framework/windows/WindowController.h"
+#include "ui/gameplay/popups/LevelUpViews.h"
 #include "ui/gameplay/popups/PopUpViews.h"
 
 namespace tindrel::testing {
@@ -198,6 +203,50 @@ TEST_F(GamePopUps, TheMultiplierTakesATapOnlyAfterItsEntryAndGoesBackAfterItsExi
     EXPECT_EQ(TopWindow(), "MultiplierUpdate");
     for (int i = 0; i < 30; ++i) rig.Frame();
     EXPECT_EQ(TopWindow(), "GameplayHud");
+}
+
+TEST_F(GamePopUps, LevelUpListsTheLevelsRewardsPlaysItsSoundAndCloseReturnsToTheHud) {
+    auto view = game->Resolve<LevelUpView>();
+    const LevelModel level2 = game->Resolve<LevelsDatabase>()->GetLevelModel(2);
+    ASSERT_FALSE(level2.Reward.empty());
+    const int32_t places = game->Resolve<IIncomeSettings>()->GetPlaceByLevel(2);
+    const size_t before = SoundStarts("sfx_levelup");
+
+    Open("LevelUpWindow");
+    game->Bus().Fire(SignalLevelUp(level2, 1, nullptr));
+    rig.Frame();
+    ASSERT_EQ(TopWindow(), "LevelUp");
+    EXPECT_EQ(view->OldLevel->Text(), "1");
+    EXPECT_EQ(view->NewLevel->Text(), "2");
+    EXPECT_GT(SoundStarts("sfx_levelup"), before);
+
+    std::vector<std::string> rows;
+    for (const auto& row : view->Rewards.GetItems()) rows.push_back(row->Count->Text() + " " + row->Name->Text());
+    std::vector<std::string> expected = {"1 New hangars"};
+    if (places != 0) expected.push_back(std::to_string(places) + " New track places");
+    expected.push_back(SIUtils::GetValueWithSuffix(ParseBigInteger(level2.Reward)) + " Coins");
+    EXPECT_EQ(rows, expected);
+    ASSERT_FALSE(view->Rewards.GetItems().empty());
+    EXPECT_EQ(view->Rewards.GetItems().front()->Sprite.Sprite, "board/hangar");
+
+    // A second level-up replaces the rows.
+    game->Bus().Fire(SignalLevelUp(level2, 1, nullptr));
+    EXPECT_EQ(view->Rewards.Count(), static_cast<int>(expected.size()));
+
+    ASSERT_TRUE(rig.Click("LevelUpClose"));
+    EXPECT_EQ(TopWindow(), "GameplayHud");
+}
+
+TEST_F(GamePopUps, ALevelTheTablesLackLogsItsMissingRowsAndNeverThrowsIntoTheLevelsManager) {
+    core::LogCapture log;
+    auto view = game->Resolve<LevelUpView>();
+    LevelModel unknown;
+    unknown.Level = 999;
+    EXPECT_NO_THROW(game->Bus().Fire(SignalLevelUp(unknown, 998, nullptr)));
+    EXPECT_EQ(view->NewLevel->Text(), "999");
+    bool logged = false;
+    for (const auto& line : log.Lines()) logged = logged || line.find("coin reward") != std::string::npos;
+    EXPECT_TRUE(logged);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 // The controllers' dependencies, complete where the container constructs them.
 #include "economy/locations/ICurrentLocationHolder.h"
+#include "foundation/content/economy/HangarsSettings.h"
+#include "foundation/content/economy/IIncomeSettings.h"
+#include "foundation/content/economy/LevelsDatabase.h"
 #include "foundation/content/settings/GamePlaySettings.h"
 #include "foundation/content/settings/IIconsDatabase.h"
 #include "foundation/interfaces/ILocalizationProvider.h"
@@ -26,6 +29,9 @@ void InstallGamePopUps(di::Container& scene) {
     BindWindow<ConfirmPurchaseWindow>(scene);
     UiBindExtensions::BindUiView<MultiplierUpdateController, MultiplierUpdateView>(scene, "MultiplierUpdate");
     BindWindow<MultiplierUpdateWindow>(scene);
+    BindItemFactory<RewardByLevelFactory>(scene, "RewardByLevel");
+    UiBindExtensions::BindUiView<LevelUpController, LevelUpView>(scene, "LevelUp");
+    BindWindow<LevelUpWindow>(scene);
 }
 
 }  // namespace tindrel

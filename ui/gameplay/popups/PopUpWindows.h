@@ -7,6 +7,7 @@
 #include "ui/gameplay/popups/CongratulationController.h"
 #include "ui/gameplay/popups/ContentUnlockedController.h"
 #include "ui/gameplay/popups/ErrorMessageController.h"
+#include "ui/gameplay/popups/LevelUpController.h"
 #include "ui/gameplay/popups/MultiplierUpdateController.h"
 
 namespace tindrel {
@@ -41,6 +42,12 @@ class MultiplierUpdateWindow final : public WindowOf<MultiplierUpdateController>
 public:
     using WindowOf::WindowOf;
     std::string Name() const override { return "MultiplierUpdate"; }
+};
+
+class LevelUpWindow final : public WindowOf<LevelUpController> {
+public:
+    using WindowOf::WindowOf;
+    std::string Name() const override { return "LevelUp"; }
 };
 
 }  // namespace tindrel
