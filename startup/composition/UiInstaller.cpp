@@ -5,6 +5,7 @@
 #include "startup/loading/LoadingFailureWindow.h"
 #include "ui/framework/UiFrameworkInstallers.h"
 #include "ui/framework/services/LocalizationInjector.h"
+#include "ui/gameplay/popups/GamePopUpsInstaller.h"
 #include "ui/gameplay/track/TrackView.h"
 
 namespace tindrel {
@@ -14,6 +15,7 @@ void UiInstaller::InstallBindings(di::Container& container) {
     InstallWindowFlow(container);
     BindLoadingFailureWindow(container, LoadLevelService::GameScene);
     InstallTrackView(container);
+    InstallGamePopUps(container);
     // The project's injector collects only the project's texts.
     container.Bind<ILocalizationInjector, LocalizationInjector>().To<LocalizationInjector>().AsSingle().NonLazy();
 }

@@ -17,6 +17,10 @@ Member kinds:
     image    an image of "sprite"
     list     a vertical scroll rect with Viewport/Content, items stacked in Content
 
+A button's "element" names the element mark it carries, so that tutorials and
+tests find it on screen; the screen's "closeElement" does the same for its close
+button.
+
 A screen's "kind" is "popUp" (a dimmed backdrop that takes the taps behind the
 panel) or "full" (the background fills the canvas). Members are placed under
 Panel by their name ("Panel/Ok"); the title is Panel/Header/Title, the close
@@ -39,8 +43,8 @@ HEADER_HEIGHT = 100
 PADDING = 24
 SPACING = 20
 MEMBER_HEIGHTS = {"text": 60, "button": 96, "image": 96, "list": 480}
-MEMBER_KEYS = {"name", "kind", "height", "width", "key", "value", "label", "sprite", "fontSize"}
-SCREEN_KEYS = {"kind", "title", "close", "members"}
+MEMBER_KEYS = {"name", "kind", "height", "width", "key", "value", "label", "sprite", "fontSize", "element"}
+SCREEN_KEYS = {"kind", "title", "close", "closeElement", "members"}
 MAX_MEMBERS = 32
 
 
@@ -66,6 +70,14 @@ def text_widget(font_size, color, key=None, value=None, align=None):
     if value is not None:
         widget["value"] = value
     return widget
+
+
+def element_widgets(where, element):
+    if element is None:
+        return []
+    if not isinstance(element, str) or not element.isidentifier():
+        raise TableError(f"{where}: an element is named by an identifier")
+    return [{"type": "element", "name": element, "kind": ""}]
 
 
 def member_node(screen, member, top):
@@ -96,6 +108,7 @@ def member_node(screen, member, top):
         if not isinstance(label, str) or not label.isidentifier():
             raise TableError(f"{where}: a button's label is a node name")
         node["widgets"] = [{"type": "image", "sprite": member.get("sprite", "ui/button_green")}, {"type": "button"}]
+        node["widgets"] += element_widgets(where, member.get("element"))
         node["children"] = [{"name": label, "rect": stretch(),
                              "widgets": [text_widget(member.get("fontSize", 36), "#FFFFFF", member.get("key"), "")]}]
     else:
@@ -150,7 +163,8 @@ def screen_document(name, spec):
     if spec.get("close", False):
         panel_children.append({"name": "Close",
                                "rect": rect([1, 1], [1, 1], [1, 1], [80, 80], [-10, -10]),
-                               "widgets": [{"type": "image", "sprite": "ui/button_close"}, {"type": "button"}]})
+                               "widgets": [{"type": "image", "sprite": "ui/button_close"}, {"type": "button"}]
+                               + element_widgets(f"{name}: close", spec.get("closeElement"))})
     panel_children.extend(children)
     panel = {"name": "Panel",
              "rect": rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [PANEL_WIDTH, panel_height], [0, 0]),

@@ -236,13 +236,19 @@ void EventSystem::PointerUp(int pointerId, Vector2 position) {
     Node* current = pointer.CurrentTarget();
 
     auto press = LiveShared(pointer.PointerPress);
+    _releasing = &pointer;
     if (press) ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer); });
+    // A handler that turns input off forgets every pointer, this one with it:
+    // its release has then been delivered in full.
+    if (!Holds(pointer)) return;
     auto clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
     press = LiveShared(pointer.PointerPress);
     if (press && press == clickHandler && pointer.EligibleForClick) {
         ++pointer.ClickCount;
         ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(pointer); });
+        if (!Holds(pointer)) return;
     }
+    _releasing = nullptr;
     EndDrag(pointer);
 
     pointer.IsPressed = false;
@@ -260,11 +266,18 @@ void EventSystem::PointerCancel(int pointerId) {
     Forget(pointerId);
 }
 
+bool EventSystem::Holds(const PointerEventData& pointer) const {
+    return std::any_of(_pointers.begin(), _pointers.end(), [&](const auto& p) { return p.get() == &pointer; });
+}
+
 void EventSystem::Forget(int pointerId) {
     auto it = std::find_if(_pointers.begin(), _pointers.end(), [&](const auto& p) { return p->PointerId == pointerId; });
     if (it == _pointers.end()) return;
     PointerEventData& pointer = **it;
-    if (auto press = LiveShared(pointer.PointerPress); press && pointer.IsPressed) {
+    // A pointer forgotten from inside its own release has had its up already.
+    const bool releasing = _releasing == &pointer;
+    if (releasing) _releasing = nullptr;
+    if (auto press = LiveShared(pointer.PointerPress); press && pointer.IsPressed && !releasing) {
         ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer); });
     }
     EndDrag(pointer);

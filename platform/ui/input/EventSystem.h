@@ -58,6 +58,8 @@ private:
     };
 
     PointerEventData& PointerState(int pointerId);
+    // Whether the pointer's state is still kept (handlers may forget it).
+    bool Holds(const PointerEventData& pointer) const;
     void Cast(PointerEventData& pointer, Vector2 position);
     void UpdateHover(PointerEventData& pointer);
     bool InChain(const Node* node) const;
@@ -72,6 +74,8 @@ private:
     std::vector<RaycastResult> _hits;
     // Boxed so that a handler adding a pointer never moves one being delivered.
     std::vector<std::unique_ptr<PointerEventData>> _pointers;
+    // The pointer whose release handlers are running, if any.
+    const PointerEventData* _releasing = nullptr;
     std::vector<std::shared_ptr<Node>> _hoverChain;
     bool _enabled = true;
 };

@@ -68,6 +68,26 @@ TEST(PointerEventsTest, ADragRunsBeginDragEndAndNoClickWhereverItEnds) {
     EXPECT_EQ(std::count(rig.lines.begin(), rig.lines.end(), "Card:end"), 1);
 }
 
+TEST(PointerEventsTest, AHandlerThatTurnsInputOffEndsTheReleaseItRunsIn) {
+    // A click that opens or closes a window may turn input off, which forgets
+    // the very pointer being released.
+    for (const std::string on : {"click", "up"}) {
+        PointerRig rig;
+        rig.cardRecorder->On = on;
+        rig.cardRecorder->Then = [&] { rig.events.SetEnabled(false); };
+        rig.events.PointerDown(0, {100, 150});
+        rig.events.PointerUp(0, {100, 150});
+        EXPECT_EQ(std::count(rig.lines.begin(), rig.lines.end(), "Card:up"), 1) << on;
+        EXPECT_EQ(std::count(rig.lines.begin(), rig.lines.end(), "Card:click"), on == "click" ? 1 : 0) << on;
+        rig.events.SetEnabled(true);
+        rig.lines.clear();
+        rig.cardRecorder->Then = nullptr;
+        rig.events.PointerDown(0, {100, 150});
+        rig.events.PointerUp(0, {100, 150});
+        EXPECT_EQ(rig.lines.back(), "Card:click") << "input works again once on";
+    }
+}
+
 TEST(PointerEventsTest, AReleaseOverAnotherHandlerIsNoClick) {
     PointerRig rig;
     rig.cardRecorder->SetEnabled(false);  // the back takes the press and the drag
