@@ -39,23 +39,6 @@ namespace tindrel::testing {
 
 namespace {
 
-template <class Install>
-class FunctionInstaller final : public di::Installer {
-public:
-    explicit FunctionInstaller(Install install) : _install(std::move(install)) {}
-    void InstallBindings(di::Container& container) override { _install(container); }
-
-private:
-    Install _install;
-};
-
-template <class Install>
-engine::InstallerFactory Installer(Install install) {
-    return [install]() -> std::unique_ptr<di::Installer> {
-        return std::make_unique<FunctionInstaller<Install>>(install);
-    };
-}
-
 template <class Contract, class Impl>
 void BindNew(di::Container& container) {
     container.Bind<Contract>().FromInstance(std::static_pointer_cast<Contract>(std::make_shared<Impl>()));

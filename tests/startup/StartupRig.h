@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/di/Fwd.h"
+#include "platform/di/Installer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneDefinition.h"
 #include "startup/composition/GameComposition.h"
@@ -22,6 +23,24 @@ class Node;
 }
 
 namespace tindrel::testing {
+
+// An installer that runs `install` on its container, for a test's own bindings.
+template <class Install>
+class FunctionInstaller final : public di::Installer {
+public:
+    explicit FunctionInstaller(Install install) : _install(std::move(install)) {}
+    void InstallBindings(di::Container& container) override { _install(container); }
+
+private:
+    Install _install;
+};
+
+template <class Install>
+engine::InstallerFactory Installer(Install install) {
+    return [install]() -> std::unique_ptr<di::Installer> {
+        return std::make_unique<FunctionInstaller<Install>>(install);
+    };
+}
 
 // The steps of the game's loading, as LoadLevelService::LoadGame starts them.
 inline const std::vector<std::string> GameLoadingSteps = {

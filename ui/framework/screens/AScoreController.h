@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "economy/signals/SubscribeTotal.h"
 #include "foundation/interfaces/IAnalyticsWrapper.h"
 #include "foundation/offers/EShopCategory.h"
 #include "foundation/signals/SignalInAppStoreScroll.h"
@@ -45,15 +46,13 @@ public:
     int Order() const override { return 1; }
 
     void Initialize() override {
-        _tokenValidation = _signalBus->template Subscribe<SignalTokenValidationSuccess>([this] {
+        _tokenValidation = SubscribeTotal<SignalTokenValidationSuccess>(*_signalBus, _tag, [this] {
             _tokenValidation.Dispose();
-            Total([this] { this->View->BuyStatus.GetNode().SetActive(true); });
+            this->View->BuyStatus.GetNode().SetActive(true);
         });
-        _statusChange = _signalBus->template Subscribe<SignalStatusChange>([this](const SignalStatusChange& signal) {
-            Total([&] {
-                this->View->StatusIcon.Sprite = signal.Image.Name;
-                this->View->StatusName->SetText(signal.Name);
-            });
+        _statusChange = SubscribeTotal<SignalStatusChange>(*_signalBus, _tag, [this](const SignalStatusChange& signal) {
+            this->View->StatusIcon.Sprite = signal.Image.Name;
+            this->View->StatusName->SetText(signal.Name);
         });
         _clicks += SubscribeClick(this->View->BuyHard, [this] {
             ScoreBar::OpenInapp(*_signalBus, *_analytics, EShopCategory::Valtor, "inapp");
@@ -80,10 +79,14 @@ protected:
         if (!_analytics) core::ThrowArgumentNullException("analytics");
     }
 
+    // Runs a step of a handler that is not a signal's (a timer's, the start's) without throwing out of it.
     template <class F>
     void Total(F&& handler) const {
         engine::Guarded(_tag, std::forward<F>(handler));
     }
+
+    // The listener's tag, for SubscribeTotal; lives as long as the controller.
+    std::string_view Tag() const { return _tag; }
 
     const std::shared_ptr<di::SignalBus> _signalBus;
     const std::shared_ptr<IAnalyticsWrapper> _analytics;

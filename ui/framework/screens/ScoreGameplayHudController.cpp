@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "economy/levels/ILevelsManager.h"
+#include "economy/signals/SubscribeTotal.h"
 #include "foundation/profile/PlayerProfile.h"
 #include "foundation/signals/SignalExperienceFxFinish.h"
 #include "foundation/signals/SignalSetNickName.h"
@@ -41,10 +42,9 @@ float ScoreGameplayHudController::ExperienceFill(float progress) {
 
 void ScoreGameplayHudController::Initialize() {
     AScoreController::Initialize();
-    _disposable += _signalBus->Subscribe<SignalSetNickName>([this](const SignalSetNickName& signal) {
-        Total([&] { View->NickName->SetText(signal.NickName); });
-    });
-    _disposable += _signalBus->Subscribe<SignalExperienceFxFinish>([this] { Total([this] { OnExperienceFxFinish(); }); });
+    _disposable += SubscribeTotal<SignalSetNickName>(
+        *_signalBus, Tag(), [this](const SignalSetNickName& signal) { View->NickName->SetText(signal.NickName); });
+    _disposable += SubscribeTotal<SignalExperienceFxFinish>(*_signalBus, Tag(), [this] { OnExperienceFxFinish(); });
     _disposable += _scheduler->EveryValueChanged([profile = _profile] { return profile->Level; },
                                                  [this](const int32_t& level) {
                                                      Total([&] { View->Level->SetText(std::to_string(level)); });

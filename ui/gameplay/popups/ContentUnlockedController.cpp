@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "economy/signals/SubscribeTotal.h"
 #include "foundation/content/settings/GamePlaySettings.h"
 #include "foundation/content/settings/IIconsDatabase.h"
 #include "foundation/interfaces/ILocalizationProvider.h"
@@ -28,8 +29,8 @@ ContentUnlockedController::ContentUnlockedController(std::shared_ptr<ContentUnlo
 
 void ContentUnlockedController::Initialize() {
     _disposable += SubscribeClick(View->Close, [this] { OnClose(); });
-    _disposable += _signalBus->Subscribe<SignalContentUnlocked>(
-        [this](const SignalContentUnlocked& signal) { OnContentUnlocked(signal); });
+    _disposable += SubscribeTotal<SignalContentUnlocked>(
+        *_signalBus, "ContentUnlockedController", [this](const SignalContentUnlocked& signal) { OnContentUnlocked(signal); });
 }
 
 void ContentUnlockedController::Dispose() {

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "economy/signals/SubscribeTotal.h"
 #include "foundation/content/economy/HangarsSettings.h"
 #include "foundation/content/economy/IIncomeSettings.h"
 #include "foundation/content/economy/LevelsDatabase.h"
@@ -40,7 +41,7 @@ LevelUpController::LevelUpController(std::shared_ptr<LevelUpView> view, std::sha
 
 void LevelUpController::Initialize() {
     _disposable += SubscribeClick(View->Close, [this] { _signalBus->Fire(SignalWindowBack()); });
-    _disposable += _signalBus->Subscribe<SignalLevelUp>([this](const SignalLevelUp& signal) { OnLevelUp(signal); });
+    _disposable += SubscribeTotal<SignalLevelUp>(*_signalBus, Tag, [this](const SignalLevelUp& signal) { OnLevelUp(signal); });
 }
 
 void LevelUpController::Dispose() { _disposable.Dispose(); }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "economy/signals/SubscribeTotal.h"
 #include "foundation/content/economy/SpriteUnitsDatabase.h"
 #include "foundation/interfaces/ISoundsPoolManager.h"
 #include "foundation/numbers/SIUtils.h"
@@ -168,14 +169,15 @@ void CurveTrackBehavior::Initialize() {
     // The scene's end takes the canvas off the stage.
     _canvases->Add(CanvasKey, _canvas);
 
-    _disposable.Add(_signalBus->Subscribe<SignalTrackUnit>(
-        [this](const SignalTrackUnit& signal) { OnUniTrack(signal.WorkingUnit, signal.Type); }));
-    _disposable.Add(_signalBus->Subscribe<SignalItemProfit>(
-        [this](const SignalItemProfit& signal) { OnItemProfitEffect(signal); }));
-    _disposable.Add(_signalBus->Subscribe<SignalTrackUnit>(
-        [this](const SignalTrackUnit& signal) { OnTrackEffect(signal.Type); }));
-    _disposable.Add(_signalBus->Subscribe<SignalLocationSettings>(
-        [this](const SignalLocationSettings& signal) { OnLocationSetting(signal); }));
+    // The track's signals come in the middle of the income's changes: a failing handler is logged and skipped.
+    _disposable.Add(SubscribeTotal<SignalTrackUnit>(
+        *_signalBus, Tag, [this](const SignalTrackUnit& signal) { OnUniTrack(signal.WorkingUnit, signal.Type); }));
+    _disposable.Add(SubscribeTotal<SignalItemProfit>(
+        *_signalBus, Tag, [this](const SignalItemProfit& signal) { OnItemProfitEffect(signal); }));
+    _disposable.Add(SubscribeTotal<SignalTrackUnit>(
+        *_signalBus, Tag, [this](const SignalTrackUnit& signal) { OnTrackEffect(signal.Type); }));
+    _disposable.Add(SubscribeTotal<SignalLocationSettings>(
+        *_signalBus, Tag, [this](const SignalLocationSettings& signal) { OnLocationSetting(signal); }));
 }
 
 void CurveTrackBehavior::DrawPath() {
