@@ -23,6 +23,8 @@
 #include "progression/lootboxes/IAnimationLootboxOpenController.h"
 #include "progression/lootboxes/IInAppLootboxesCategoryController.h"
 #include "progression/lootboxes/ILootboxInfoController.h"
+#include "progression/screens/IActiveBonusesController.h"
+#include "progression/screens/ISpeedBoostController.h"
 #include "ui/framework/windows/Window.h"
 #include "ui/framework/windows/WindowCatalogue.h"
 
@@ -72,6 +74,15 @@ public:
     void SetSelected(CardEntity&, bool) override {}
     void UpdateSkillData(CardEntity&) override {}
     void UnlinkView() override {}
+};
+
+// The speed-boost and active-bonuses windows as the game follows them before they are drawn.
+class SilentBonusScreens final : public ISpeedBoostController, public IActiveBonusesController {
+public:
+    void ListenSpeedBoostSkill(SkillEntity&) override {}
+    void UnlistenSpeedBoostSkill(SkillEntity&) override {}
+    float TimeLeft() const override { return 0.0f; }
+    void AddItemView(ParameterEntity&) override {}
 };
 
 class NoQuestScreen final : public IQuestsController {
@@ -133,6 +144,8 @@ void BindHeadlessScreens(di::Container& container) {
         .Bind<IInAppLootboxesCategoryController, ILootboxInfoController, IAnimationLootboxOpenController,
               IJackpotInappPanelController>()
         .FromInstance(std::make_shared<SilentLootboxScreens>());
+    container.Bind<ISpeedBoostController, IActiveBonusesController>().FromInstance(
+        std::make_shared<SilentBonusScreens>());
 }
 
 void BindStandInWindows(di::Container& container, WindowScene scene) {

@@ -193,6 +193,25 @@ bool StartupRig::Click(const std::string& name) {
     return true;
 }
 
+bool StartupRig::Drag(const std::string& from, const std::string& to, int moves) {
+    ui::Node* start = Element(from);
+    ui::Node* end = Element(to);
+    if (!start || !end) return false;
+    const ui::Vector2 a = start->WorldRect().Center();
+    const ui::Vector2 b = end->WorldRect().Center();
+    auto& events = Composition->ProjectContainer().Resolve<UiStage>()->Events();
+    events.PointerDown(0, a);
+    Frame();
+    for (int i = 1; i <= moves; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(moves);
+        events.PointerMove(0, {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+        Frame();
+    }
+    events.PointerUp(0, b);
+    Frame();
+    return true;
+}
+
 di::Container* StartupRig::SceneContainer(const std::string& contextName) {
     auto context = Application.Scenes().FindSceneContext(contextName);
     return context ? context->Container() : nullptr;

@@ -127,6 +127,10 @@ public:
     // A player's tap at the element's on-screen centre (pointer down and up on
     // the stage's event system), then a frame. False when it is not on screen.
     bool Click(const std::string& name);
+    // A player's drag from one element's centre to another's: a press, `moves`
+    // pointer moves with a frame after each, a release, then a frame. False
+    // (and nothing pressed) when either is not on screen.
+    bool Drag(const std::string& from, const std::string& to, int moves = 6);
     // The container of a scene context that runs; none otherwise.
     di::Container* SceneContainer(const std::string& contextName);
     static Census CountOf(engine::Application& application, GameComposition& composition);

@@ -7,6 +7,7 @@
 #include "platform/ui/scene/Node.h"
 #include "platform/ui/widgets/Outline.h"
 #include "ui/framework/windows/ElementView.h"
+#include "ui/framework/windows/TutorialElementViews.h"
 #include "ui/framework/windows/UiElementView.h"
 
 namespace tindrel {
@@ -27,11 +28,20 @@ private:
     }
 };
 
+template <class TElement>
+ElementKinds::Factory Make() {
+    return [](ui::Node& node, const std::string& name) -> UiElementView& { return node.AddComponent<TElement>(name); };
+}
+
 std::map<std::string, ElementKinds::Factory, std::less<>>& Kinds() {
     static std::map<std::string, ElementKinds::Factory, std::less<>> kinds{
-        {"", [](ui::Node& node, const std::string& name) -> UiElementView& {
-             return node.AddComponent<PlainElementView>(name);
-         }}};
+        {"", Make<PlainElementView>()},
+        {"drag", Make<DragElementView>()},
+        {"select", Make<SelectElementView>()},
+        {"selectFlippable", Make<SelectFlippableElementView>()},
+        {"customPosition", Make<CustomPositionElementView>()},
+        {"customPositionFlippable", Make<CustomPositionFlippableElementView>()},
+    };
     return kinds;
 }
 
