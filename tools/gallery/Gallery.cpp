@@ -19,6 +19,10 @@
 
 #include "app/AppOptions.h"
 #include "app/StartupComposition.h"
+#include "economy/board/IDragResolver.h"
+#include "economy/shop/IShopService.h"
+#include "foundation/currency/ECurrencyType.h"
+#include "foundation/profile/PlayerProfile.h"
 #include "foundation/signals/SignalError.h"
 #include "foundation/signals/SignalWindowBack.h"
 #include "foundation/signals/SignalWindowOpen.h"
@@ -64,6 +68,7 @@ constexpr int ProbeFrames = 2;
 constexpr int QuietFrames = 10;
 // A loaded machine under sanitizers takes long; nothing may hang the run.
 constexpr auto ReachLimit = std::chrono::seconds(180);
+constexpr int StockedUnits = 3;
 constexpr auto SettleLimit = std::chrono::seconds(30);
 const ui::Color Background = ui::Color::FromBytes(16, 24, 36);
 constexpr std::string_view MissingKeyPrefix = "[Localization] Can't get translate \"";
@@ -226,6 +231,8 @@ public:
                 return Stop("the game scene was not reached" + (_notice.empty() ? "" : " (the notice reads \"" + _notice + "\")"));
             }
             Settle(OpenFrames);
+            StockBoard();
+            Settle(OpenFrames);
             VisitScene(LoadLevelService::GameContextName);
         } catch (const std::exception& error) {
             return Stop(std::string("the run failed: ") + error.what());
@@ -263,6 +270,24 @@ private:
              << _standIns << " stand-ins skipped, " << findings << (findings == 1 ? " finding" : " findings")
              << std::endl;
         return findings == 0 && failed == 0;
+    }
+
+    // A few units on the board and one racing, as a player has them after a minute.
+    void StockBoard() {
+        di::Container* game = SceneContainer(LoadLevelService::GameContextName);
+        if (game == nullptr) return;
+        auto shop = game->Resolve<IShopService>();
+        auto profile = game->Resolve<PlayerProfile>();
+        for (int i = 0; i < StockedUnits; ++i) {
+            const auto unit = shop->GetFastBuyUnit();
+            if (!unit || !shop->BuyItem(*profile, *unit, ECurrencyType::Soft, true)) break;
+        }
+        for (const auto& unit : profile->Units) {
+            if (!unit->IsWorking) {
+                game->Resolve<IDragResolver>()->Use(unit);
+                break;
+            }
+        }
     }
 
     di::Container* SceneContainer(const std::string& name) {
