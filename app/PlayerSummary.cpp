@@ -1,9 +1,11 @@
 #include "app/PlayerSummary.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <system_error>
 
+#include "app/LowestSoftBalance.h"
 #include "economy/board/HangarsManager.h"
 #include "foundation/content/economy/ItemsDatabase.h"
 #include "foundation/interfaces/ICurrenciesService.h"
@@ -35,6 +37,7 @@ json::Json PlayerSummary::ToJson() const {
     }
     json::Json out = json::Json::object();
     out["soft"] = Soft;
+    out["softLowest"] = SoftLowest;
     out["hard"] = Hard;
     out["science"] = Science;
     out["level"] = Level;
@@ -54,6 +57,10 @@ PlayerSummary ReadPlayerSummary(di::Container& game) {
             case ECurrencyType::Science: summary.Science = currency.Value.get_str(); break;
             default: break;
         }
+    }
+    summary.SoftLowest = summary.Soft;
+    if (auto lowest = game.TryResolve<LowestSoftBalance>(); lowest && lowest->Value()) {
+        summary.SoftLowest = std::min(*lowest->Value(), mpz_class(summary.Soft)).get_str();
     }
     summary.Level = profile->Level;
 

@@ -27,6 +27,9 @@ struct PlayerSummary {
     };
 
     std::string Soft = "0";
+    // The lowest soft balance of the run in the game scene (the balance after
+    // its purchases); the end's balance above it means the track paid.
+    std::string SoftLowest = "0";
     std::string Hard = "0";
     std::string Science = "0";
     int32_t Level = 0;
@@ -39,7 +42,7 @@ struct PlayerSummary {
 
     bool operator==(const PlayerSummary&) const = default;
 
-    // {"soft": "1250", "hard": "0", "science": "0", "level": 1,
+    // {"soft": "1250", "softLowest": "900", "hard": "0", "science": "0", "level": 1,
     //  "hangars": [{"unit": 2}, {"box": 1}, null], "track": [2], "tutorials": ["Intro"]}
     json::Json ToJson() const;
 };

@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "app/AppOptions.h"
+#include "app/LowestSoftBalance.h"
+#include "foundation/interfaces/ICurrenciesService.h"
+#include "platform/di/Installer.h"
 #include "platform/core/Exceptions.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
@@ -11,6 +14,17 @@
 #include "ui/framework/stage/UiStage.h"
 
 namespace tindrel::app {
+
+namespace {
+
+class LowestSoftBalanceInstaller final : public di::Installer {
+public:
+    void InstallBindings(di::Container& container) override {
+        container.Bind<LowestSoftBalance>().AsSingle().NonLazy();
+    }
+};
+
+}  // namespace
 
 StartupComposition::StartupComposition(CompositionExtensions extensions) : _extensions(std::move(extensions)) {}
 
@@ -26,6 +40,10 @@ void StartupComposition::Compose(engine::Application& application, const AppOpti
     const auto content = options.Content;
     extensions.Menu.insert(extensions.Menu.begin(), [content]() -> std::unique_ptr<di::Installer> {
         return std::make_unique<Menu::MenuInstaller>(content);
+    });
+    // The summary's lowest soft balance is followed from the game scene's first frame.
+    extensions.Game.push_back([]() -> std::unique_ptr<di::Installer> {
+        return std::make_unique<LowestSoftBalanceInstaller>();
     });
     _application = &application;
     _composition = std::make_unique<GameComposition>(application, std::move(settings), std::move(extensions));

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/LowestSoftBalance.h"
 #include "app/PlayerSummary.h"
 #include "economy/board/HangarsManager.h"
 #include "economy/shop/IShopService.h"
@@ -32,12 +33,13 @@ std::string Soft(ICurrenciesService& currencies) {
 TEST(PlayerSummary, ItsJsonHasTheShapeScriptsRead) {
     app::PlayerSummary summary;
     summary.Soft = "1250";
+    summary.SoftLowest = "900";
     summary.Level = 1;
     summary.Hangars = {app::PlayerSummary::Slot{false, 2}, app::PlayerSummary::Slot{true, 1}, std::nullopt};
     summary.Track = {2};
     summary.Tutorials = {"Intro"};
     EXPECT_EQ(json::Dump(summary.ToJson()),
-              R"({"soft":"1250","hard":"0","science":"0","level":1,"hangars":[{"unit":2},{"box":1},null],)"
+              R"({"soft":"1250","softLowest":"900","hard":"0","science":"0","level":1,"hangars":[{"unit":2},{"box":1},null],)"
               R"("track":[2],"tutorials":["Intro"]})");
 }
 
@@ -78,6 +80,25 @@ TEST(PlayerSummary, ReadsTheBalancesTheBoardTheTrackAndTheTutorialsOfTheGameScen
     EXPECT_EQ(summary.Hangars[2], (app::PlayerSummary::Slot{true, 2}));
     EXPECT_EQ(summary.Track, std::vector<int32_t>{unit->Model->Level});
     EXPECT_EQ(summary.Tutorials, std::vector<std::string>{"Intro"});
+}
+
+TEST(PlayerSummary, TheLowestSoftBalanceIsTheLowOfTheRunAfterItsPurchases) {
+    StartupRig rig(true, {Installer([](di::Container& game) { game.Bind<app::LowestSoftBalance>().AsSingle().NonLazy(); })});
+    di::Container* game = rig.EnterGame();
+    ASSERT_TRUE(game);
+    auto profile = game->Resolve<PlayerProfile>();
+    auto currencies = game->Resolve<ICurrenciesService>();
+    rig.Frame();
+    ASSERT_TRUE(game->Resolve<IShopService>()->BuyItem(*profile, *game->Resolve<ItemsDatabase>()->GetByLevel(1),
+                                                       ECurrencyType::Soft, true));
+    rig.Frame();
+    const std::string low = Soft(*currencies);
+    currencies->Addition(Currency(ECurrencyType::Soft, mpz_class(30)));
+    rig.Frame();
+
+    const app::PlayerSummary summary = app::ReadPlayerSummary(*game);
+    EXPECT_EQ(summary.SoftLowest, low);
+    EXPECT_EQ(mpz_class(summary.Soft), mpz_class(low) + 30);
 }
 
 }  // namespace

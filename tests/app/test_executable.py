@@ -249,8 +249,8 @@ class Scripted(TemporaryFolder):
             game = self.play(backend, "--data", str(self.folder / "data"), "--frames", "300",
                              "--accept-privacy-policy", "--summary", str(summary_file))
         summary = json.loads(summary_file.read_text())
-        self.assertEqual(list(summary), ["soft", "hard", "science", "level", "hangars", "track", "tutorials"])
-        for balance in ("soft", "hard", "science"):
+        self.assertEqual(list(summary), ["soft", "softLowest", "hard", "science", "level", "hangars", "track", "tutorials"])
+        for balance in ("soft", "softLowest", "hard", "science"):
             self.assertTrue(summary[balance].isdigit(), summary)
         self.assertIsInstance(summary["level"], int)
         self.assertGreaterEqual(summary["level"], 1)
