@@ -10,11 +10,7 @@
 #include "foundation/items/Unit.h"
 #include "foundation/profile/PlayerProfile.h"
 #include "platform/di/Container.h"
-#include "platform/ui/tween/Sequence.h"
 #include "tests/startup/StartupRig.h"
-#include "ui/framework/effects/IFxAnimation.h"
-#include "ui/framework/effects/IFxPool.h"
-#include "ui/framework/stage/UiStage.h"
 #include "ui/framework/windows/IUiController.h"
 #include "ui/gameplay/board/DragableHangarController.h"
 #include "ui/gameplay/board/HangarBoardInstaller.h"
@@ -23,33 +19,7 @@
 namespace tindrel::testing {
 namespace {
 
-// The experience flight as the board asks for it, over a sequence of the stage.
-class CountingFxAnimation final : public IFxAnimation {
-public:
-    explicit CountingFxAnimation(std::shared_ptr<UiStage> stage) : _stage(std::move(stage)) {}
-    std::shared_ptr<ui::Sequence> DOMoveWithWave(IFxPoolBase& pool, ui::Vector3 start, ui::Vector3 end, ui::Node& parent,
-                                                 int count, float, float) override {
-        return DOMove(pool, start, end, parent, count);
-    }
-    std::shared_ptr<ui::Sequence> DOMove(IFxPoolBase&, ui::Vector3, ui::Vector3, ui::Node&, int count) override {
-        Flights += count;
-        auto sequence = _stage->Tweens().CreateSequence();
-        sequence->AppendInterval(0.2f);
-        return sequence;
-    }
-    int Flights = 0;
-
-private:
-    std::shared_ptr<UiStage> _stage;
-};
-
-class NoExperiencePool final : public IExperienceFxPool {
-public:
-    ExperienceFxView& Spawn(ui::Node&) override { throw std::logic_error("not spawned in this test"); }
-    void Despawn(ExperienceFxView&) override {}
-};
-
-// The game scene as it runs, with the board installed and its two controllers
+// The game scene as it runs, with the board and the drag picture installed and its two controllers
 // shown as the HUD window shows them, played through the stage's pointer.
 class HangarBoardInGame : public ::testing::Test {
 protected:
@@ -79,13 +49,7 @@ protected:
         return item && item->Type() == ItemType::Unit ? std::static_pointer_cast<Unit>(item) : nullptr;
     }
 
-    StartupRig rig{true, {Installer([](di::Container& scene) {
-                       InstallHangarBoard(scene);
-                       scene.Bind<IFxAnimation>().FromInstance(std::static_pointer_cast<IFxAnimation>(
-                           std::make_shared<CountingFxAnimation>(scene.Resolve<UiStage>())));
-                       scene.Bind<IExperienceFxPool>().FromInstance(
-                           std::static_pointer_cast<IExperienceFxPool>(std::make_shared<NoExperiencePool>()));
-                   })}};
+    StartupRig rig{true, {Installer([](di::Container& scene) { InstallHangarBoardViews(scene); })}};
     di::Container* game = nullptr;
     std::shared_ptr<PlayerProfile> profile;
     std::shared_ptr<HangarsManager> hangars;
@@ -102,6 +66,8 @@ TEST_F(HangarBoardInGame, APlayerMergesTwoCatsRacesTheResultAndTakesItBack) {
     EXPECT_EQ(UnitIn(1)->Model->Level, level + 1);
 
     auto merged = UnitIn(1);
+    // The merged cat lands before it can be dragged again.
+    for (int i = 0; i < 30; ++i) rig.Frame();
     ASSERT_TRUE(rig.Drag("DragHangar2", "Runway"));
     EXPECT_TRUE(merged->IsWorking);
     ASSERT_TRUE(rig.Click("DragHangar2"));

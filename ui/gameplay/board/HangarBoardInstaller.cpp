@@ -24,11 +24,15 @@
 
 namespace tindrel {
 
-void InstallHangarBoard(di::Container& scene) {
+void InstallHangarBoardViews(di::Container& scene) {
     BindItemFactory<HangarViewFactory>(scene, HangarView::ScreenName);
     UiBindExtensions::BindUiView<HangarsController, HangarsView>(scene, HangarsView::ScreenName);
     UiBindExtensions::BindUiView<DragableHangarController, DragableHangarView>(scene, DragableHangarView::ScreenName);
     scene.Bind<IHangarsHoverController, HangarsHoverController>().To<HangarsHoverController>().AsSingle();
+}
+
+void InstallHangarBoard(di::Container& scene) {
+    InstallHangarBoardViews(scene);
     scene.Bind<HangarsFxController>().AsSingle().NonLazy();
     scene.Bind<IDependentOfferHandler, OfferHangarHandler>().To<OfferHangarHandler>().AsSingle();
 }

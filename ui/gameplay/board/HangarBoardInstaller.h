@@ -10,4 +10,8 @@ namespace tindrel {
 // that shows the board is bound by the scene.
 void InstallHangarBoard(di::Container& scene);
 
+// The board and the drag picture alone, with their controllers and the hover
+// companion: what a scene of the board without the HUD needs.
+void InstallHangarBoardViews(di::Container& scene);
+
 }  // namespace tindrel

@@ -32,6 +32,7 @@
 #include "platform/ui/anim/ParticleSystem.h"
 #include "platform/ui/scene/Node.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Element.h"
 #include "ui/framework/helpers/HangarHelper.h"
 #include "ui/framework/windows/TutorialElementViews.h"
 #include "ui/gameplay/board/IHangarsHoverController.h"
@@ -52,6 +53,13 @@ const char* BoxTypeName(BoxType type) {
             return "Gold";
     }
     throw core::ArgumentOutOfRangeException("BoxType", "Unexpected box type: " + std::to_string(static_cast<int>(type)));
+}
+
+// The element and its mark in the screen both take the name, so that whoever
+// looks for the element (the tutorial, a scripted session) finds it.
+void NameElement(TutorialElementView& element, const std::shared_ptr<di::SignalBus>& bus, const std::string& name) {
+    element.Initialize(bus, name);
+    if (auto* mark = element.GetNode().GetComponent<ui::Element>()) mark->Name = name;
 }
 
 // A view's callbacks run inside the event system's delivery: what fails is
@@ -121,8 +129,8 @@ std::shared_ptr<HangarView> HangarsController::ViewAt(int position) const {
 void HangarsController::AddView() {
     const int n = View->Collection.Count();
     std::shared_ptr<HangarView> view = View->Collection.AddItem();
-    view->DragElement.Initialize(_signalBus, "DragHangar" + std::to_string(n + 1));
-    view->SelectElement.Initialize(_signalBus, "SelectHangar" + std::to_string(n + 1));
+    NameElement(view->DragElement, _signalBus, "DragHangar" + std::to_string(n + 1));
+    NameElement(view->SelectElement, _signalBus, "SelectHangar" + std::to_string(n + 1));
     view->SetIndex(n);
     if (_hangarSprite) view->SetHangarSprite(*_hangarSprite);
     view->Listen([this](const SignalHangarDrag& drag) { Guarded("A drag gesture", [&] { ForwardDrag(drag); }); },
