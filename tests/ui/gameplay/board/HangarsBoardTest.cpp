@@ -14,7 +14,10 @@
 #include "platform/core/Log.h"
 #include "platform/ui/anim/Animator.h"
 #include "platform/ui/widgets/Button.h"
+#include "foundation/signals/SignalShowOffer.h"
+#include "tests/support/economy/RecordingPopUpQueue.h"
 #include "tests/ui/gameplay/board/BoardRig.h"
+#include "ui/gameplay/board/OfferHangarHandler.h"
 #include "ui/framework/helpers/ItemTint.h"
 #include "ui/framework/windows/TutorialElementViews.h"
 
@@ -328,6 +331,42 @@ TEST(HangarsBoardTimers, AMergeFarDownTheBoardFinishesAndARemovedHangarTakesItsT
     EXPECT_EQ(rig.world.scheduler->PendingCount(), pending - 1) << "the removed hangar's timer went with its view";
     rig.Frame(HangarView::ItemMergeLength);
     EXPECT_EQ(log.Lines, (std::vector<std::string>{"Upgrade(99)"}));
+}
+
+}  // namespace
+}  // namespace tindrel::testing
+
+namespace tindrel::testing {
+namespace {
+
+TEST(OfferHangar, TheBuyButtonShowsWhileTheOfferRunsAndATapQueuesTheOfferWindow) {
+    BoardRig rig;
+    rig.world.bus->DeclareSignal<SignalShowOffer>();
+    auto queue = std::make_shared<RecordingPopUpQueue>();
+    OfferHangarHandler handler(rig.hangarsView, queue);
+    EXPECT_EQ(handler.Type(), EDependentOfferType::HangarSlot);
+    ui::Node& button = rig.hangarsView->BuyButton.GetNode();
+    EXPECT_FALSE(button.ActiveSelf());
+
+    OfferSettingsVo offer;
+    offer.Key = "extra_hangar";
+    rx::Subject<int64_t> seconds;
+    handler.AddOfferItem(offer, seconds.AsObservable());
+    rig.Frame();
+    EXPECT_TRUE(button.ActiveSelf());
+    rig.Tap(BoardRig::Centre(button));
+    ASSERT_EQ(queue->Queued, std::vector<std::string>{"OfferWindow"});
+    RecordingSignalLog shown(*rig.world.bus);
+    shown.Record<SignalShowOffer>("ShowOffer", [](const SignalShowOffer& s) { return s.Offer.Key; });
+    queue->Data[0].FireOn(*rig.world.bus);
+    EXPECT_EQ(shown.Lines, std::vector<std::string>{"ShowOffer(extra_hangar)"});
+
+    handler.RemoveOfferItem(offer);
+    EXPECT_FALSE(button.ActiveSelf());
+    button.SetActive(true);
+    rig.Frame();
+    rig.Tap(BoardRig::Centre(button));
+    EXPECT_EQ(queue->Queued.size(), 1u) << "the ended offer's tap subscription is gone";
 }
 
 }  // namespace
