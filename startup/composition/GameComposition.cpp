@@ -13,6 +13,7 @@
 #include "startup/composition/PlatformServicesInstaller.h"
 #include "startup/composition/ProjectInstaller.h"
 #include "startup/composition/SystemRegistration.h"
+#include "startup/dragtest/DragTestInstaller.h"
 #include "startup/loading/LoadLevelService.h"
 #include "startup/menu/LoadScreenInstaller.h"
 
@@ -52,6 +53,12 @@ GameComposition::GameComposition(engine::Application& application, CompositionSe
     engine::SceneContextDefinition game{LoadLevelService::GameContextName, std::move(gameInstallers),
                                         engine::ContextRunMode::OnDemand};
     application.Registry().Add(engine::SceneDefinition{LoadLevelService::GameScene, {std::move(game)}});
+
+    // A scene of the board alone, for trying drags and merges; nothing loads it on its own.
+    engine::SceneContextDefinition dragTest{DragTestInstaller::ContextName,
+                                            {engine::MakeInstaller<DragTestInstaller>(_settings.ContentFolder)},
+                                            engine::ContextRunMode::OnLoad};
+    application.Registry().Add(engine::SceneDefinition{DragTestInstaller::SceneName, {std::move(dragTest)}});
 
     // The transport is looked up at the first frame after the project container
     // runs, whoever runs it.

@@ -10,13 +10,14 @@
 #include "tests/startup/SourceScan.h"
 #include "tests/startup/StartupRig.h"
 #include "ui/framework/windows/Window.h"
+#include "ui/framework/windows/WindowCatalogue.h"
 #include "ui/framework/windows/WindowController.h"
 
 namespace tindrel::testing {
 namespace {
 
-// Every window class the game's services name in their sources: what a
-// service may open by type while the game runs.
+// Every game-scene window class the game's services name in their sources:
+// what a service may open by type while the game runs.
 std::set<std::string> WindowTypesNamedInSources() {
     const std::filesystem::path source(TINDREL_SOURCE_DIR);
     const std::regex named(R"re("([A-Z][A-Za-z]*Window)")re");
@@ -25,6 +26,10 @@ std::set<std::string> WindowTypesNamedInSources() {
         // The catalogue names every window, not what a service opens.
         const auto found = CapturesInSources(source / folder, named, {"WindowCatalogue.cpp"});
         names.insert(found.begin(), found.end());
+    }
+    // A window of another scene (the drag test's) is opened there, never in the game.
+    for (const CatalogueWindow& window : WindowCatalogue::Windows()) {
+        if (window.Scene != WindowScene::Game) names.erase(std::string(window.Class));
     }
     return names;
 }
