@@ -15,8 +15,12 @@
 #include "foundation/content/economy/SpriteUnitsDatabase.h"
 #include "foundation/interfaces/ISoundsPoolManager.h"
 #include "foundation/items/Unit.h"
+#include "platform/core/SeededRandom.h"
+#include "platform/di/Container.h"
 #include "platform/di/SignalBus.h"
 #include "platform/rx/Scheduler.h"
+#include "ui/framework/effects/CoinsGainFxPool.h"
+#include "ui/framework/effects/EffectsInstaller.h"
 #include "ui/framework/stage/SceneCanvases.h"
 #include "ui/framework/stage/UiStage.h"
 #include "ui/gameplay/track/TrackView.h"
@@ -46,8 +50,13 @@ void TrackLateFrame(benchmark::State& state) {
     std::ifstream file(TINDREL_SOURCE_DIR "/content/sprite_units_config.json");
     const std::string rows((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     auto sprites = SpriteUnitsDatabase::ReadJson(rows);
+    di::Container effects;
+    effects.Bind<UiStage>().FromInstance(stage);
+    effects.Bind<SceneCanvases>().FromInstance(canvases);
+    effects.Bind<core::IRandom>().FromInstance(std::make_shared<core::SeededRandom>(1u));
+    InstallEffects(effects);
     CurveTrackBehavior track(stage, canvases, bus, std::make_shared<SilentSounds>(), sprites,
-                             std::make_shared<rx::Scheduler>());
+                             std::make_shared<rx::Scheduler>(), effects.Resolve<CoinsGainFxPool>());
     track.Initialize();
     std::vector<std::shared_ptr<WorkingUnit>> units;
     for (int i = 0; i < Units; ++i) {

@@ -6,6 +6,7 @@
 #include "progression/lootboxes/RegisterLootboxesSystems.h"
 #include "progression/science/RegisterScienceSystems.h"
 #include "progression/skills/RegisterSkillsSystems.h"
+#include "ui/framework/systems/RegisterUiSystems.h"
 
 namespace tindrel {
 
@@ -16,6 +17,7 @@ void RegisterAllSystems(SystemInstallRegistry& registry) {
     RegisterSkillsSystems(registry);
     RegisterLootboxesSystems(registry);
     RegisterJackpotSystems(registry);
+    RegisterUiSystems(registry);
 }
 
 }  // namespace tindrel

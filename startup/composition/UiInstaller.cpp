@@ -4,6 +4,7 @@
 #include "startup/loading/LoadLevelService.h"
 #include "startup/loading/LoadingFailureWindow.h"
 #include "ui/framework/UiFrameworkInstallers.h"
+#include "ui/framework/effects/EffectsInstaller.h"
 #include "ui/framework/services/LocalizationInjector.h"
 #include "ui/gameplay/popups/GamePopUpsInstaller.h"
 #include "ui/gameplay/track/TrackView.h"
@@ -14,6 +15,8 @@ void UiInstaller::InstallBindings(di::Container& container) {
     InstallWindows(container);
     InstallWindowFlow(container);
     BindLoadingFailureWindow(container, LoadLevelService::GameScene);
+    // The track shows its lap amounts from the effects' pool.
+    InstallEffects(container);
     InstallTrackView(container);
     InstallGamePopUps(container);
     // The project's injector collects only the project's texts.

@@ -25,6 +25,8 @@
 #include "progression/lootboxes/ILootboxInfoController.h"
 #include "progression/screens/IActiveBonusesController.h"
 #include "progression/screens/ISpeedBoostController.h"
+#include "platform/ui/camera/ACameraView.h"
+#include "ui/framework/scene/IBackgroundView.h"
 #include "ui/framework/windows/Window.h"
 #include "ui/framework/windows/WindowCatalogue.h"
 
@@ -83,6 +85,14 @@ public:
     void UnlistenSpeedBoostSkill(SkillEntity&) override {}
     float TimeLeft() const override { return 0.0f; }
     void AddItemView(ParameterEntity&) override {}
+};
+
+// The game scene's backdrop before it is drawn: what it would show is logged.
+class LoggedBackground final : public IBackgroundView {
+public:
+    void IncomeParticle(bool play) override {
+        core::Log::Info("BackgroundView", play ? "Falling coins on" : "Falling coins off");
+    }
 };
 
 class NoQuestScreen final : public IQuestsController {
@@ -146,6 +156,10 @@ void BindHeadlessScreens(di::Container& container) {
         .FromInstance(std::make_shared<SilentLootboxScreens>());
     container.Bind<ISpeedBoostController, IActiveBonusesController>().FromInstance(
         std::make_shared<SilentBonusScreens>());
+    BindNew<IBackgroundView, LoggedBackground>(container);
+    // A camera of its own for the coordinate-conversion canvas until the scene's UI camera is bound.
+    container.Bind<ui::IUiCamera>().FromInstance(
+        std::static_pointer_cast<ui::IUiCamera>(std::make_shared<ui::UiCameraView>(std::make_shared<ui::Camera>())));
 }
 
 void BindStandInWindows(di::Container& container, WindowScene scene) {

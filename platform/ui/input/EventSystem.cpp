@@ -158,9 +158,14 @@ void EventSystem::SetEnabled(bool enabled) {
 }
 
 void EventSystem::PointerDown(int pointerId, Vector2 position, PointerButton button) {
-    if (!_enabled) return;
+    if (!_enabled) {
+        TouchDown(pointerId, position);
+        return;
+    }
     PointerEventData& pointer = PointerState(pointerId);
     if (pointer.IsPressed) PointerUp(pointerId, pointer.Position);
+    // After the release of a press without its up, which ends the old touch.
+    TouchDown(pointerId, position);
     pointer.Button = button;
     Cast(pointer, position);
     pointer.Delta = {};
@@ -185,6 +190,7 @@ void EventSystem::PointerDown(int pointerId, Vector2 position, PointerButton but
 }
 
 void EventSystem::PointerMove(int pointerId, Vector2 position) {
+    TouchMoved(pointerId, position);
     if (!_enabled) return;
     PointerEventData& pointer = PointerState(pointerId);
     Cast(pointer, position);
@@ -226,6 +232,7 @@ void EventSystem::EndDrag(PointerEventData& pointer) {
 }
 
 void EventSystem::PointerUp(int pointerId, Vector2 position) {
+    TouchLifted(pointerId, position, TouchPhase::Ended);
     if (!_enabled) return;
     PointerEventData& pointer = PointerState(pointerId);
     if (!pointer.IsPressed) {
@@ -262,6 +269,7 @@ void EventSystem::PointerUp(int pointerId, Vector2 position) {
 }
 
 void EventSystem::PointerCancel(int pointerId) {
+    if (Touch* touch = FindTouch(pointerId)) TouchLifted(pointerId, touch->Position, TouchPhase::Canceled);
     if (!_enabled) return;
     Forget(pointerId);
 }
@@ -284,6 +292,53 @@ void EventSystem::Forget(int pointerId) {
     ExitAll(pointer);
     // Handlers may have added pointers: find it again before erasing.
     std::erase_if(_pointers, [&](const auto& p) { return p->PointerId == pointerId; });
+}
+
+Touch* EventSystem::FindTouch(int pointerId) {
+    for (Touch& touch : _touches) {
+        if (touch.FingerId == pointerId) return &touch;
+    }
+    return nullptr;
+}
+
+void EventSystem::TouchDown(int pointerId, Vector2 position) {
+    if (Touch* touch = FindTouch(pointerId)) {
+        // Pressed again: lifted earlier this frame, or a press without its release.
+        touch->Position = position;
+        touch->Phase = TouchPhase::Began;
+        _lifted[static_cast<std::size_t>(touch - _touches.data())] = false;
+        return;
+    }
+    _touches.push_back(Touch{pointerId, position, TouchPhase::Began});
+    _lifted.push_back(false);
+}
+
+void EventSystem::TouchMoved(int pointerId, Vector2 position) {
+    Touch* touch = FindTouch(pointerId);
+    if (touch == nullptr || _lifted[static_cast<std::size_t>(touch - _touches.data())]) return;
+    touch->Position = position;
+    if (touch->Phase != TouchPhase::Began) touch->Phase = TouchPhase::Moved;
+}
+
+void EventSystem::TouchLifted(int pointerId, Vector2 position, TouchPhase phase) {
+    Touch* touch = FindTouch(pointerId);
+    if (touch == nullptr) return;
+    touch->Position = position;
+    if (touch->Phase != TouchPhase::Began) touch->Phase = phase;
+    _lifted[static_cast<std::size_t>(touch - _touches.data())] = true;
+}
+
+void EventSystem::EndFrame() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _touches.size(); ++i) {
+        if (_lifted[i]) continue;
+        _touches[kept] = _touches[i];
+        _touches[kept].Phase = TouchPhase::Stationary;
+        _lifted[kept] = false;
+        ++kept;
+    }
+    _touches.resize(kept);
+    _lifted.resize(kept);
 }
 
 }  // namespace tindrel::ui

@@ -5,6 +5,7 @@
 
 #include "platform/ui/events/IRaycaster.h"
 #include "platform/ui/events/PointerEventData.h"
+#include "platform/ui/input/Touch.h"
 #include "platform/ui/scene/Vector2.h"
 
 namespace tindrel::ui {
@@ -51,6 +52,14 @@ public:
     // The pointer's state; none for a pointer never seen or forgotten.
     const PointerEventData* Pointer(int pointerId) const;
 
+    // The pointers held down during this frame, oldest press first, each with
+    // its phase: a press of this frame is Began (also when it was let go in
+    // the same frame, so a quick tap is seen once), then Moved or Stationary,
+    // and Ended or Canceled in the frame it goes. The screen's touches are
+    // recorded also while UI input is switched off. EndFrame ages them.
+    const std::vector<Touch>& Touches() const { return _touches; }
+    void EndFrame();
+
 private:
     struct Entry {
         std::weak_ptr<IRaycaster> Raycaster;
@@ -67,6 +76,10 @@ private:
     void ProcessDrag(PointerEventData& pointer);
     void EndDrag(PointerEventData& pointer);
     void Forget(int pointerId);
+    Touch* FindTouch(int pointerId);
+    void TouchDown(int pointerId, Vector2 position);
+    void TouchMoved(int pointerId, Vector2 position);
+    void TouchLifted(int pointerId, Vector2 position, TouchPhase phase);
 
     std::vector<Entry> _raycasters;
     std::size_t _added = 0;
@@ -78,6 +91,9 @@ private:
     const PointerEventData* _releasing = nullptr;
     std::vector<std::shared_ptr<Node>> _hoverChain;
     bool _enabled = true;
+    std::vector<Touch> _touches;
+    // Touches let go this frame, dropped by EndFrame; parallel to _touches.
+    std::vector<bool> _lifted;
 };
 
 }  // namespace tindrel::ui

@@ -93,7 +93,10 @@ TEST(CompositionValidationTest, OnItsOwnTheCompositionLacksOnlyWhatTheLayersAbov
         // Screens and their controllers.
         "IMewBonusButtonController", "IQuestsController", "ICardsListController", "ICoachSelectionController",
         "ICoachPlatformController", "ICardInfoController", "IInAppLootboxesCategoryController", "ILootboxInfoController",
-        "IAnimationLootboxOpenController", "IJackpotInappPanelController",
+        "IAnimationLootboxOpenController", "IJackpotInappPanelController", "ISpeedBoostController",
+        "IActiveBonusesController", "IBackgroundView",
+        // The scene's cameras.
+        "IUiCamera",
         // Interfaces that no landed service implements yet.
         "IOfferRewardService",
     };

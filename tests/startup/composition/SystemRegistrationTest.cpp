@@ -19,12 +19,7 @@ TEST(SystemRegistrationTest, EveryLandedSystemHasItsPlaceInTheInstallLists) {
     for (const InstallEntry& entry : InstallTable::Entries()) {
         if (!registry.Find(entry.Name)) empty.insert(std::string(entry.Name));
     }
-    const std::set<std::string> notLanded = {
-        "ActiveBonusesIntializeSystem",   "CoordinatesConvertionCanvasInitializeSystem",
-        "CurrenciesInitializeSystem",     "IncomeFallingCoinTrailSystem",
-        "SpeedBoostDisplayListenSystem",  "SpeedBoostDisplayUnlistenSystem",
-        "UnitSpeedTrailSystem",
-    };
+    const std::set<std::string> notLanded = {};
     EXPECT_EQ(empty, notLanded);
 }
 

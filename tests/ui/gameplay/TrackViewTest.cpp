@@ -15,7 +15,9 @@
 #include "platform/rx/Scheduler.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
+#include "tests/support/ui/EffectsRig.h"
 #include "tests/support/ui/StageRig.h"
+#include "ui/framework/effects/CoinsGainFxPool.h"
 
 namespace tindrel {
 namespace {
@@ -34,8 +36,10 @@ struct TrackFixture : ::testing::Test {
         bus->DeclareSignal<SignalTrackUnit>();
         bus->DeclareSignal<SignalItemProfit>();
         bus->DeclareSignal<SignalLocationSettings>();
+        testing::InstallGameEffects(rig);
+        pool = rig.Container.Resolve<CoinsGainFxPool>();
         track = std::make_unique<CurveTrackBehavior>(rig.Stage, rig.Canvases, bus, sounds,
-                                                     SpriteUnitsDatabase::ReadJson(SpriteRows), scheduler);
+                                                     SpriteUnitsDatabase::ReadJson(SpriteRows), scheduler, pool);
         track->Initialize();
     }
 
@@ -54,6 +58,7 @@ struct TrackFixture : ::testing::Test {
     std::shared_ptr<di::SignalBus> bus = std::make_shared<di::SignalBus>();
     std::shared_ptr<testing::RecordingSounds> sounds = std::make_shared<testing::RecordingSounds>();
     std::shared_ptr<rx::Scheduler> scheduler = std::make_shared<rx::Scheduler>();
+    std::shared_ptr<CoinsGainFxPool> pool;
     std::unique_ptr<CurveTrackBehavior> track;
 };
 
@@ -136,21 +141,27 @@ TEST_F(TrackFixture, TwoLapsShowTwoEffectsWithTheirSoundAndEachTimerReturnsItsOw
     bus->Fire(SignalItemProfit(mpz_class(20), true));
     EXPECT_EQ(sounds->Sounds, (std::vector<std::string>{"Earning", "Earning"}));
     EXPECT_EQ(track->Finish().Plays(), 2);
-    EXPECT_EQ(track->CoinsGainFx().ActiveCount(), 2u);
+    EXPECT_EQ(pool->NumActive(), 2u);
     EXPECT_EQ(track->QueuedCoinTimers(), 2u);
     ASSERT_EQ(track->Root().Find("CoinsGainFx")->ChildCount(), 2u);
     EXPECT_EQ(track->Root().Find("CoinsGainFx")->Child(0).GetComponent<ui::Text>()->Value,
               SIUtils::GetValueWithSuffix(mpz_class(2500000)));
     EXPECT_NE(track->Root().Find("CoinsGainFx")->Child(0).GetComponent<ui::Text>()->Value, "2500000");
+    // Shown over the finish line.
+    ui::Node& first = track->Root().Find("CoinsGainFx")->Child(0);
+    EXPECT_TRUE(first.ActiveSelf());
+    EXPECT_NEAR(first.WorldPosition().x, track->Finish().Node().WorldPosition().x, 1e-3f);
+    EXPECT_NEAR(first.WorldPosition().y, track->Finish().Node().WorldPosition().y, 1e-3f);
     Frame(0.6f);  // the first effect's clip is over
-    EXPECT_EQ(track->CoinsGainFx().ActiveCount(), 1u);
+    EXPECT_EQ(pool->NumActive(), 1u);
     EXPECT_EQ(track->QueuedCoinTimers(), 1u);
+    EXPECT_FALSE(first.ActiveSelf());
     Frame(0.5f);
-    EXPECT_EQ(track->CoinsGainFx().ActiveCount(), 0u);
+    EXPECT_EQ(pool->NumActive(), 0u);
     EXPECT_EQ(track->QueuedCoinTimers(), 0u);
-    // The pool hands the same two effects out again.
+    // The pool hands out the views it made at the start: none is made for a lap.
     bus->Fire(SignalItemProfit(mpz_class(1), false));
-    EXPECT_EQ(track->CoinsGainFx().Size(), 2u);
+    EXPECT_EQ(pool->NumTotal(), static_cast<std::size_t>(CoinsGainFxPool::InitialSize));
 }
 
 TEST_F(TrackFixture, DisposingTheTrackWithQueuedEffectsEndsTheirTimers) {
@@ -183,6 +194,7 @@ TEST(TrackInstall, TheSceneContainerMakesTheTrackOnACanvasBelowTheUi) {
     rig.Container.Resolve<di::SignalBus>()->DeclareSignal<SignalTrackUnit>();
     rig.Container.Resolve<di::SignalBus>()->DeclareSignal<SignalItemProfit>();
     rig.Container.Resolve<di::SignalBus>()->DeclareSignal<SignalLocationSettings>();
+    testing::InstallGameEffects(rig);
     InstallTrackView(rig.Container);
     rig.Container.Start();
     ASSERT_TRUE(rig.Canvases->Has(CurveTrackBehavior::CanvasKey));

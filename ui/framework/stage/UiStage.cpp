@@ -45,6 +45,8 @@ void UiStage::LateTick() {
     for (const auto& root : _scene.Roots()) {
         if (!root->IsDestroyed()) ui::RebuildLayouts(*root);
     }
+    // The frame's ticks have read its touches.
+    _events.EndFrame();
 }
 
 }  // namespace tindrel

@@ -27,7 +27,8 @@ namespace tindrel {
 // move them, the screen files and the art catalogues. It lives in the project
 // container; each scene adds its canvases and takes them away when it ends.
 // Tweens and animations run on the frame's tick, layouts are rebuilt on its
-// late tick, so what is drawn after the late tick is settled.
+// late tick, so what is drawn after the late tick is settled; the frame's
+// touches are aged at the end of the late tick, after every tick has read them.
 class UiStage final : public di::ITickable, public di::ILateTickable {
 public:
     // The canvas size every screen is laid out for: portrait, in canvas pixels.

@@ -8,11 +8,15 @@
 #include "foundation/interfaces/ISoundsPoolManager.h"
 #include "foundation/numbers/SIUtils.h"
 #include "platform/core/Log.h"
+#include "platform/core/Throw.h"
 #include "platform/di/Container.h"
 #include "platform/di/SignalBus.h"
 #include "platform/rx/Scheduler.h"
+#include "platform/ui/anim/Animator.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
+#include "ui/framework/effects/CoinsGainFxView.h"
+#include "ui/framework/effects/IFxPool.h"
 #include "ui/framework/stage/SceneCanvases.h"
 #include "ui/framework/stage/UiStage.h"
 
@@ -86,7 +90,7 @@ void TrackUnitBehaviour::SetPosition(float progress) {
     transform.Rotation = std::atan2(dy, dx) * RadiansToDegrees - 90.0f;
 }
 
-// --- FinishView, coin effects ----------------------------------------------
+// --- FinishView ----------------------------------------------------------
 
 FinishView::FinishView(ui::Node& node) : _node(&node), _sprite(&node.AddComponent<ui::Image>()) {
     _sprite->RaycastTarget = false;
@@ -94,56 +98,24 @@ FinishView::FinishView(ui::Node& node) : _node(&node), _sprite(&node.AddComponen
 
 void FinishView::PlayAnimation() { ++_plays; }
 
-CoinsGainFxView::CoinsGainFxView(ui::Node& node) : _node(&node), _text(&node.AddComponent<ui::Text>()) {
-    _text->RaycastTarget = false;
-    _text->FontSize = 36;
-}
-
-void CoinsGainFxView::SetCrit(bool crit) {
-    _crit = crit;
-    _text->TintColor = crit ? ui::Color{1.0f, 0.35f, 0.2f, 1.0f} : ui::Color{1.0f, 0.85f, 0.2f, 1.0f};
-}
-
-void CoinsGainFxView::SetValueText(std::string text) { _text->Value = std::move(text); }
-
-void CoinsGainFxView::PlayAnimation() { _node->SetActive(true); }
-
-const std::string& CoinsGainFxView::ValueText() const { return _text->Value; }
-
-CoinsGainFxView& CoinsGainFxPool::Spawn(const ui::Node& at) {
-    CoinsGainFxView* view = nullptr;
-    if (_free.empty()) {
-        ui::Node& node = AddCentred(*_parent, "CoinsGainFx", {240.0f, 60.0f});
-        _all.push_back(std::make_unique<CoinsGainFxView>(node));
-        view = _all.back().get();
-    } else {
-        view = _free.back();
-        _free.pop_back();
-    }
-    view->Node().Transform().AnchoredPosition = at.Transform().AnchoredPosition;
-    view->Node().SetActive(true);
-    return *view;
-}
-
-void CoinsGainFxPool::Despawn(CoinsGainFxView& view) {
-    view.Node().SetActive(false);
-    _free.push_back(&view);
-}
-
 // --- CurveTrackBehavior -----------------------------------------------------
 
 CurveTrackBehavior::CurveTrackBehavior(std::shared_ptr<UiStage> stage, std::shared_ptr<SceneCanvases> canvases,
                                        std::shared_ptr<di::SignalBus> signalBus,
                                        std::shared_ptr<ISoundsPoolManager> sounds,
                                        std::shared_ptr<SpriteUnitsDatabase> spritesUnits,
-                                       std::shared_ptr<rx::Scheduler> scheduler)
+                                       std::shared_ptr<rx::Scheduler> scheduler,
+                                       std::shared_ptr<ICoinsGainFxPool> coinsGainFxPool)
     : _stage(std::move(stage)),
       _canvases(std::move(canvases)),
       _signalBus(std::move(signalBus)),
       _soundsPoolManager(std::move(sounds)),
       _spritesUnits(std::move(spritesUnits)),
       _scheduler(std::move(scheduler)),
-      _dollyPath(MakePath()) {}
+      _dollyPath(MakePath()),
+      _coinsGainFxPool(std::move(coinsGainFxPool)) {
+    if (!_coinsGainFxPool) core::ThrowArgumentNullException("coinsGainFxPool");
+}
 
 CurveTrackBehavior::~CurveTrackBehavior() { Dispose(); }
 
@@ -165,7 +137,7 @@ void CurveTrackBehavior::Initialize() {
     finish.Transform().AnchoredPosition = {start.x, start.y};
     _finish = std::make_unique<FinishView>(finish);
     _unitsParent = &AddCentred(*_root, "Units", UiStage::ReferenceSize);
-    _coinsGainFxPool = std::make_unique<CoinsGainFxPool>(AddCentred(*_root, "CoinsGainFx", UiStage::ReferenceSize));
+    _coinsGainFxParent = &AddCentred(*_root, "CoinsGainFx", UiStage::ReferenceSize);
     // The scene's end takes the canvas off the stage.
     _canvases->Add(CanvasKey, _canvas);
 
@@ -259,14 +231,16 @@ void CurveTrackBehavior::Remove(const std::shared_ptr<WorkingUnit>& unit) {
 
 void CurveTrackBehavior::OnItemProfitEffect(const SignalItemProfit& signal) {
     _soundsPoolManager->PlaySound("Earning");
-    if (_finish == nullptr || _coinsGainFxPool == nullptr) return;
+    if (_finish == nullptr || _coinsGainFxParent == nullptr) return;
     _finish->PlayAnimation();
-    CoinsGainFxView& effect = _coinsGainFxPool->Spawn(_finish->Node());
+    CoinsGainFxView& effect = _coinsGainFxPool->Spawn(*_coinsGainFxParent);
+    effect.Node().SetWorldPosition(_finish->Node().WorldPosition());
     effect.SetCrit(signal.IsCrit);
     effect.SetValueText(SIUtils::GetValueWithSuffix(signal.Reward));
     effect.PlayAnimation();
-    _timersCoinsGainAnimation.push_back(_scheduler->Timer(CoinsGainFxView::CoinsGainClipLength, [this, &effect] {
-        _coinsGainFxPool->Despawn(effect);
+    const float length = effect.Animator().GetClipLength(CoinsGainFxView::CoinsGainState);
+    _timersCoinsGainAnimation.push_back(_scheduler->Timer(length, [this, &effect] {
+        effect.Despawn();
         if (_timersCoinsGainAnimation.empty()) return;
         // Taken out before it is disposed: disposing ends the timer running this very callback.
         rx::Disposable oldest = std::move(_timersCoinsGainAnimation.front());

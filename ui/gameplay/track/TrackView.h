@@ -28,6 +28,7 @@ class Text;
 
 namespace tindrel {
 
+class ICoinsGainFxPool;
 class ISoundsPoolManager;
 class SceneCanvases;
 class SpriteUnitsDatabase;
@@ -80,50 +81,13 @@ private:
     int _plays = 0;
 };
 
-// The "+coins" label of one lap reward.
-class CoinsGainFxView {
-public:
-    explicit CoinsGainFxView(ui::Node& node);
-    void SetCrit(bool crit);
-    void SetValueText(std::string text);
-    void PlayAnimation();
-    ui::Node& Node() const { return *_node; }
-    const std::string& ValueText() const;
-    bool IsCrit() const { return _crit; }
-    // "CritCoinsGain" for a critical lap, "CoinsGain" otherwise.
-    const char* AnimationName() const { return _crit ? "CritCoinsGain" : "CoinsGain"; }
-
-    // The length of the "CoinsGain" clip, in seconds.
-    static constexpr float CoinsGainClipLength = 1.0f;
-
-private:
-    ui::Node* _node;
-    ui::Text* _text;
-    bool _crit = false;
-};
-
-// Coin effects kept under one parent and handed out again once returned.
-class CoinsGainFxPool {
-public:
-    explicit CoinsGainFxPool(ui::Node& parent) : _parent(&parent) {}
-    CoinsGainFxView& Spawn(const ui::Node& at);
-    void Despawn(CoinsGainFxView& view);
-    std::size_t ActiveCount() const { return _all.size() - _free.size(); }
-    std::size_t Size() const { return _all.size(); }
-
-private:
-    ui::Node* _parent;
-    std::vector<std::unique_ptr<CoinsGainFxView>> _all;
-    std::vector<CoinsGainFxView*> _free;
-};
-
 // The race track of the game scene: a looped Bezier path drawn on a canvas of its
 // own under the UI, one sprite per working unit running it by the unit's lap
 // progress, the coin effect of each lap reward at the finish line.
 class CurveTrackBehavior final : public di::IInitializable, public di::ILateTickable, public di::IDisposeHook {
 public:
     using Deps = di::Inject<UiStage, SceneCanvases, di::SignalBus, ISoundsPoolManager, SpriteUnitsDatabase,
-                            rx::Scheduler>;
+                            rx::Scheduler, ICoinsGainFxPool>;
 
     // Below the scene's main canvas.
     static constexpr int SortingOrder = -100;
@@ -131,7 +95,8 @@ public:
 
     CurveTrackBehavior(std::shared_ptr<UiStage> stage, std::shared_ptr<SceneCanvases> canvases,
                        std::shared_ptr<di::SignalBus> signalBus, std::shared_ptr<ISoundsPoolManager> sounds,
-                       std::shared_ptr<SpriteUnitsDatabase> spritesUnits, std::shared_ptr<rx::Scheduler> scheduler);
+                       std::shared_ptr<SpriteUnitsDatabase> spritesUnits, std::shared_ptr<rx::Scheduler> scheduler,
+                       std::shared_ptr<ICoinsGainFxPool> coinsGainFxPool);
     ~CurveTrackBehavior() override;
 
     void Initialize() override;
@@ -148,7 +113,8 @@ public:
     const ui::BezierPath& Path() const { return _dollyPath; }
     const std::vector<std::unique_ptr<TrackUnitBehaviour>>& Units() const { return _units; }
     const FinishView& Finish() const { return *_finish; }
-    const CoinsGainFxPool& CoinsGainFx() const { return *_coinsGainFxPool; }
+    // The lap amounts are spawned under this node, at the finish line.
+    ui::Node& CoinsGainFxParent() const { return *_coinsGainFxParent; }
     std::size_t QueuedCoinTimers() const { return _timersCoinsGainAnimation.size(); }
     int FireworkPlays() const { return _fireworkPlays; }
     ui::Node& Root() const { return *_root; }
@@ -175,7 +141,8 @@ private:
     int _fireworkPlays = 0;
     rx::CompositeDisposable _disposable;
     std::deque<rx::Disposable> _timersCoinsGainAnimation;
-    std::unique_ptr<CoinsGainFxPool> _coinsGainFxPool;
+    std::shared_ptr<ICoinsGainFxPool> _coinsGainFxPool;
+    ui::Node* _coinsGainFxParent = nullptr;
     std::vector<std::unique_ptr<TrackUnitBehaviour>> _units;
 };
 

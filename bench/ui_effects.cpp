@@ -1,0 +1,101 @@
+// The coin indicator's burst: 20 coin views of the scene's pool flown on wave
+// paths until all have landed and gone back, against the same 20 path tweens
+// on bare nodes (no pool, no spawning). Cold: the pool made from its template
+// (20 copies of the coin screen) against 20 plain copies of the screen.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "bench/support/Paired.h"
+#include "platform/core/SeededRandom.h"
+#include "platform/di/Container.h"
+#include "platform/ui/path/BezierPath.h"
+#include "platform/ui/scene/Node.h"
+#include "platform/ui/tween/PathTween.h"
+#include "platform/ui/tween/TweenRunner.h"
+#include "ui/framework/effects/CoinFxPool.h"
+#include "ui/framework/effects/EffectsInstaller.h"
+#include "ui/framework/effects/FxAnimation.h"
+#include "ui/framework/stage/SceneCanvases.h"
+#include "ui/framework/stage/UiStage.h"
+
+namespace {
+
+using namespace tindrel;
+
+constexpr int Coins = 20;
+constexpr float Frame = 1.0f / 60.0f;
+
+struct EffectsScene {
+    EffectsScene() {
+        container.Bind<UiStage>().FromInstance(stage);
+        container.Bind<SceneCanvases>().FromInstance(canvases);
+        container.Bind<core::IRandom>().FromInstance(std::make_shared<core::SeededRandom>(7u));
+        InstallEffects(container);
+    }
+    std::shared_ptr<UiStage> stage = std::make_shared<UiStage>(TINDREL_SOURCE_DIR "/content", nullptr);
+    std::shared_ptr<SceneCanvases> canvases = std::make_shared<SceneCanvases>(stage);
+    di::Container container;
+};
+
+void EffectsCoinBurst(benchmark::State& state) {
+    EffectsScene scene;
+    auto pool = scene.container.Resolve<CoinFxPool>();
+    FxAnimation animation(scene.stage->Tweens(), std::make_shared<core::SeededRandom>(7u));
+    auto parent = ui::Node::Create("Counter");
+    ui::TweenRunner bare;
+    std::vector<std::shared_ptr<ui::Node>> nodes;
+    for (int i = 0; i < Coins; ++i) nodes.push_back(ui::Node::Create("Coin"));
+    core::SeededRandom random(7u);
+    const ui::Vector3 start{360.0f, 300.0f, 0.0f}, end{120.0f, 1200.0f, 0.0f};
+
+    tindrel::bench::RunPaired(
+        state,
+        [&] {
+            animation.DOMoveWithWave(*pool, start, end, *parent, Coins, 1.0f, 500.0f);
+            while (pool->NumActive() > 0) scene.stage->Tweens().Update(Frame, Frame);
+        },
+        [&] {
+            const auto paths = animation.GetWavePoints(start, end, Coins, 1.0f, 500.0f);
+            int landed = 0;
+            for (int i = 0; i < Coins; ++i) {
+                auto path = std::make_shared<const ui::BezierPath>(ui::BezierPath::CatmullRom(paths[i], false, 10));
+                ui::Node* node = nodes[i].get();
+                bare.Add(std::make_shared<ui::PathTween>(
+                             path, [node](const ui::Vector3& at) { node->SetWorldPosition(at); },
+                             0.7f + random.Range(0.0f, 1.0f)))
+                    ->OnComplete([&landed] { ++landed; });
+            }
+            while (landed < Coins) bare.Update(Frame, Frame);
+        },
+        0.0, 1);
+    state.counters["coins"] = Coins;
+    state.counters["pool_size"] = static_cast<double>(pool->NumTotal());
+}
+
+void EffectsPoolCold(benchmark::State& state) {
+    EffectsScene scene;
+    auto holder = ui::Node::Create("Holder");
+    tindrel::bench::RunPaired(
+        state,
+        [&] {
+            di::Container child;
+            child.Bind<UiStage>().FromInstance(scene.stage);
+            child.Bind<SceneCanvases>().FromInstance(std::make_shared<SceneCanvases>(scene.stage));
+            child.Bind<core::IRandom>().FromInstance(std::make_shared<core::SeededRandom>(7u));
+            InstallEffects(child);
+            benchmark::DoNotOptimize(child.Resolve<CoinFxPool>());
+        },
+        [&] {
+            for (int i = 0; i < Coins; ++i) benchmark::DoNotOptimize(scene.stage->Screens().Instantiate("CoinFx", holder.get()));
+            holder = ui::Node::Create("Holder");
+        },
+        0.0, 1);
+}
+
+}  // namespace
+
+BENCHMARK(EffectsCoinBurst)->UseManualTime();
+BENCHMARK(EffectsPoolCold)->UseManualTime();
