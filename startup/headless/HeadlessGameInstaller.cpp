@@ -13,8 +13,12 @@
 #include "economy/locations/IResourcesLoader.h"
 #include "foundation/interfaces/IOfferRewardService.h"
 #include "foundation/interfaces/ITutorialController.h"
+#include "monetisation/surveys/ISurveyService.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
+#include "platform/rx/ReactiveProperty.h"
+#include "platform/ui/camera/ICamera.h"
+#include "platform/ui/scene/Camera.h"
 #include "progression/cards/ICardInfoController.h"
 #include "progression/cards/ICardsListController.h"
 #include "progression/cards/ICoachPlatformController.h"
@@ -25,6 +29,7 @@
 #include "progression/lootboxes/ILootboxInfoController.h"
 #include "progression/screens/IActiveBonusesController.h"
 #include "progression/screens/ISpeedBoostController.h"
+#include "ui/framework/hud/ICoachPlatformView.h"
 #include "ui/framework/windows/Window.h"
 #include "ui/framework/windows/WindowCatalogue.h"
 
@@ -83,6 +88,36 @@ public:
     void UnlistenSpeedBoostSkill(SkillEntity&) override {}
     float TimeLeft() const override { return 0.0f; }
     void AddItemView(ParameterEntity&) override {}
+};
+
+// No survey offer wall is reached from a headless run: the HUD's button stays hidden.
+class NoSurveys final : public ISurveyService {
+public:
+    const rx::IReadOnlyReactiveProperty<bool>& IsAvailable() const override { return _isAvailable; }
+    const rx::IReadOnlyReactiveProperty<bool>& IsSurveysDontShowSidebar() const override { return _isDontShow; }
+
+private:
+    rx::ReactiveProperty<bool> _isAvailable{false};
+    rx::ReactiveProperty<bool> _isDontShow{false};
+};
+
+// The coach platform of the world before it is drawn: a fixed place above the track.
+class FixedCoachPlatform final : public ICoachPlatformView {
+public:
+    ui::Vector3 GetCoachPlatformPosition() const override { return {0.0f, 1.0f, 0.0f}; }
+    ui::Vector3 GetActiveButtonPosition() const override { return {0.0f, 0.5f, 0.0f}; }
+};
+
+// The game world's camera before the engine's wrappers bind it: the default camera.
+class DefaultGameCamera final : public ui::IGameCamera {
+public:
+    std::shared_ptr<ui::Camera> Camera() const override { return _camera; }
+    ui::Ray ScreenPointToRay(ui::Vector2 screen) const override { return _camera->ScreenPointToRay(screen); }
+    ui::Vector3 WorldToScreenPoint(ui::Vector3 world) const override { return _camera->WorldToScreenPoint(world); }
+    ui::Vector3 ScreenToWorldPoint(ui::Vector3 screen) const override { return _camera->ScreenToWorldPoint(screen); }
+
+private:
+    std::shared_ptr<ui::Camera> _camera = std::make_shared<ui::Camera>();
 };
 
 class NoQuestScreen final : public IQuestsController {
@@ -146,6 +181,9 @@ void BindHeadlessScreens(di::Container& container) {
         .FromInstance(std::make_shared<SilentLootboxScreens>());
     container.Bind<ISpeedBoostController, IActiveBonusesController>().FromInstance(
         std::make_shared<SilentBonusScreens>());
+    BindNew<ISurveyService, NoSurveys>(container);
+    BindNew<ICoachPlatformView, FixedCoachPlatform>(container);
+    BindNew<ui::IGameCamera, DefaultGameCamera>(container);
 }
 
 void BindStandInWindows(di::Container& container, WindowScene scene) {
