@@ -21,70 +21,85 @@
 
 namespace tindrel {
 
-namespace {
+AWindowButtonGameHudController::AWindowButtonGameHudController(std::shared_ptr<GameplayHudView> view,
+                                                               std::shared_ptr<IAnalyticsWrapper> analytics,
+                                                               std::shared_ptr<di::SignalBus> signalBus, Target target)
+    : AButtonGameplayHudController(std::move(view), std::move(analytics), std::move(signalBus)), _target(target) {}
 
-// A badge of `place` follows the signal; badges of other places are left as they are.
-void ShowBadge(NotificationImagePlace place, const SignalNotificationImage& signal, ui::Node& badge) {
-    if (signal.Place == place) badge.SetActive(signal.IsActive);
-}
-
-}  // namespace
-
-void SpinButtonGameHudController::Initialize() {
-    _click = ListenClick(View->Spin, "SpinButtonGameHudController", [this] { OpenWindow("FortunesWheelWindow", "spin"); });
-}
-void SpinButtonGameHudController::ContentUnlock(const SignalContentUnlocked& signal) {
-    ShowOn(GameContentType::Spin, signal, View->Spin);
-}
-void SpinButtonGameHudController::Notification(const SignalNotificationImage& signal) {
-    ShowBadge(NotificationImagePlace::Spin, signal, View->NewSpin);
-}
-
-void ActiveBonusesButtonController::Initialize() {
-    _click = ListenClick(View->ActiveBonuses, "ActiveBonusesButtonController",
-                         [this] { OpenWindow("ActiveBonusesWindow", "ActiveBonusesWindow"); });
-}
-void ActiveBonusesButtonController::ContentUnlock(const SignalContentUnlocked& signal) {
-    ShowOn(GameContentType::ActiveBonuses, signal, View->ActiveBonuses);
-}
-
-void CardButtonGameplayHudController::Initialize() {
-    _click = ListenClick(View->Cards, "CardButtonGameplayHudController", [this] {
-        OpenWindow("CardsListWindow", "Cards");
-        View->NewCard.SetActive(false);
+void AWindowButtonGameHudController::Initialize() {
+    _click = ListenClick(_target.Button(*View), _target.Tag, [this] {
+        OpenWindow(_target.Window, _target.Place);
+        OnOpened();
     });
 }
-void CardButtonGameplayHudController::ContentUnlock(const SignalContentUnlocked& signal) {
-    ShowOn(GameContentType::Coach, signal, View->Cards);
-}
-void CardButtonGameplayHudController::Notification(const SignalNotificationImage& signal) {
-    ShowBadge(NotificationImagePlace::Card, signal, View->NewCard);
+
+void AWindowButtonGameHudController::ContentUnlock(const SignalContentUnlocked& signal) {
+    ShowOn(_target.Key, signal, _target.Button(*View));
 }
 
-void InAppShopButtonGameplayHudController::Initialize() {
-    _click = ListenClick(View->InApp, "InAppShopButtonGameplayHudController",
-                         [this] { OpenWindow("InappWindow", "inappbar"); });
-}
-void InAppShopButtonGameplayHudController::ContentUnlock(const SignalContentUnlocked& signal) {
-    ShowOn(GameContentType::InAppShop, signal, View->InApp);
+ABadgeWindowButtonGameHudController::ABadgeWindowButtonGameHudController(
+    std::shared_ptr<GameplayHudView> view, std::shared_ptr<IAnalyticsWrapper> analytics,
+    std::shared_ptr<di::SignalBus> signalBus, Target target, NotificationImagePlace place,
+    ui::Node& (*badge)(GameplayHudView&))
+    : AWindowButtonGameHudController(std::move(view), std::move(analytics), std::move(signalBus), target),
+      _place(place),
+      _badge(badge) {}
+
+void ABadgeWindowButtonGameHudController::Notification(const SignalNotificationImage& signal) {
+    if (signal.Place == _place) _badge(*View).SetActive(signal.IsActive);
 }
 
-void MapButtonGameplayHudController::Initialize() {
-    _click = ListenClick(View->Map, "MapButtonGameplayHudController", [this] { OpenWindow("LevelLocationsWindow", "Map"); });
-}
-void MapButtonGameplayHudController::ContentUnlock(const SignalContentUnlocked& signal) {
-    ShowOn(GameContentType::Map, signal, View->Map);
-}
+SpinButtonGameHudController::SpinButtonGameHudController(std::shared_ptr<GameplayHudView> view,
+                                                         std::shared_ptr<IAnalyticsWrapper> analytics,
+                                                         std::shared_ptr<di::SignalBus> signalBus)
+    : ABadgeWindowButtonGameHudController(
+          std::move(view), std::move(analytics), std::move(signalBus),
+          {[](GameplayHudView& v) -> ui::Button& { return v.Spin; }, GameContentType::Spin, "FortunesWheelWindow", "spin",
+           "SpinButtonGameHudController"},
+          NotificationImagePlace::Spin, [](GameplayHudView& v) -> ui::Node& { return v.NewSpin; }) {}
 
-void QuestsButtonGameHudController::Initialize() {
-    _click = ListenClick(View->Quests, "QuestsButtonGameHudController", [this] { OpenWindow("QuestsWindow", "quests"); });
-}
-void QuestsButtonGameHudController::ContentUnlock(const SignalContentUnlocked& signal) {
-    ShowOn(GameContentType::Quests, signal, View->Quests);
-}
-void QuestsButtonGameHudController::Notification(const SignalNotificationImage& signal) {
-    ShowBadge(NotificationImagePlace::Quest, signal, View->NewQuest);
-}
+ActiveBonusesButtonController::ActiveBonusesButtonController(std::shared_ptr<GameplayHudView> view,
+                                                             std::shared_ptr<IAnalyticsWrapper> analytics,
+                                                             std::shared_ptr<di::SignalBus> signalBus)
+    : AWindowButtonGameHudController(std::move(view), std::move(analytics), std::move(signalBus),
+                                     {[](GameplayHudView& v) -> ui::Button& { return v.ActiveBonuses; },
+                                      GameContentType::ActiveBonuses, "ActiveBonusesWindow", "ActiveBonusesWindow",
+                                      "ActiveBonusesButtonController"}) {}
+
+CardButtonGameplayHudController::CardButtonGameplayHudController(std::shared_ptr<GameplayHudView> view,
+                                                                 std::shared_ptr<IAnalyticsWrapper> analytics,
+                                                                 std::shared_ptr<di::SignalBus> signalBus)
+    : ABadgeWindowButtonGameHudController(
+          std::move(view), std::move(analytics), std::move(signalBus),
+          {[](GameplayHudView& v) -> ui::Button& { return v.Cards; }, GameContentType::Coach, "CardsListWindow", "Cards",
+           "CardButtonGameplayHudController"},
+          NotificationImagePlace::Card, [](GameplayHudView& v) -> ui::Node& { return v.NewCard; }) {}
+
+void CardButtonGameplayHudController::OnOpened() { View->NewCard.SetActive(false); }
+
+InAppShopButtonGameplayHudController::InAppShopButtonGameplayHudController(
+    std::shared_ptr<GameplayHudView> view, std::shared_ptr<IAnalyticsWrapper> analytics,
+    std::shared_ptr<di::SignalBus> signalBus)
+    : AWindowButtonGameHudController(std::move(view), std::move(analytics), std::move(signalBus),
+                                     {[](GameplayHudView& v) -> ui::Button& { return v.InApp; },
+                                      GameContentType::InAppShop, "InappWindow", "inappbar",
+                                      "InAppShopButtonGameplayHudController"}) {}
+
+MapButtonGameplayHudController::MapButtonGameplayHudController(std::shared_ptr<GameplayHudView> view,
+                                                               std::shared_ptr<IAnalyticsWrapper> analytics,
+                                                               std::shared_ptr<di::SignalBus> signalBus)
+    : AWindowButtonGameHudController(std::move(view), std::move(analytics), std::move(signalBus),
+                                     {[](GameplayHudView& v) -> ui::Button& { return v.Map; }, GameContentType::Map,
+                                      "LevelLocationsWindow", "Map", "MapButtonGameplayHudController"}) {}
+
+QuestsButtonGameHudController::QuestsButtonGameHudController(std::shared_ptr<GameplayHudView> view,
+                                                             std::shared_ptr<IAnalyticsWrapper> analytics,
+                                                             std::shared_ptr<di::SignalBus> signalBus)
+    : ABadgeWindowButtonGameHudController(
+          std::move(view), std::move(analytics), std::move(signalBus),
+          {[](GameplayHudView& v) -> ui::Button& { return v.Quests; }, GameContentType::Quests, "QuestsWindow", "quests",
+           "QuestsButtonGameHudController"},
+          NotificationImagePlace::Quest, [](GameplayHudView& v) -> ui::Node& { return v.NewQuest; }) {}
 
 void LoginButtonGameHudController::Initialize() {
     _disposable += ListenClick(View->Login, "LoginButtonGameHudController", [this] { OpenWindow("AuthorizationWindow"); });

@@ -4,6 +4,7 @@
 
 #include "platform/di/Inject.h"
 #include "platform/rx/Disposable.h"
+#include "foundation/signals/NotificationImagePlace.h"
 #include "ui/gameplay/hud/AButtonGameplayHudController.h"
 #include "ui/gameplay/hud/IContentUnlockable.h"
 #include "ui/gameplay/hud/INotificableButton.h"
@@ -13,95 +14,99 @@ namespace tindrel {
 class IValtorApiManager;
 class ISurveyService;
 
-// The HUD buttons that open one window: shown by their content key, some
-// with a "new" badge. The ones with more to do have files of their own.
-
-class SpinButtonGameHudController final : public AButtonGameplayHudController,
-                                          public IContentUnlockable,
-                                          public INotificableButton {
+// A HUD button that its content key shows and that opens one window,
+// logging its place.
+class AWindowButtonGameHudController : public AButtonGameplayHudController, public IContentUnlockable {
 public:
-    using Interfaces = di::Types<IGameplayHudElement, IContentUnlockable, INotificableButton>;
-    using Deps = di::Inject<GameplayHudView, IAnalyticsWrapper, di::SignalBus>;
-    using AButtonGameplayHudController::AButtonGameplayHudController;
+    struct Target {
+        ui::Button& (*Button)(GameplayHudView&);
+        GameContentType Key;
+        const char* Window;
+        const char* Place;
+        const char* Tag;
+    };
+
+    AWindowButtonGameHudController(std::shared_ptr<GameplayHudView> view, std::shared_ptr<IAnalyticsWrapper> analytics,
+                                   std::shared_ptr<di::SignalBus> signalBus, Target target);
     void Initialize() override;
     void Dispose() override {}
     void ContentUnlock(const SignalContentUnlocked& signal) override;
+
+protected:
+    // After the window was asked for.
+    virtual void OnOpened() {}
+
+private:
+    Target _target;
+    rx::Disposable _click;
+};
+
+// The same with a "new" badge of one place.
+class ABadgeWindowButtonGameHudController : public AWindowButtonGameHudController, public INotificableButton {
+public:
+    ABadgeWindowButtonGameHudController(std::shared_ptr<GameplayHudView> view,
+                                        std::shared_ptr<IAnalyticsWrapper> analytics,
+                                        std::shared_ptr<di::SignalBus> signalBus, Target target,
+                                        NotificationImagePlace place, ui::Node& (*badge)(GameplayHudView&));
+    // A badge of its place follows the signal; the other places are left as they are.
     void Notification(const SignalNotificationImage& signal) override;
 
 private:
-    rx::Disposable _click;
+    NotificationImagePlace _place;
+    ui::Node& (*_badge)(GameplayHudView&);
 };
 
-class ActiveBonusesButtonController final : public AButtonGameplayHudController, public IContentUnlockable {
-public:
-    using Interfaces = di::Types<IGameplayHudElement, IContentUnlockable>;
-    using Deps = di::Inject<GameplayHudView, IAnalyticsWrapper, di::SignalBus>;
-    using AButtonGameplayHudController::AButtonGameplayHudController;
-    void Initialize() override;
-    void Dispose() override {}
-    void ContentUnlock(const SignalContentUnlocked& signal) override;
-
-private:
-    rx::Disposable _click;
-};
-
-class CardButtonGameplayHudController final : public AButtonGameplayHudController,
-                                              public IContentUnlockable,
-                                              public INotificableButton {
+class SpinButtonGameHudController final : public ABadgeWindowButtonGameHudController {
 public:
     using Interfaces = di::Types<IGameplayHudElement, IContentUnlockable, INotificableButton>;
     using Deps = di::Inject<GameplayHudView, IAnalyticsWrapper, di::SignalBus>;
-    using AButtonGameplayHudController::AButtonGameplayHudController;
-    void Initialize() override;
-    void Dispose() override {}
-    void ContentUnlock(const SignalContentUnlocked& signal) override;
-    void Notification(const SignalNotificationImage& signal) override;
-
-private:
-    rx::Disposable _click;
+    SpinButtonGameHudController(std::shared_ptr<GameplayHudView> view, std::shared_ptr<IAnalyticsWrapper> analytics,
+                                   std::shared_ptr<di::SignalBus> signalBus);
 };
 
-class InAppShopButtonGameplayHudController final : public AButtonGameplayHudController, public IContentUnlockable {
+class ActiveBonusesButtonController final : public AWindowButtonGameHudController {
 public:
     using Interfaces = di::Types<IGameplayHudElement, IContentUnlockable>;
     using Deps = di::Inject<GameplayHudView, IAnalyticsWrapper, di::SignalBus>;
-    using AButtonGameplayHudController::AButtonGameplayHudController;
-    void Initialize() override;
-    void Dispose() override {}
-    void ContentUnlock(const SignalContentUnlocked& signal) override;
-
-private:
-    rx::Disposable _click;
+    ActiveBonusesButtonController(std::shared_ptr<GameplayHudView> view, std::shared_ptr<IAnalyticsWrapper> analytics,
+                                     std::shared_ptr<di::SignalBus> signalBus);
 };
 
-class MapButtonGameplayHudController final : public AButtonGameplayHudController, public IContentUnlockable {
+class CardButtonGameplayHudController final : public ABadgeWindowButtonGameHudController {
+public:
+    using Interfaces = di::Types<IGameplayHudElement, IContentUnlockable, INotificableButton>;
+    using Deps = di::Inject<GameplayHudView, IAnalyticsWrapper, di::SignalBus>;
+    CardButtonGameplayHudController(std::shared_ptr<GameplayHudView> view, std::shared_ptr<IAnalyticsWrapper> analytics,
+                                       std::shared_ptr<di::SignalBus> signalBus);
+
+private:
+    // Opening the cards list takes its badge off until the next Card signal.
+    void OnOpened() override;
+};
+
+class InAppShopButtonGameplayHudController final : public AWindowButtonGameHudController {
 public:
     using Interfaces = di::Types<IGameplayHudElement, IContentUnlockable>;
     using Deps = di::Inject<GameplayHudView, IAnalyticsWrapper, di::SignalBus>;
-    using AButtonGameplayHudController::AButtonGameplayHudController;
-    void Initialize() override;
-    void Dispose() override {}
-    void ContentUnlock(const SignalContentUnlocked& signal) override;
+    InAppShopButtonGameplayHudController(std::shared_ptr<GameplayHudView> view, std::shared_ptr<IAnalyticsWrapper> analytics,
+                                            std::shared_ptr<di::SignalBus> signalBus);
+};
 
-private:
-    rx::Disposable _click;
+class MapButtonGameplayHudController final : public AWindowButtonGameHudController {
+public:
+    using Interfaces = di::Types<IGameplayHudElement, IContentUnlockable>;
+    using Deps = di::Inject<GameplayHudView, IAnalyticsWrapper, di::SignalBus>;
+    MapButtonGameplayHudController(std::shared_ptr<GameplayHudView> view, std::shared_ptr<IAnalyticsWrapper> analytics,
+                                      std::shared_ptr<di::SignalBus> signalBus);
 };
 
 // Quests 2 shows it; its badge is the Quest place's.
-class QuestsButtonGameHudController final : public AButtonGameplayHudController,
-                                            public IContentUnlockable,
-                                            public INotificableButton {
+class QuestsButtonGameHudController final : public ABadgeWindowButtonGameHudController {
 public:
     using Interfaces = di::Types<IGameplayHudElement, IContentUnlockable, INotificableButton>;
     using Deps = di::Inject<GameplayHudView, IAnalyticsWrapper, di::SignalBus>;
-    using AButtonGameplayHudController::AButtonGameplayHudController;
-    void Initialize() override;
-    void Dispose() override {}
-    void ContentUnlock(const SignalContentUnlocked& signal) override;
-    void Notification(const SignalNotificationImage& signal) override;
-
-private:
-    rx::Disposable _click;
+    QuestsButtonGameHudController(std::shared_ptr<GameplayHudView> view, std::shared_ptr<IAnalyticsWrapper> analytics,
+                                     std::shared_ptr<di::SignalBus> signalBus);
 };
 
 // Seen exactly while content for site accounts is not available.
