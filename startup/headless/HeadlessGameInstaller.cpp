@@ -13,7 +13,7 @@
 #include "economy/locations/IResourcesLoader.h"
 #include "foundation/interfaces/IOfferRewardService.h"
 #include "foundation/interfaces/ITutorialController.h"
-#include "monetisation/surveys/ISurveyService.h"
+#include "foundation/interfaces/ISurveyService.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/rx/ReactiveProperty.h"

@@ -38,7 +38,7 @@
 #include "platform/prefs/IPlayerPrefs.h"
 #include "platform/ui/scene/Node.h"
 #include "tests/startup/StartupRig.h"
-#include "tests/support/ui/gameplay/GameplayHudRig.h"
+#include "tests/ui/gameplay/hud/GameplayHudRig.h"
 #include "ui/framework/hud/GameplayHudView.h"
 #include "ui/framework/hud/GameplayNotificationsView.h"
 #include "ui/framework/windows/WindowController.h"

@@ -13,7 +13,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/di/Installer.h"
-#include "tests/support/ui/gameplay/GameplayHudRig.h"
+#include "tests/ui/gameplay/hud/GameplayHudRig.h"
 #include "tools/gallery/Gallery.h"
 
 namespace tindrel::gallery {

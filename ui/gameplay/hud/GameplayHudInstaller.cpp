@@ -13,7 +13,7 @@
 #include "foundation/interfaces/ILocalizationProvider.h"
 #include "foundation/interfaces/IValtorApiManager.h"
 #include "foundation/profile/PlayerProfile.h"
-#include "monetisation/surveys/ISurveyService.h"
+#include "foundation/interfaces/ISurveyService.h"
 #include "platform/di/Container.h"
 #include "platform/engine/IApplication.h"
 #include "platform/prefs/IPlayerPrefs.h"

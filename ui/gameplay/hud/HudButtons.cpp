@@ -13,7 +13,7 @@
 #include "foundation/signals/SignalLootboxAmountIncrease.h"
 #include "foundation/signals/SignalNotificationImage.h"
 #include "foundation/signals/SignalWaitingWindowClosed.h"
-#include "monetisation/surveys/ISurveyService.h"
+#include "foundation/interfaces/ISurveyService.h"
 #include "platform/core/Throw.h"
 #include "platform/di/SignalBus.h"
 #include "platform/ui/scene/Node.h"
