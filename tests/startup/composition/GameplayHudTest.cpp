@@ -25,6 +25,12 @@
 #include "foundation/signals/SignalOfflineEarningClaimed.h"
 #include "foundation/signals/SignalNewFastBuyUnit.h"
 #include "foundation/signals/SignalTutorialStart.h"
+#include "foundation/signals/SignalAuthorizedContentAvailability.h"
+#include "foundation/signals/SignalFreeLootboxAvailable.h"
+#include "foundation/signals/SignalInAppStoreScroll.h"
+#include "foundation/signals/SignalLootboxAmountIncrease.h"
+#include "foundation/offers/EShopCategory.h"
+#include "platform/ui/widgets/Button.h"
 #include "foundation/content/economy/IGameContentDatabase.h"
 #include "platform/core/Format.h"
 #include "platform/ui/widgets/Text.h"
@@ -315,6 +321,57 @@ TEST_F(GameplayHud, ASpeedBoostsClockIsShownUnderItsButtonWhileItRuns) {
     // The speed-boost screen is a silent stand-in here: no boost runs.
     Unlock(GameContentType::SpeedBoost);
     EXPECT_EQ(view->SpeedBostSignature->Text(), "Boost");
+}
+
+TEST_F(GameplayHud, AContentKeyNoButtonKnowsChangesNothing) {
+    std::vector<bool> before;
+    for (ui::Button* button : {&view->Spin, &view->Withdraw, &view->Rank, &view->Tournament, &view->Referrals,
+                               &view->Lootbox, &view->Surveys, &view->Login, &view->Pollfish}) {
+        before.push_back(button->GetNode().ActiveSelf());
+    }
+    Unlock(GameContentType::Pollfish);
+    Unlock(GameContentType::Withdrawal);
+    std::vector<bool> after;
+    for (ui::Button* button : {&view->Spin, &view->Withdraw, &view->Rank, &view->Tournament, &view->Referrals,
+                               &view->Lootbox, &view->Surveys, &view->Login, &view->Pollfish}) {
+        after.push_back(button->GetNode().ActiveSelf());
+    }
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(GameplayHud, TheLootboxButtonFollowsTheFreeLootboxAndOpensTheStoreAtItsLootboxes) {
+    Listen();
+    std::vector<EShopCategory> scrolls;
+    subscriptions += game->Bus().Subscribe<SignalInAppStoreScroll>(
+        [&](const SignalInAppStoreScroll& s) { scrolls.push_back(s.Type); });
+    game->Bus().Fire(SignalFreeLootboxAvailable(false));
+    game->Bus().Fire(SignalLootboxAmountIncrease());
+    rig.Frame();
+    EXPECT_EQ(rig.Element("GameplayHudLootbox"), nullptr) << "a lootbox before the coach content shows nothing";
+    game->Bus().Fire(SignalFreeLootboxAvailable(true));
+    rig.Frame();
+    ASSERT_TRUE(rig.Element("GameplayHudLootbox")) << "a free lootbox shows it even before the coach content";
+    ASSERT_TRUE(rig.Click("GameplayHudLootbox"));
+    ASSERT_FALSE(opens.empty());
+    EXPECT_EQ(opens.front().WindowType, "InappWindow");
+    EXPECT_EQ(scrolls, std::vector<EShopCategory>{EShopCategory::LootBoxes});
+    EXPECT_FALSE(view->Lootbox.GetNode().ActiveSelf()) << "a click hides it";
+
+    Unlock(GameContentType::Coach);
+    game->Bus().Fire(SignalLootboxAmountIncrease());
+    EXPECT_TRUE(view->Lootbox.GetNode().ActiveSelf());
+}
+
+TEST_F(GameplayHud, TheLoginButtonIsSeenExactlyWhileSiteContentIsNotAvailable) {
+    Listen();
+    game->Bus().Fire(SignalAuthorizedContentAvailability(false));
+    rig.Frame();
+    ASSERT_TRUE(rig.Element("GameplayHudLogin"));
+    ASSERT_TRUE(rig.Click("GameplayHudLogin"));
+    ASSERT_FALSE(opens.empty());
+    EXPECT_EQ(opens.front().WindowType, "AuthorizationWindow");
+    game->Bus().Fire(SignalAuthorizedContentAvailability(true));
+    EXPECT_FALSE(view->Login.GetNode().ActiveSelf());
 }
 
 }  // namespace
