@@ -29,6 +29,7 @@
 #include "foundation/content/offers/OfferSettingsDatabase.h"
 #include "foundation/content/settings/DynamicLinkSettings.h"
 #include "foundation/content/settings/GamePlaySettings.h"
+#include "foundation/content/settings/UnitBuyTutorialSettings.h"
 #include "foundation/content/settings/GameSettingsDatabase.h"
 #include "foundation/content/settings/IconsDatabase.h"
 #include "foundation/content/settings/LeaderboardSettingDatabase.h"
@@ -116,6 +117,7 @@ void ContentTablesInstaller::BindGameSceneTables(di::Container& container, const
     BindTable<StatusesDatabase>(container, loader);
     BindTable<StatusesMembershipViewDatabase>(container, loader);
     BindTable<GamePlaySettings>(container, loader);
+    BindTable<UnitBuyTutorialSettings>(container, loader);
     BindTable<IIconsDatabase, IconsDatabase>(container, loader);
     BindTable<IShopIconsDatabase, ShopIconsDatabase>(container, loader);
     BindTable<SoundsDatabase>(container, loader);

@@ -13,8 +13,12 @@
 #include "economy/locations/IResourcesLoader.h"
 #include "foundation/interfaces/IOfferRewardService.h"
 #include "foundation/interfaces/ITutorialController.h"
+#include "foundation/interfaces/ISurveyService.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
+#include "platform/rx/ReactiveProperty.h"
+#include "platform/ui/camera/ICamera.h"
+#include "platform/ui/scene/Camera.h"
 #include "progression/cards/ICardInfoController.h"
 #include "progression/cards/ICardsListController.h"
 #include "progression/cards/ICoachPlatformController.h"
@@ -25,7 +29,7 @@
 #include "progression/lootboxes/ILootboxInfoController.h"
 #include "progression/screens/IActiveBonusesController.h"
 #include "progression/screens/ISpeedBoostController.h"
-#include "platform/ui/camera/ACameraView.h"
+#include "ui/framework/hud/ICoachPlatformView.h"
 #include "ui/framework/scene/IBackgroundView.h"
 #include "ui/framework/windows/Window.h"
 #include "ui/framework/windows/WindowCatalogue.h"
@@ -95,6 +99,25 @@ public:
     }
 };
 
+// No survey offer wall is reached from a headless run: the HUD's button stays hidden.
+class NoSurveys final : public ISurveyService {
+public:
+    const rx::IReadOnlyReactiveProperty<bool>& IsAvailable() const override { return _isAvailable; }
+    const rx::IReadOnlyReactiveProperty<bool>& IsSurveysDontShowSidebar() const override { return _isDontShow; }
+
+private:
+    rx::ReactiveProperty<bool> _isAvailable{false};
+    rx::ReactiveProperty<bool> _isDontShow{false};
+};
+
+// The coach platform of the world before it is drawn: a fixed place above the track.
+class FixedCoachPlatform final : public ICoachPlatformView {
+public:
+    ui::Vector3 GetCoachPlatformPosition() const override { return {0.0f, 1.0f, 0.0f}; }
+    ui::Vector3 GetActiveButtonPosition() const override { return {0.0f, 0.5f, 0.0f}; }
+};
+
+
 class NoQuestScreen final : public IQuestsController {
 public:
     void CreateAchievements(const Achievement&) override {}
@@ -157,9 +180,8 @@ void BindHeadlessScreens(di::Container& container) {
     container.Bind<ISpeedBoostController, IActiveBonusesController>().FromInstance(
         std::make_shared<SilentBonusScreens>());
     BindNew<IBackgroundView, LoggedBackground>(container);
-    // A camera of its own for the coordinate-conversion canvas until the scene's UI camera is bound.
-    container.Bind<ui::IUiCamera>().FromInstance(
-        std::static_pointer_cast<ui::IUiCamera>(std::make_shared<ui::UiCameraView>(std::make_shared<ui::Camera>())));
+    BindNew<ISurveyService, NoSurveys>(container);
+    BindNew<ICoachPlatformView, FixedCoachPlatform>(container);
 }
 
 void BindStandInWindows(di::Container& container, WindowScene scene) {

@@ -95,8 +95,6 @@ TEST(CompositionValidationTest, OnItsOwnTheCompositionLacksOnlyWhatTheLayersAbov
         "ICoachPlatformController", "ICardInfoController", "IInAppLootboxesCategoryController", "ILootboxInfoController",
         "IAnimationLootboxOpenController", "IJackpotInappPanelController", "ISpeedBoostController",
         "IActiveBonusesController", "IBackgroundView",
-        // The scene's cameras.
-        "IUiCamera",
         // Interfaces that no landed service implements yet.
         "IOfferRewardService",
     };
