@@ -6,6 +6,7 @@
 #include "ui/framework/UiFrameworkInstallers.h"
 #include "ui/framework/services/LocalizationInjector.h"
 #include "ui/gameplay/popups/GamePopUpsInstaller.h"
+#include "ui/gameplay/scene/SceneViewsInstaller.h"
 #include "ui/gameplay/track/TrackView.h"
 
 namespace tindrel {
@@ -16,6 +17,7 @@ void UiInstaller::InstallBindings(di::Container& container) {
     BindLoadingFailureWindow(container, LoadLevelService::GameScene);
     InstallTrackView(container);
     InstallGamePopUps(container);
+    InstallSceneViews(container);
     // The project's injector collects only the project's texts.
     container.Bind<ILocalizationInjector, LocalizationInjector>().To<LocalizationInjector>().AsSingle().NonLazy();
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -13,6 +14,8 @@
 #include "economy/locations/IResourcesLoader.h"
 #include "foundation/interfaces/IOfferRewardService.h"
 #include "foundation/interfaces/ITutorialController.h"
+#include "foundation/interfaces/ITutorialInfoManager.h"
+#include "foundation/tutorial/TutorialBase.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "progression/cards/ICardInfoController.h"
@@ -85,6 +88,12 @@ public:
     void AddItemView(ParameterEntity&) override {}
 };
 
+// The tutorial chain and its content come later: no tutorial ever runs.
+class NoTutorialRunning final : public ITutorialInfoManager {
+public:
+    std::optional<CurrentTutorialInfoVo> CurrentTutorial() const override { return std::nullopt; }
+};
+
 class NoQuestScreen final : public IQuestsController {
 public:
     void CreateAchievements(const Achievement&) override {}
@@ -146,6 +155,8 @@ void BindHeadlessScreens(di::Container& container) {
         .FromInstance(std::make_shared<SilentLootboxScreens>());
     container.Bind<ISpeedBoostController, IActiveBonusesController>().FromInstance(
         std::make_shared<SilentBonusScreens>());
+    container.Bind<TutorialBase>().FromInstance(std::make_shared<TutorialBase>());
+    BindNew<ITutorialInfoManager, NoTutorialRunning>(container);
 }
 
 void BindStandInWindows(di::Container& container, WindowScene scene) {
