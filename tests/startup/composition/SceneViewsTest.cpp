@@ -9,9 +9,11 @@
 #include "foundation/content/economy/ItemsDatabase.h"
 #include "foundation/interfaces/ITutorialInfoManager.h"
 #include "foundation/items/Unit.h"
+#include "foundation/signals/SignalHelpFingerDrag.h"
 #include "foundation/signals/SignalHelpTutorialSelect.h"
 #include "foundation/signals/SignalNewUnitLevel.h"
 #include "foundation/signals/SignalShareInSocialNetwork.h"
+#include "foundation/signals/SignalTutorialDrag.h"
 #include "foundation/signals/SignalTutorialSelect.h"
 #include "foundation/signals/SignalWindowOpen.h"
 #include "foundation/tutorial/TutorialBase.h"
@@ -173,6 +175,32 @@ TEST_F(SceneViews, TheOverlayPointsAtTheElementAStepSelectsAndRingsItOnlyWhenThe
 
     ASSERT_TRUE(rig.Click("UnlockedClose"));
     EXPECT_EQ(TopWindow(), "GameplayHud");
+}
+
+TEST_F(SceneViews, ADragStepDemonstratesTheDragAndRingsItAndAHintDragLeavesTheRingAlone) {
+    auto overlay = game->Resolve<TutorialFingerView>();
+    Open("SignalUnlockedWindow");
+    info->Current = CurrentTutorialInfoVo("Unlocked", "Close");
+    game->Bus().Fire(SignalTutorialDrag(ElementState::Highlight, "UnlockedClose", "UnlockedClose"));
+    rig.Frame();
+    EXPECT_TRUE(overlay->FingerImage().Enabled());
+    EXPECT_TRUE(overlay->Silhouette().Enabled());
+    ASSERT_TRUE(overlay->DragTween());
+    EXPECT_TRUE(overlay->DragTween()->IsActive());
+    EXPECT_FALSE(overlay->Flippable.horizontal()) << "a drag is never mirrored";
+    EXPECT_TRUE(overlay->Ring.Ring().Enabled());
+
+    game->Bus().Fire(SignalTutorialDrag(ElementState::Reset));
+    EXPECT_FALSE(overlay->DragTween());
+    EXPECT_FALSE(overlay->Silhouette().Enabled());
+    EXPECT_FALSE(overlay->Ring.Ring().Enabled());
+
+    game->Bus().Fire(SignalHelpFingerDrag(ElementState::Highlight, "UnlockedClose", "UnlockedClose"));
+    rig.Frame();
+    EXPECT_TRUE(overlay->DragTween());
+    EXPECT_FALSE(overlay->Ring.Ring().Enabled()) << "the idle hints never ring";
+    game->Bus().Fire(SignalHelpFingerDrag(ElementState::Reset, "", ""));
+    EXPECT_FALSE(overlay->DragTween());
 }
 
 TEST_F(SceneViews, AStepNamingNoElementOrNoKnownStepIsLoggedAndDrawsNothing) {
