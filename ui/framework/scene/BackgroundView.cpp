@@ -16,8 +16,9 @@ namespace tindrel {
 namespace {
 
 constexpr const char* Tag = "BackgroundView";
-// What shows until the location's picture arrives, and where a location has none.
-constexpr ui::Color PlainBackdrop{0.18f, 0.29f, 0.23f, 1.0f};
+// What shows until the location's picture arrives, and where a location has
+// none: the bare window's own colour.
+constexpr ui::Color PlainBackdrop = ui::Color::FromBytes(24, 32, 48);
 
 // Coins falling from the top of the screen.
 ui::ParticleSettings FallingCoins() {
