@@ -133,6 +133,7 @@
 #include "foundation/signals/SignalSetNickName.h"
 #include "foundation/signals/SignalSetNickNameChangePrice.h"
 #include "foundation/signals/SignalSetReferrerError.h"
+#include "foundation/signals/SignalShareInSocialNetwork.h"
 #include "foundation/signals/SignalShopItemsByAds.h"
 #include "foundation/signals/SignalShowOffer.h"
 #include "foundation/signals/SignalShowRateUs.h"
@@ -283,6 +284,7 @@ void DeclareProjectSignals(di::Container& container) {
     container.DeclareSignal<SignalExchangeCompleted>();
     container.DeclareSignal<SignalExchangeStore>();
     container.DeclareSignal<SignalNetworkTime>();
+    container.DeclareSignal<SignalShareInSocialNetwork>();
 }
 
 void DeclareGameSignals(di::Container& container) {

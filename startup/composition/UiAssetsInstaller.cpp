@@ -3,9 +3,8 @@
 #include <memory>
 
 #include "platform/di/Container.h"
-#include "platform/ui/camera/ACameraView.h"
-#include "platform/ui/scene/Camera.h"
 #include "ui/framework/stage/SceneCanvases.h"
+#include "ui/framework/stage/ScreenCameras.h"
 #include "ui/framework/stage/UiStage.h"
 #include "ui/framework/windows/CustomGraphicRaycaster.h"
 #include "ui/framework/windows/UiInputInstaller.h"
@@ -13,16 +12,6 @@
 namespace tindrel {
 
 namespace {
-
-// The game world is laid out on the stage in screen pixels: both cameras look at
-// the reference screen one to one, so world and screen points are the same.
-std::shared_ptr<ui::Camera> ScreenCamera() {
-    auto camera = std::make_shared<ui::Camera>();
-    camera->PixelSize = UiStage::ReferenceSize;
-    camera->OrthographicSize = UiStage::ReferenceSize.y * 0.5f;
-    camera->Position = {UiStage::ReferenceSize.x * 0.5f, UiStage::ReferenceSize.y * 0.5f, -10.0f};
-    return camera;
-}
 
 template <ECanvasId Id>
 void BindCanvas(di::Container& container) {
@@ -52,16 +41,8 @@ void UiAssetsInstaller::InstallBindings(di::Container& container) {
         .NonLazy();
     BindCanvas<ECanvasId::Ui>(container);
     BindCanvas<ECanvasId::CoordinatesConversion>(container);
-    container.Bind<ui::IGameCamera>()
-        .FromMethod([](di::Container&) {
-            return std::static_pointer_cast<ui::IGameCamera>(std::make_shared<ui::GameCameraView>(ScreenCamera()));
-        })
-        .AsSingle();
-    container.Bind<ui::IUiCamera>()
-        .FromMethod([](di::Container&) {
-            return std::static_pointer_cast<ui::IUiCamera>(std::make_shared<ui::UiCameraView>(ScreenCamera()));
-        })
-        .AsSingle();
+    container.Bind<ui::IGameCamera>().FromMethod([](di::Container&) { return MakeGameCamera(); }).AsSingle();
+    container.Bind<ui::IUiCamera>().FromMethod([](di::Container&) { return MakeUiCamera(); }).AsSingle();
     InstallGameUiInput(container);
 }
 

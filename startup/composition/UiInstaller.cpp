@@ -6,7 +6,9 @@
 #include "ui/framework/UiFrameworkInstallers.h"
 #include "ui/framework/effects/EffectsInstaller.h"
 #include "ui/framework/services/LocalizationInjector.h"
+#include "ui/gameplay/hud/GameplayHudWindow.h"
 #include "ui/gameplay/popups/GamePopUpsInstaller.h"
+#include "ui/gameplay/scene/SceneViewsInstaller.h"
 #include "ui/gameplay/track/TrackView.h"
 
 namespace tindrel {
@@ -19,6 +21,8 @@ void UiInstaller::InstallBindings(di::Container& container) {
     InstallEffects(container);
     InstallTrackView(container);
     InstallGamePopUps(container);
+    InstallSceneViews(container);
+    InstallGameplayHudWindow(container);
     // The project's injector collects only the project's texts.
     container.Bind<ILocalizationInjector, LocalizationInjector>().To<LocalizationInjector>().AsSingle().NonLazy();
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -14,6 +15,8 @@
 #include "foundation/interfaces/IOfferRewardService.h"
 #include "foundation/interfaces/ITutorialController.h"
 #include "foundation/interfaces/ISurveyService.h"
+#include "foundation/interfaces/ITutorialInfoManager.h"
+#include "foundation/tutorial/TutorialBase.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/rx/ReactiveProperty.h"
@@ -30,7 +33,6 @@
 #include "progression/screens/IActiveBonusesController.h"
 #include "progression/screens/ISpeedBoostController.h"
 #include "ui/framework/hud/ICoachPlatformView.h"
-#include "ui/framework/scene/IBackgroundView.h"
 #include "ui/framework/windows/Window.h"
 #include "ui/framework/windows/WindowCatalogue.h"
 
@@ -91,14 +93,6 @@ public:
     void AddItemView(ParameterEntity&) override {}
 };
 
-// The game scene's backdrop before it is drawn: what it would show is logged.
-class LoggedBackground final : public IBackgroundView {
-public:
-    void IncomeParticle(bool play) override {
-        core::Log::Info("BackgroundView", play ? "Falling coins on" : "Falling coins off");
-    }
-};
-
 // No survey offer wall is reached from a headless run: the HUD's button stays hidden.
 class NoSurveys final : public ISurveyService {
 public:
@@ -117,6 +111,11 @@ public:
     ui::Vector3 GetActiveButtonPosition() const override { return {0.0f, 0.5f, 0.0f}; }
 };
 
+// The tutorial chain and its content come later: no tutorial ever runs.
+class NoTutorialRunning final : public ITutorialInfoManager {
+public:
+    std::optional<CurrentTutorialInfoVo> CurrentTutorial() const override { return std::nullopt; }
+};
 
 class NoQuestScreen final : public IQuestsController {
 public:
@@ -179,9 +178,10 @@ void BindHeadlessScreens(di::Container& container) {
         .FromInstance(std::make_shared<SilentLootboxScreens>());
     container.Bind<ISpeedBoostController, IActiveBonusesController>().FromInstance(
         std::make_shared<SilentBonusScreens>());
-    BindNew<IBackgroundView, LoggedBackground>(container);
     BindNew<ISurveyService, NoSurveys>(container);
     BindNew<ICoachPlatformView, FixedCoachPlatform>(container);
+    container.Bind<TutorialBase>().FromInstance(std::make_shared<TutorialBase>());
+    BindNew<ITutorialInfoManager, NoTutorialRunning>(container);
 }
 
 void BindStandInWindows(di::Container& container, WindowScene scene) {

@@ -88,13 +88,13 @@ TEST(CompositionValidationTest, EveryDependencyResolvesWithTheLayersAboveInPlace
 TEST(CompositionValidationTest, OnItsOwnTheCompositionLacksOnlyWhatTheLayersAboveProvide) {
     Composed composed(CompositionExtensions{});
     const std::set<std::string> expected = {
-        // The tutorial, input and resources.
-        "ITutorialController", "ITouchInput", "IResourcesLoader",
+        // The tutorial (its chain, its running step, its content), input and resources.
+        "ITutorialController", "ITutorialInfoManager", "TutorialBase", "ITouchInput", "IResourcesLoader",
         // Screens and their controllers.
         "IMewBonusButtonController", "IQuestsController", "ICardsListController", "ICoachSelectionController",
         "ICoachPlatformController", "ICardInfoController", "IInAppLootboxesCategoryController", "ILootboxInfoController",
         "IAnimationLootboxOpenController", "IJackpotInappPanelController", "ISpeedBoostController",
-        "IActiveBonusesController", "IBackgroundView",
+        "IActiveBonusesController", "ISurveyService", "ICoachPlatformView",
         // Interfaces that no landed service implements yet.
         "IOfferRewardService",
     };

@@ -10,26 +10,22 @@
 #include "foundation/items/Unit.h"
 #include "foundation/profile/PlayerProfile.h"
 #include "platform/di/Container.h"
+#include "platform/ui/input/EventSystem.h"
+#include "platform/ui/scene/Node.h"
 #include "tests/startup/StartupRig.h"
-#include "ui/framework/windows/IUiController.h"
-#include "ui/gameplay/board/DragableHangarController.h"
-#include "ui/gameplay/board/HangarBoardInstaller.h"
-#include "ui/gameplay/board/HangarsController.h"
+#include "ui/framework/stage/UiStage.h"
+#include "ui/framework/windows/Window.h"
+#include "ui/framework/windows/WindowController.h"
 
 namespace tindrel::testing {
 namespace {
 
-// The game scene as it runs, with the board and the drag picture installed and its two controllers
-// shown as the HUD window shows them, played through the stage's pointer.
+// The game scene as it runs, its HUD window showing the board, played through the stage's pointer.
 class HangarBoardInGame : public ::testing::Test {
 protected:
     void SetUp() override {
         game = rig.EnterGame();
         ASSERT_TRUE(game);
-        for (const auto& controller : {std::static_pointer_cast<IUiController>(game->Resolve<DragableHangarController>()),
-                                       std::static_pointer_cast<IUiController>(game->Resolve<HangarsController>())}) {
-            controller->SetState(UiControllerState{true, true, 0});
-        }
         profile = game->Resolve<PlayerProfile>();
         hangars = game->Resolve<HangarsManager>();
         while (profile->Hangars.size() < 4) hangars->Add(*profile);
@@ -44,12 +40,33 @@ protected:
         return unit;
     }
 
+    // Closes, as a player would, what a new level presents over the board (the
+    // new cat, then each content it unlocks, closable after its delay), until
+    // the board has been back in focus and taking input for two seconds.
+    void BackToTheBoard() {
+        auto windows = game->Resolve<WindowController>();
+        auto& events = rig.Composition->ProjectContainer().Resolve<UiStage>()->Events();
+        int calm = 0;
+        for (int i = 0; i < 1200 && calm < 120; ++i) {
+            const bool onBoard = windows->Stack().back()->Name() == "GameplayHud";
+            calm = onBoard && events.IsEnabled() ? calm + 1 : 0;
+            for (const char* close : {"UnlockedClose", "ContentUnlockedClose"}) {
+                if (!onBoard && rig.Element(close)) {
+                    rig.Click(close);
+                    break;
+                }
+            }
+            rig.Frame();
+        }
+        ASSERT_GE(calm, 120) << "the board did not come back";
+    }
+
     std::shared_ptr<Unit> UnitIn(int slot) {
         const auto& item = profile->Hangars.at(static_cast<size_t>(slot))->GetItem();
         return item && item->Type() == ItemType::Unit ? std::static_pointer_cast<Unit>(item) : nullptr;
     }
 
-    StartupRig rig{true, {Installer([](di::Container& scene) { InstallHangarBoardViews(scene); })}};
+    StartupRig rig;
     di::Container* game = nullptr;
     std::shared_ptr<PlayerProfile> profile;
     std::shared_ptr<HangarsManager> hangars;
@@ -68,6 +85,9 @@ TEST_F(HangarBoardInGame, APlayerMergesTwoCatsRacesTheResultAndTakesItBack) {
     auto merged = UnitIn(1);
     // The merged cat lands before it can be dragged again.
     for (int i = 0; i < 30; ++i) rig.Frame();
+    // The first cat of its level is presented over the board.
+    ASSERT_TRUE(rig.Element("UnlockedClose"));
+    BackToTheBoard();
     ASSERT_TRUE(rig.Drag("DragHangar2", "Runway"));
     EXPECT_TRUE(merged->IsWorking);
     ASSERT_TRUE(rig.Click("DragHangar2"));

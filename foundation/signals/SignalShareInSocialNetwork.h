@@ -1,0 +1,18 @@
+#pragma once
+
+#include "foundation/signals/ContentType.h"
+#include "foundation/signals/SocialNetworkType.h"
+
+namespace tindrel {
+
+// A screen's request to share the referral link in a social network: heard by the sharing service.
+struct SignalShareInSocialNetwork {
+    tindrel::SocialNetworkType SocialNetworkType{};
+    tindrel::ContentType ContentType{};
+
+    SignalShareInSocialNetwork() = default;
+    SignalShareInSocialNetwork(tindrel::SocialNetworkType socialNetworkType, tindrel::ContentType contentType)
+        : SocialNetworkType(socialNetworkType), ContentType(contentType) {}
+};
+
+}  // namespace tindrel
