@@ -1,5 +1,7 @@
 #include "startup/headless/HeadlessGameInstaller.h"
 
+#include <algorithm>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,6 +14,12 @@
 #include "economy/flyingbonus/IMewBonusButtonController.h"
 #include "economy/hints/ITouchInput.h"
 #include "economy/locations/IResourcesLoader.h"
+#include "economy/shop/IShopService.h"
+#include "economy/signals/SubscribeTotal.h"
+#include "foundation/content/economy/ItemsDatabase.h"
+#include "foundation/content/economy/ShopDatabase.h"
+#include "foundation/profile/PlayerProfile.h"
+#include "foundation/signals/SignalNewUnitLevel.h"
 #include "foundation/interfaces/IOfferRewardService.h"
 #include "foundation/interfaces/ITutorialController.h"
 #include "foundation/interfaces/ISurveyService.h"
@@ -19,6 +27,10 @@
 #include "foundation/tutorial/TutorialBase.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
+#include "platform/di/Hooks.h"
+#include "platform/di/Inject.h"
+#include "platform/di/SignalBus.h"
+#include "platform/rx/Disposable.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/ui/camera/ICamera.h"
 #include "platform/ui/scene/Camera.h"
@@ -33,6 +45,15 @@
 #include "progression/screens/IActiveBonusesController.h"
 #include "progression/screens/ISpeedBoostController.h"
 #include "ui/framework/hud/ICoachPlatformView.h"
+#include "foundation/signals/SignalWindowBack.h"
+#include "platform/ui/scene/Node.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
+#include "ui/framework/services/ILocalizable.h"
+#include "ui/framework/stage/SceneCanvases.h"
+#include "ui/framework/stage/UiStage.h"
+#include "ui/framework/windows/ECanvasId.h"
+#include "ui/framework/windows/ScreenView.h"
 #include "ui/framework/windows/Window.h"
 #include "ui/framework/windows/WindowCatalogue.h"
 
@@ -117,6 +138,44 @@ public:
     std::optional<CurrentTutorialInfoVo> CurrentTutorial() const override { return std::nullopt; }
 };
 
+// The unit shop screen names the fast-buy unit from the shop table's row of the
+// player's highest unit level; until that screen is drawn, this does it, at
+// the start and with every new highest level, so the HUD's fast-buy button buys.
+class ShopTableFastBuy final : public di::IInitializable, public di::IDisposeHook {
+public:
+    using Deps = di::Inject<di::SignalBus, IShopService, ShopDatabase, ItemsDatabase, PlayerProfile>;
+
+    ShopTableFastBuy(std::shared_ptr<di::SignalBus> bus, std::shared_ptr<IShopService> shop,
+                     std::shared_ptr<ShopDatabase> table, std::shared_ptr<ItemsDatabase> items,
+                     std::shared_ptr<PlayerProfile> profile)
+        : _bus(std::move(bus)), _shop(std::move(shop)), _table(std::move(table)), _items(std::move(items)),
+          _profile(std::move(profile)) {}
+
+    void Initialize() override {
+        Choose();
+        _newLevel = SubscribeTotal<SignalNewUnitLevel>(*_bus, "ShopTableFastBuy", [this] { Choose(); });
+    }
+    void Dispose() override { _newLevel.Dispose(); }
+
+private:
+    void Choose() {
+        try {
+            const auto model = _items->GetByLevel(std::max(1, _profile->MaxUnitLevel));
+            if (model) _shop->SetFastBuyUnit(_table->GetItems(model->Name));
+        } catch (const std::exception& error) {
+            core::Log::Warning("ShopTableFastBuy", std::string("No fast-buy unit for the highest unit level: ") +
+                                                       error.what());
+        }
+    }
+
+    std::shared_ptr<di::SignalBus> _bus;
+    std::shared_ptr<IShopService> _shop;
+    std::shared_ptr<ShopDatabase> _table;
+    std::shared_ptr<ItemsDatabase> _items;
+    std::shared_ptr<PlayerProfile> _profile;
+    rx::Disposable _newLevel;
+};
+
 class NoQuestScreen final : public IQuestsController {
 public:
     void CreateAchievements(const Achievement&) override {}
@@ -140,25 +199,84 @@ public:
     }
 };
 
-// A window that draws nothing: it keeps the class, the name and the kind of
-// the catalogue window it stands for, so the window stack opens and closes it
-// as that one.
+// What a stand-in window shows while it is open: its name, that it comes
+// later, and a way back to the window under it.
+class StandInView final : public ScreenView {
+public:
+    explicit StandInView(std::shared_ptr<ui::Node> root)
+        : ScreenView(std::move(root)), _name(Bind<ui::Text>("Panel/Name")), BackButton(Bind<ui::Button>("Panel/Back")) {}
+
+    // Shown over every other view of the canvas, for the window of that name.
+    void ShowFor(const std::string& name) {
+        _name.Value = name;
+        _shownFor = name;
+        if (const auto count = ParentChildCount()) SetSiblingIndex(*count - 1);
+        Show();
+    }
+    void HideFor(const std::string& name) {
+        if (_shownFor != name) return;
+        _shownFor.clear();
+        Hide();
+    }
+
+private:
+    ui::Text& _name;
+    std::string _shownFor;
+
+public:
+    ui::Button& BackButton;
+};
+
+// The stand-in's way back: the window stack's back, as a window's own close does.
+class StandInBack final : public di::IInitializable, public di::IDisposeHook {
+public:
+    using Deps = di::Inject<di::SignalBus, StandInView>;
+
+    StandInBack(std::shared_ptr<di::SignalBus> bus, std::shared_ptr<StandInView> view)
+        : _bus(std::move(bus)), _view(std::move(view)) {}
+
+    void Initialize() override {
+        _click = SubscribeClick(_view->BackButton, [this] { _bus->Fire(SignalWindowBack()); });
+    }
+    void Dispose() override { _click.Dispose(); }
+
+private:
+    std::shared_ptr<di::SignalBus> _bus;
+    std::shared_ptr<StandInView> _view;
+    rx::Disposable _click;
+};
+
+// A window whose screens are not built yet: it keeps the class, the name and
+// the kind of the catalogue window it stands for, so the window stack opens
+// and closes it as that one, and while open it shows the stand-in view (when
+// the scene has one), so a player can always go back.
 class StandInWindow final : public Window {
 public:
-    explicit StandInWindow(const CatalogueWindow& window)
-        : _type(window.Class), _name(window.Name), _popUp(window.IsPopUp()) {}
+    StandInWindow(const CatalogueWindow& window, std::shared_ptr<StandInView> view)
+        : _type(window.Class), _name(window.Name), _popUp(window.IsPopUp()), _view(std::move(view)) {}
 
     std::string Name() const override { return _name; }
     std::string WindowType() const override { return _type; }
     bool IsPopUp() const override { return _popUp; }
-    void SetState(const UiWindowState&) override {}
-    void Back() override {}
+    void SetState(const UiWindowState& state) override {
+        if (state.IsActive == _shown) return;
+        _shown = state.IsActive;
+        if (_shown) {
+            core::Log::Info("StandInWindow", _name + " is not built yet: its stand-in is shown");
+            if (_view) _view->ShowFor(_name);
+        } else if (_view) {
+            _view->HideFor(_name);
+        }
+    }
+    void Back() override { SetState(UiWindowState{}); }
     std::vector<std::shared_ptr<IUiElement>> GetUiElements() const override { return {}; }
 
 private:
     std::string _type;
     std::string _name;
     bool _popUp;
+    std::shared_ptr<StandInView> _view;
+    bool _shown = false;
 };
 
 template <class Contract, class Impl>
@@ -182,15 +300,34 @@ void BindHeadlessScreens(di::Container& container) {
     BindNew<ICoachPlatformView, FixedCoachPlatform>(container);
     container.Bind<TutorialBase>().FromInstance(std::make_shared<TutorialBase>());
     BindNew<ITutorialInfoManager, NoTutorialRunning>(container);
+    container.Bind<ShopTableFastBuy>().AsSingle().NonLazy();
 }
+
+bool IsStandInWindow(const Window& window) { return dynamic_cast<const StandInWindow*>(&window) != nullptr; }
 
 void BindStandInWindows(di::Container& container, WindowScene scene) {
     std::set<std::string, std::less<>> built;
     for (const auto& mark : container.ResolveAllLocal<BuiltWindow>()) built.insert(mark->Class);
+    bool any = false;
     for (const CatalogueWindow& window : WindowCatalogue::Windows()) {
         if (window.Scene != scene || built.count(window.Class) != 0) continue;
-        container.Bind<Window>().FromInstance(std::static_pointer_cast<Window>(std::make_shared<StandInWindow>(window)));
+        any = true;
+        container.Bind<Window>().FromMethod([&window](di::Container& owner) {
+            return std::static_pointer_cast<Window>(
+                std::make_shared<StandInWindow>(window, owner.TryResolve<StandInView>()));
+        });
     }
+    if (!any) return;
+    container.Bind<StandInView, ILocalizable>()
+        .FromMethod([](di::Container& owner) {
+            auto stage = owner.Resolve<UiStage>();
+            auto root = stage->Screens().Instantiate("StandIn", &owner.Resolve<SceneCanvases>()->Canvas(
+                                                                    static_cast<int>(ECanvasId::Ui)));
+            root->SetActive(false);
+            return std::make_shared<StandInView>(std::move(root));
+        })
+        .AsSingle();
+    container.Bind<StandInBack>().AsSingle().NonLazy();
 }
 
 void HeadlessGameInstaller::InstallBindings(di::Container& container) {

@@ -9,6 +9,8 @@ class Container;
 
 namespace tindrel {
 
+class Window;
+
 // Binds, into a game-scene container, what the game needs of a window that a
 // headless run does not have: no touches, no art to load, and the screens of
 // the game that have no view.
@@ -18,7 +20,12 @@ void BindHeadlessScreens(di::Container& container);
 // binding marked built (BindWindow), so that the window stack opens each by
 // its type and name as it would open the drawn one. Called after every built
 // window of the scene is bound.
+// While open, a stand-in shows the window's name, that it comes later, and a
+// button ("StandInBack") back to the window under it.
 void BindStandInWindows(di::Container& container, WindowScene scene);
+
+// Whether the window is one of these stand-ins.
+bool IsStandInWindow(const Window& window);
 
 // The game scene of a run without a window or a player: the screens above, a
 // tutorial that counts as done (so the profile saves and backs up as a

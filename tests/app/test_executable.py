@@ -286,21 +286,23 @@ class Window(TemporaryFolder):
             self.skipTest("the game was built without its window")
         super().setUp()
 
-    def test_a_screenshot_of_the_menu_on_the_offscreen_driver(self):
+    def test_a_screenshot_of_the_game_on_the_offscreen_driver(self):
         shot = self.folder / "menu.png"
         with Backend(self.folder) as backend:
-            game = self.play(backend, "--data", str(self.folder / "data"), "--frames", "120",
+            game = self.play(backend, "--data", str(self.folder / "data"), "--frames", "240",
                              "--accept-privacy-policy", "--screenshot", str(shot),
                              environment={"SDL_VIDEODRIVER": "offscreen"}, headless=False)
-        self.assertIn(f"[tindrel] Frame 120 is drawn into {shot}", game.log())
+        self.assertIn(f"[tindrel] Frame 240 is drawn into {shot}", game.log())
         width, height, rows = read_png(shot)
         self.assertEqual((width, height), (720, 1280))
-        # (x, y from the top, colour, what is there). Until the menu's screens
-        # are drawn, the background shows everywhere; add their pixels here.
+        # (x, y from the top, colour, what is there). By frame 240 a new player is
+        # in the game, where the daily sign-in suggestion (a window still standing
+        # in) shows its panel over the dimmed board.
+        dimmed = (8, 11, 17, 253)
         expected = (
-            (5, 5, BACKGROUND, "the top left corner"),
-            (714, 1274, BACKGROUND, "the bottom right corner"),
-            (360, 640, BACKGROUND, "the middle"),
+            (5, 5, dimmed, "the top left corner"),
+            (714, 1274, dimmed, "the bottom right corner"),
+            (360, 640, (244, 235, 217, 255), "the stand-in's panel in the middle"),
         )
         for x, y, colour, what in expected:
             with self.subTest(what):
@@ -330,7 +332,8 @@ class RunCommand(unittest.TestCase):
     def run_game(self, *arguments, data_home):
         build = pathlib.Path(BINARIES.game).parent
         environment = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
-        environment.update(RUN_GAME_FRAMES="300", XDG_DATA_HOME=str(data_home))
+        # The scripted session has its own CTest entry; these runs only start, play and stop.
+        environment.update(RUN_GAME_FRAMES="300", RUN_GAME_SESSION="", XDG_DATA_HOME=str(data_home))
         result = subprocess.run(["bash", str(RUN_GAME), *arguments, "--prebuilt", str(build)], capture_output=True,
                                 text=True, timeout=LIMIT, env=environment)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
@@ -355,7 +358,7 @@ class RunCommand(unittest.TestCase):
         build = pathlib.Path(BINARIES.game).parent
         environment = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
         # Far more frames than the test waits: only the signal ends the run.
-        environment.update(RUN_GAME_FRAMES="100000")
+        environment.update(RUN_GAME_FRAMES="100000", RUN_GAME_SESSION="")
         with tempfile.TemporaryDirectory(prefix="tindrel-run-game-") as folder:
             output = pathlib.Path(folder) / "output"
             with open(output, "w") as sink:

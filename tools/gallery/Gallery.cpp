@@ -345,6 +345,11 @@ private:
     void Visit(const std::string& scene, di::Container& container, WindowController& controller,
                const std::shared_ptr<Window>& window, std::size_t base) {
         WindowReport report{scene, window->Name(), window->WindowType(), {}, {}, {}};
+        // A window not built yet is counted, not drawn: what it shows is the one stand-in screen.
+        if (IsStandInWindow(*window)) {
+            ++_standIns;
+            return;
+        }
         try {
             // The window in focus already: with a window under it, it is shown
             // again over that one, so that what it adds can be told apart.
