@@ -66,9 +66,16 @@ public:
     int TouchCount() const override { return 0; }
 };
 
+// No location art is loaded: every location keeps the screens' own pictures
+// and gets the same plain colours for its track places and finish line.
 class NoResources final : public IResourcesLoader {
 public:
-    LocationStyleVo LoadLocationStyle(const std::string&) override { return {}; }
+    LocationStyleVo LoadLocationStyle(const std::string&) override {
+        LocationStyleVo style;
+        style.TrackPlaceColor = Color{1.0f, 0.84f, 0.3f, 1.0f};
+        style.FinishColor = Color{1.0f, 1.0f, 1.0f, 1.0f};
+        return style;
+    }
     void UnloadUnusedAssets() override {}
 };
 
