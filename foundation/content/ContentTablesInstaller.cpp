@@ -30,6 +30,8 @@
 #include "foundation/content/settings/DynamicLinkSettings.h"
 #include "foundation/content/settings/GamePlaySettings.h"
 #include "foundation/content/settings/UnitBuyTutorialSettings.h"
+#include "foundation/content/tutorial/TutorialBase.h"
+#include "foundation/content/tutorial/TutorialFingersDb.h"
 #include "foundation/content/settings/GameSettingsDatabase.h"
 #include "foundation/content/settings/IconsDatabase.h"
 #include "foundation/content/settings/LeaderboardSettingDatabase.h"
@@ -118,6 +120,8 @@ void ContentTablesInstaller::BindGameSceneTables(di::Container& container, const
     BindTable<StatusesMembershipViewDatabase>(container, loader);
     BindTable<GamePlaySettings>(container, loader);
     BindTable<UnitBuyTutorialSettings>(container, loader);
+    BindTable<TutorialBase>(container, loader);
+    BindTable<TutorialFingersDb>(container, loader);
     BindTable<IIconsDatabase, IconsDatabase>(container, loader);
     BindTable<IShopIconsDatabase, ShopIconsDatabase>(container, loader);
     BindTable<SoundsDatabase>(container, loader);

@@ -24,7 +24,6 @@
 #include "foundation/interfaces/ITutorialController.h"
 #include "foundation/interfaces/ISurveyService.h"
 #include "foundation/interfaces/ITutorialInfoManager.h"
-#include "foundation/tutorial/TutorialBase.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/di/Hooks.h"
@@ -305,7 +304,6 @@ void BindHeadlessScreens(di::Container& container) {
         std::make_shared<SilentBonusScreens>());
     BindNew<ISurveyService, NoSurveys>(container);
     BindNew<ICoachPlatformView, FixedCoachPlatform>(container);
-    container.Bind<TutorialBase>().FromInstance(std::make_shared<TutorialBase>());
     BindNew<ITutorialInfoManager, NoTutorialRunning>(container);
     container.Bind<ShopTableFastBuy>().AsSingle().NonLazy();
 }

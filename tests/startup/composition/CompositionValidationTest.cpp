@@ -89,7 +89,7 @@ TEST(CompositionValidationTest, OnItsOwnTheCompositionLacksOnlyWhatTheLayersAbov
     Composed composed(CompositionExtensions{});
     const std::set<std::string> expected = {
         // The tutorial (its chain, its running step, its content), input and resources.
-        "ITutorialController", "ITutorialInfoManager", "TutorialBase", "ITouchInput", "IResourcesLoader",
+        "ITutorialController", "ITutorialInfoManager", "ITouchInput", "IResourcesLoader",
         // Screens and their controllers.
         "IMewBonusButtonController", "IQuestsController", "ICardsListController", "ICoachSelectionController",
         "ICoachPlatformController", "ICardInfoController", "IInAppLootboxesCategoryController", "ILootboxInfoController",

@@ -16,7 +16,7 @@
 #include "foundation/signals/SignalTutorialDrag.h"
 #include "foundation/signals/SignalTutorialSelect.h"
 #include "foundation/signals/SignalWindowOpen.h"
-#include "foundation/tutorial/TutorialBase.h"
+#include "foundation/content/tutorial/TutorialBase.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/ui/audio/RecordingAudioBackend.h"

@@ -11,7 +11,7 @@
 #include "foundation/interfaces/ISoundsPoolManager.h"
 #include "foundation/interfaces/ITutorialInfoManager.h"
 #include "foundation/profile/PlayerProfile.h"
-#include "foundation/tutorial/TutorialBase.h"
+#include "foundation/content/tutorial/TutorialBase.h"
 #include "platform/di/Container.h"
 #include "platform/rx/Scheduler.h"
 #include "platform/ui/camera/ACameraView.h"

@@ -4,7 +4,7 @@
 
 #include "foundation/interfaces/ITutorialInfoManager.h"
 #include "foundation/signals/SignalTutorialDrag.h"
-#include "foundation/tutorial/TutorialBase.h"
+#include "foundation/content/tutorial/TutorialBase.h"
 #include "ui/framework/helpers/ICanvasUtility.h"
 #include "ui/framework/tutorial/TutorialFingerView.h"
 #include "ui/framework/windows/IUiElement.h"

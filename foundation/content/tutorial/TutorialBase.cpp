@@ -1,4 +1,4 @@
-#include "foundation/tutorial/TutorialBase.h"
+#include "foundation/content/tutorial/TutorialBase.h"
 
 #include "foundation/content/ContentErrors.h"
 #include "foundation/content/ReadTable.h"

@@ -53,6 +53,7 @@ struct TutorialDataVo {
 // The tutorials' authored content: every tutorial with its steps in order.
 class TutorialBase {
 public:
+    static constexpr std::string_view TableName = "tutorial_config";
     static std::shared_ptr<TutorialBase> ReadJson(std::string_view text);
 
     // The first tutorial of that name; none fails naming it.
