@@ -75,11 +75,16 @@ AppOptions ParseAppArguments(const std::vector<std::string>& arguments, std::fil
             options.Input = file();
         } else if (argument == "--summary") {
             options.Summary = file();
+        } else if (argument == "--skip-tutorial") {
+            options.SkipTutorial = true;
         } else if (argument == "--help" || argument == "-h") {
             options.Help = true;
         } else {
             throw core::ArgumentException("[tindrel] Unknown argument '" + argument + "'");
         }
+    }
+    if (options.SkipTutorial && !options.Headless) {
+        throw core::ArgumentException("[tindrel] --skip-tutorial goes only with --headless");
     }
     if (!options.Screenshot.empty()) {
         if (options.Headless) throw core::ArgumentException("[tindrel] --screenshot draws, so it cannot go with --headless");

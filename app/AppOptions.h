@@ -30,12 +30,15 @@ struct AppOptions {
     std::filesystem::path Input;
     // Where the player's state is written as JSON when the run ends; empty: nowhere.
     std::filesystem::path Summary;
+    // Headless only: the tutorial counts as done and no step runs.
+    bool SkipTutorial = false;
     bool Help = false;
 };
 
 inline constexpr std::string_view AppUsage =
     "usage: tindrel [--headless] [--backend URL] [--data DIR] [--content DIR] [--frames N] "
-    "[--accept-privacy-policy] [--screenshot FILE] [--input FILE] [--summary FILE]";
+    "[--accept-privacy-policy] [--screenshot FILE] [--input FILE] [--summary FILE] "
+    "[--skip-tutorial]";
 
 // Throws core::ArgumentException naming the offending argument.
 AppOptions ParseAppArguments(const std::vector<std::string>& arguments, std::filesystem::path defaultContent);

@@ -73,7 +73,9 @@ int main(int argc, char** argv) {
         extensions.Project.push_back([]() -> std::unique_ptr<di::Installer> { return std::make_unique<WindowPlatformInstaller>(); });
     }
 #endif
-    extensions.Game.push_back([]() -> std::unique_ptr<di::Installer> { return std::make_unique<HeadlessGameInstaller>(); });
+    extensions.Game.push_back([skip = options.SkipTutorial]() -> std::unique_ptr<di::Installer> {
+        return std::make_unique<HeadlessGameInstaller>(skip);
+    });
     // The frame-rate label and the keyboard cheats; a release build binds neither.
     extensions.Game.push_back([]() -> std::unique_ptr<di::Installer> { return std::make_unique<GameDebugInstaller>(); });
     app::StartupComposition composition(std::move(extensions));

@@ -303,7 +303,7 @@ void BM_PacedSaveFrame(benchmark::State& state) {
     Contexts::sharedInstance(std::make_shared<Contexts>());
     engine::Application application;
     CompositionExtensions extensions;
-    extensions.Game.push_back([]() -> std::unique_ptr<di::Installer> { return std::make_unique<HeadlessGameInstaller>(); });
+    extensions.Game.push_back([]() -> std::unique_ptr<di::Installer> { return std::make_unique<HeadlessGameInstaller>(/*skipTutorial=*/true); });
     app::StartupComposition composition(std::move(extensions));
     app::AppOptions options;
     options.Headless = true;

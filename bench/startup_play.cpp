@@ -243,7 +243,7 @@ StartTrace ColdStart(const std::string& backend, const std::filesystem::path& da
         engine::Application application;
         CompositionExtensions extensions;
         extensions.Game.push_back(
-            []() -> std::unique_ptr<di::Installer> { return std::make_unique<HeadlessGameInstaller>(); });
+            []() -> std::unique_ptr<di::Installer> { return std::make_unique<HeadlessGameInstaller>(/*skipTutorial=*/true); });
         app::StartupComposition composition(std::move(extensions));
         app::AppOptions options;
         options.Headless = true;

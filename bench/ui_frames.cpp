@@ -160,7 +160,7 @@ private:
 
     static CompositionExtensions HeadlessGame() {
         CompositionExtensions extensions;
-        extensions.Game.push_back([]() -> std::unique_ptr<di::Installer> { return std::make_unique<HeadlessGameInstaller>(); });
+        extensions.Game.push_back([]() -> std::unique_ptr<di::Installer> { return std::make_unique<HeadlessGameInstaller>(/*skipTutorial=*/true); });
         return extensions;
     }
 

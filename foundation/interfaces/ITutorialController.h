@@ -11,7 +11,9 @@ public:
     virtual ~ITutorialController() = default;
     virtual bool IsTutorialComplete() const = 0;
     // Runs the named tutorial; the chain counts as incomplete until it ends.
-    virtual void StartTutorial(const std::string& name) = 0;
+    // False when it is refused because another tutorial runs: nothing changed,
+    // and the caller may try again later.
+    virtual bool StartTutorial(const std::string& name) = 0;
 };
 
 }  // namespace tindrel

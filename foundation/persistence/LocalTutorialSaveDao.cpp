@@ -17,9 +17,18 @@ void LocalTutorialSaveDao::Load(LoadCallback onLoaded) {
     onLoaded(LoadResult<TutorialSaveVo>::Found(std::move(record), DaoType::Local));
 }
 
-void LocalTutorialSaveDao::Save(std::shared_ptr<TutorialSaveVo>, std::function<void()> onSuccess,
-                                std::function<void()>) {
-    if (onSuccess) onSuccess();
+void LocalTutorialSaveDao::Save(std::shared_ptr<TutorialSaveVo> record, std::function<void()> onSuccess,
+                                std::function<void()> onFailure) {
+    // An empty list keeps nothing a restart could need; none is written.
+    if (!record || record->IsNullOrEmpty()) {
+        if (onSuccess) onSuccess();
+        return;
+    }
+    _dataService->SetObject(StoredKeys::CompletedTutorials, *record);
+    _dataService->SaveAsync([onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](bool stored) {
+        const auto& answer = stored ? onSuccess : onFailure;
+        if (answer) answer();
+    });
 }
 
 }  // namespace tindrel

@@ -11,9 +11,9 @@
 
 namespace tindrel {
 
-// The completed-tutorial record that earlier builds kept on the phone; read
-// only. A player who has a save but no record there finished the tutorial
-// before the record existed, so the last tutorial counts as done.
+// The phone's copy of the completed-tutorial list, written with every
+// completion beside the backend's. A player who has a save but no list there
+// counts as having finished the chain up to its last income lesson.
 class LocalTutorialSaveDao final : public IDao<TutorialSaveVo> {
 public:
     using Deps = di::Inject<IDataService, IHolder<PlayerMigratable>>;
@@ -23,7 +23,6 @@ public:
 
     DaoType Type() const override { return DaoType::Local; }
     void Load(LoadCallback onLoaded) override;
-    // Nothing is written: the record lives on the backend.
     void Save(std::shared_ptr<TutorialSaveVo> record, std::function<void()> onSuccess,
               std::function<void()> onFailure) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -84,16 +85,50 @@ public:
 
     TutorialSaveLoader(std::shared_ptr<ITutorialSaveDaoHolder> daoHolder, std::shared_ptr<IHolder<TutorialSaveVo>> holder,
                        std::shared_ptr<RemoteBackupState> backupState)
-        : _loader(std::move(daoHolder), std::move(holder), std::move(backupState), "TutorialSaveLoader") {}
+        : _daoHolder(daoHolder), _holder(holder), _loader(daoHolder, holder, std::move(backupState), "TutorialSaveLoader") {}
 
     using ITutorialSaveLoader::Save;
 
-    void Load(CompleteCallback onComplete, bool isRemote) override { _loader.Load(std::move(onComplete), isRemote); }
+    // The phone's list is read (its store answers at once) before the load
+    // writes the backend's over it. When the phone's runs ahead of the
+    // backend's, the backend missed the last completions (the run ended before
+    // they reached it), and the phone's list is the player's.
+    void Load(CompleteCallback onComplete, bool isRemote) override {
+        std::shared_ptr<TutorialSaveVo> local;
+        if (isRemote) {
+            _daoHolder->GetObject()->Load([&local](LoadResult<TutorialSaveVo> result) {
+                if (result.IsSuccess()) local = std::move(result.Object);
+            });
+        }
+        _loader.Load(
+            [this, local, onComplete = std::move(onComplete)](const LoadResult<TutorialSaveVo>& result) {
+                if (!local || result.Source != DaoType::Remote || !result.IsSuccess() || !result.Object ||
+                    !RunsAhead(*local, *result.Object)) {
+                    onComplete(result);
+                    return;
+                }
+                LoadResult<TutorialSaveVo> ahead = result;
+                ahead.Object = local;
+                ahead.Source = DaoType::Local;
+                _holder->SetObject(local);
+                _daoHolder->GetObject()->Save(local, [] {}, [] {});
+                onComplete(ahead);
+            },
+            isRemote);
+    }
     void Save(std::shared_ptr<TutorialSaveVo> object, bool isRemote, SaveCallback onSaved) override {
         _loader.Save(std::move(object), isRemote, std::move(onSaved));
     }
 
+    // Whether `local` is `remote` followed by more completions.
+    static bool RunsAhead(const TutorialSaveVo& local, const TutorialSaveVo& remote) {
+        return local.Name.size() > remote.Name.size() &&
+               std::equal(remote.Name.begin(), remote.Name.end(), local.Name.begin());
+    }
+
 private:
+    std::shared_ptr<ITutorialSaveDaoHolder> _daoHolder;
+    std::shared_ptr<IHolder<TutorialSaveVo>> _holder;
     ALoader<TutorialSaveVo> _loader;
 };
 

@@ -8,6 +8,7 @@
 #include "foundation/signals/SignalLevelUp.h"
 #include "foundation/signals/SignalNewUnitLevel.h"
 #include "foundation/signals/SignalWindowFocus.h"
+#include "platform/core/Log.h"
 #include "progression/windows/ProgressionWindowTypes.h"
 
 namespace tindrel {
@@ -94,9 +95,18 @@ void GameContentUnlockedService::StartWindowTutorial(const std::string& windowNa
     const auto found = std::find_if(_tutorials.begin(), _tutorials.end(),
                                     [&](const TutorialWindowStartVo& entry) { return entry.Window == windowName; });
     if (found != _tutorials.end()) {
-        const std::string tutorial = found->Tutorial;
-        _tutorials.erase(found);
-        _tutorialController->StartTutorial(tutorial);
+        const TutorialWindowStartVo entry = *found;
+        if (!_tutorialController->StartTutorial(entry.Tutorial)) {
+            // Another tutorial runs: the entry stays for the window's next focus.
+            core::Log::Info("GameContentUnlockedService",
+                            "The tutorial '" + entry.Tutorial + "' waits for the next focus of " + entry.Window);
+            return;
+        }
+        // The start ran other handlers: the list is searched again.
+        const auto started = std::find_if(_tutorials.begin(), _tutorials.end(), [&](const TutorialWindowStartVo& e) {
+            return e.Window == entry.Window && e.Tutorial == entry.Tutorial;
+        });
+        if (started != _tutorials.end()) _tutorials.erase(started);
     }
     if (_tutorials.empty()) _windowFocus.Dispose();
 }

@@ -36,7 +36,7 @@ namespace {
 class NoTutorial final : public ITutorialController {
 public:
     bool IsTutorialComplete() const override { return true; }
-    void StartTutorial(const std::string&) override {}
+    bool StartTutorial(const std::string&) override { return true; }
 };
 
 std::shared_ptr<PlayerProfile> TestProfile() {

@@ -55,6 +55,7 @@
 #include "ui/framework/windows/ScreenView.h"
 #include "ui/framework/windows/Window.h"
 #include "ui/framework/windows/WindowCatalogue.h"
+#include "ui/gameplay/tutorial/TutorialInstaller.h"
 
 namespace tindrel {
 
@@ -138,7 +139,7 @@ public:
     ui::Vector3 GetActiveButtonPosition() const override { return {0.0f, 0.5f, 0.0f}; }
 };
 
-// The tutorial chain and its content come later: no tutorial ever runs.
+// With the tutorial skipped, no tutorial ever runs.
 class NoTutorialRunning final : public ITutorialInfoManager {
 public:
     std::optional<CurrentTutorialInfoVo> CurrentTutorial() const override { return std::nullopt; }
@@ -194,7 +195,7 @@ public:
 class CompletedTutorial final : public ITutorialController {
 public:
     bool IsTutorialComplete() const override { return true; }
-    void StartTutorial(const std::string&) override {}
+    bool StartTutorial(const std::string&) override { return true; }
 };
 
 class LoggedOfferRewards final : public IOfferRewardService {
@@ -304,9 +305,15 @@ void BindHeadlessScreens(di::Container& container) {
         std::make_shared<SilentBonusScreens>());
     BindNew<ISurveyService, NoSurveys>(container);
     BindNew<ICoachPlatformView, FixedCoachPlatform>(container);
-    BindNew<ITutorialInfoManager, NoTutorialRunning>(container);
     container.Bind<ShopTableFastBuy>().AsSingle().NonLazy();
 }
+
+void BindCompletedTutorial(di::Container& container) {
+    BindNew<ITutorialController, CompletedTutorial>(container);
+    BindNew<ITutorialInfoManager, NoTutorialRunning>(container);
+}
+
+void BindNoTutorialRunning(di::Container& container) { BindNew<ITutorialInfoManager, NoTutorialRunning>(container); }
 
 bool IsStandInWindow(const Window& window) { return dynamic_cast<const StandInWindow*>(&window) != nullptr; }
 
@@ -340,7 +347,11 @@ void HeadlessGameInstaller::InstallBindings(di::Container& container) {
     container.Bind<ICardsListController, ICoachSelectionController, ICoachPlatformController, ICardInfoController>()
         .FromInstance(std::make_shared<SilentCardScreens>());
     BindNew<IQuestsController, NoQuestScreen>(container);
-    BindNew<ITutorialController, CompletedTutorial>(container);
+    if (_skipTutorial) {
+        BindCompletedTutorial(container);
+    } else {
+        InstallTutorial(container);
+    }
     BindNew<IOfferRewardService, LoggedOfferRewards>(container);
 }
 

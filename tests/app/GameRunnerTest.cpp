@@ -598,9 +598,12 @@ TEST(AppOptions, TheCommandLineGivesTheBackendTheDataFolderAndTheFrameLimit) {
     EXPECT_EQ(options.Content, "/c");
     EXPECT_EQ(options.FrameLimit, 300);
     EXPECT_TRUE(options.AcceptPrivacyPolicy);
+    EXPECT_FALSE(options.SkipTutorial);
+    EXPECT_TRUE(app::ParseAppArguments({"--headless", "--skip-tutorial"}, "").SkipTutorial);
 
     app::AppOptions defaults = app::ParseAppArguments({}, "/default-content");
     EXPECT_FALSE(defaults.Headless);
+    EXPECT_FALSE(defaults.SkipTutorial);
     EXPECT_EQ(defaults.Content, "/default-content");
     EXPECT_FALSE(defaults.FrameLimit);
 }
@@ -625,6 +628,7 @@ TEST(AppOptions, ABadArgumentIsNamed) {
         {{"--screenshot", "a.png"}, "[tindrel] --screenshot needs --frames N: the frame it draws"},
         {{"--headless", "--frames", "5", "--screenshot", "a.png"},
          "[tindrel] --screenshot draws, so it cannot go with --headless"},
+        {{"--skip-tutorial"}, "[tindrel] --skip-tutorial goes only with --headless"},
         {{"--backend", "127.0.0.1:4100"},
          "[tindrel] --backend takes an http:// or https:// address (no scheme), not '127.0.0.1:4100'"},
         {{"--backend", "http://"}, "[tindrel] --backend takes an http:// or https:// address (no host), not 'http://'"},

@@ -165,7 +165,7 @@ int32_t ContentAppId() { return FileWebApiAssets(ContentFolder()).LoadSettings()
 
 CompositionExtensions HeadlessGame() {
     CompositionExtensions extensions;
-    extensions.Game.push_back([]() -> std::unique_ptr<di::Installer> { return std::make_unique<HeadlessGameInstaller>(); });
+    extensions.Game.push_back([]() -> std::unique_ptr<di::Installer> { return std::make_unique<HeadlessGameInstaller>(/*skipTutorial=*/true); });
     return extensions;
 }
 

@@ -6,6 +6,7 @@
 #include "backend/account/NetRequestService.h"
 #include "startup/composition/BackendInstaller.h"
 #include "startup/headless/HeadlessGameInstaller.h"
+#include "ui/gameplay/tutorial/TutorialInstaller.h"
 #include "tests/support/webapi/MemoryWebApiAssets.h"
 #include "ecs/generated/Contexts.h"
 #include "foundation/signals/SignalAdventureMapStatsResponse.h"
@@ -49,7 +50,7 @@ void BindNew(di::Container& container) {
 std::filesystem::path ContentFolder() { return std::filesystem::path(TINDREL_SOURCE_DIR) / "content"; }
 
 CompositionExtensions TestExtensions(std::shared_ptr<RecordingValtorApiManager> api,
-                                     std::shared_ptr<ManualTimeProvider> clock) {
+                                     std::shared_ptr<ManualTimeProvider> clock, RigTutorial tutorial) {
     CompositionExtensions extensions;
     extensions.Platform = Installer([](di::Container& container) {
         BindNew<prefs::IPlayerPrefs, prefs::MemoryPlayerPrefs>(container);
@@ -68,8 +69,13 @@ CompositionExtensions TestExtensions(std::shared_ptr<RecordingValtorApiManager> 
         BackendInstaller::BindWebApiClient(container, std::make_shared<MemoryWebApiAssets>());
     });
     // The tutorial and the screens, recording where a test reads them.
-    extensions.Game.push_back(Installer([](di::Container& container) {
-        BindNew<ITutorialController, FixedTutorial>(container);
+    extensions.Game.push_back(Installer([tutorial](di::Container& container) {
+        if (tutorial == RigTutorial::Done) {
+            BindNew<ITutorialController, FixedTutorial>(container);
+            BindNoTutorialRunning(container);
+        } else {
+            InstallTutorial(container);
+        }
         BindNew<IQuestsController, RecordingQuestsController>(container);
         BindNew<IOfferRewardService, RecordingOfferRewards>(container);
         // The card screens write what they were told here; nothing reads it.
@@ -87,10 +93,21 @@ StartupRig::StartupRig(bool answerBackend, std::vector<engine::InstallerFactory>
                        std::vector<engine::InstallerFactory> menuInstallers,
                        std::vector<engine::InstallerFactory> loadScreenInstallers)
     : AnswerBackend(answerBackend) {
+    Compose(RigTutorial::Done, std::move(gameInstallers), std::move(menuInstallers), std::move(loadScreenInstallers));
+}
+
+StartupRig::StartupRig(RigTutorial tutorial, std::vector<engine::InstallerFactory> gameInstallers)
+    : AnswerBackend(true) {
+    Compose(tutorial, std::move(gameInstallers), {}, {});
+}
+
+void StartupRig::Compose(RigTutorial tutorial, std::vector<engine::InstallerFactory> gameInstallers,
+                         std::vector<engine::InstallerFactory> menuInstallers,
+                         std::vector<engine::InstallerFactory> loadScreenInstallers) {
     CompositionSettings settings;
     settings.ContentFolder = ContentFolder();
     settings.BuildSetting = BuildSetting(BuildType::Release, false);
-    CompositionExtensions extensions = TestExtensions(Api, Clock);
+    CompositionExtensions extensions = TestExtensions(Api, Clock, tutorial);
     for (auto& installer : gameInstallers) extensions.Game.push_back(std::move(installer));
     extensions.Menu = std::move(menuInstallers);
     extensions.LoadScreen = std::move(loadScreenInstallers);

@@ -74,10 +74,16 @@ inline const std::vector<std::string> MenuReturnSteps = {
     "SceneLoadingProcess",
 };
 
+// Whose tutorial the rig plays: a player whose tutorial is done (a fixed
+// stand-in that counts as complete, and no step ever runs), or a new player
+// (the real chain and step engine, over the backend's empty tutorial save).
+enum class RigTutorial { Done, NewPlayer };
+
 // The installers the test puts where the machine's services, the backend and the
 // layers not built yet (analytics, windows, screens) would be.
 CompositionExtensions TestExtensions(std::shared_ptr<RecordingValtorApiManager> api,
-                                     std::shared_ptr<ManualTimeProvider> clock);
+                                     std::shared_ptr<ManualTimeProvider> clock,
+                                     RigTutorial tutorial = RigTutorial::Done);
 
 // The content pack the composition reads its tables from.
 std::filesystem::path ContentFolder();
@@ -98,6 +104,8 @@ public:
     explicit StartupRig(bool answerBackend = true, std::vector<engine::InstallerFactory> gameInstallers = {},
                         std::vector<engine::InstallerFactory> menuInstallers = {},
                         std::vector<engine::InstallerFactory> loadScreenInstallers = {});
+    // A rig of that tutorial, answering the backend.
+    explicit StartupRig(RigTutorial tutorial, std::vector<engine::InstallerFactory> gameInstallers = {});
     ~StartupRig();
 
     // One frame of a sixtieth of a second, after answering the requests sent so far.
@@ -144,6 +152,9 @@ public:
     std::vector<std::string> Silent;
 
 private:
+    void Compose(RigTutorial tutorial, std::vector<engine::InstallerFactory> gameInstallers,
+                 std::vector<engine::InstallerFactory> menuInstallers,
+                 std::vector<engine::InstallerFactory> loadScreenInstallers);
     void Answer();
     size_t _answered = 0;
     std::filesystem::path _dataFolder;

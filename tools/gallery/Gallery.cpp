@@ -244,8 +244,9 @@ private:
     // The game scene as the executable composes it, then the extensions.
     static CompositionExtensions GameExtensions(const CompositionExtensions& extra) {
         CompositionExtensions extensions = extra;
+        // The demo profile's tutorial is done: no step covers the windows drawn.
         extensions.Game.insert(extensions.Game.begin(), []() -> std::unique_ptr<di::Installer> {
-            return std::make_unique<HeadlessGameInstaller>();
+            return std::make_unique<HeadlessGameInstaller>(/*skipTutorial=*/true);
         });
         return extensions;
     }

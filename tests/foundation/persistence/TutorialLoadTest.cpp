@@ -95,5 +95,42 @@ TEST_F(TutorialLoadTest, TheServiceKeepsTheListAndSavesItRemotely) {
     EXPECT_EQ(rig.Api->SavedTutorials[0], json::Parse(R"({"Name":["A","B"]})"));
 }
 
+TEST_F(TutorialLoadTest, APhoneListThatRunsAheadOfTheServersIsTheOneARestartReads) {
+    struct Case {
+        const char* Phone;
+        const char* Server;
+        std::vector<std::string> Held;
+    };
+    const std::vector<std::string> ahead{"A", "B", "C"};
+    for (const Case& c : {Case{R"({"Name":["A","B","C"]})", R"({"Name":["A","B"]})", ahead},
+                          Case{R"({"Name":["A","B","C"]})", "", ahead},
+                          Case{R"({"Name":["A","B"]})", R"({"Name":["A","B","C"]})", ahead},
+                          Case{R"({"Name":["X","B","C"]})", R"({"Name":["A","B"]})", {"A", "B"}}}) {
+        PersistenceRig fresh;
+        TutorialCompletion loaded;
+        fresh.Prefs->SetString(StoredKeys::CompletedTutorials, c.Phone);
+        fresh.TutorialLoader->Load(loaded.Callback(), true);
+        fresh.ReplyProgress(ValtorApiErrorCode::Success, "", c.Server);
+        ASSERT_EQ(loaded.Calls, 1) << c.Phone << " / " << c.Server;
+        const auto held = fresh.TutorialHolder->GetObject();
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->Name, c.Held) << c.Phone << " / " << c.Server;
+        EXPECT_EQ(json::Parse(fresh.Prefs->GetString(StoredKeys::CompletedTutorials)), json::ToJson(*held))
+            << "the phone keeps what is held";
+    }
+}
+
+TEST_F(TutorialLoadTest, ACompletionSavedLocallyReachesThePhonesStoreAndAnEmptyListIsNotWritten) {
+    rig.TutorialLoader->Save(std::make_shared<TutorialSaveVo>(), false);
+    EXPECT_FALSE(rig.Prefs->HasKey(StoredKeys::CompletedTutorials));
+    auto record = std::make_shared<TutorialSaveVo>();
+    record->Name = {"Intro", "BuyUnits"};
+    bool stored = false;
+    rig.TutorialLoader->Save(record, false, [&](bool ok) { stored = ok; });
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(json::Parse(rig.Prefs->GetString(StoredKeys::CompletedTutorials)),
+              json::Parse(R"({"Name":["Intro","BuyUnits"]})"));
+}
+
 }  // namespace
 }  // namespace tindrel

@@ -157,5 +157,18 @@ TEST_F(GameContentUnlockedServiceTest, WindowTutorialsStartOnePerFocusWhenNothin
     EXPECT_TRUE(service->Tutorials().empty());
 }
 
+TEST_F(GameContentUnlockedServiceTest, ARefusedStartKeepsItsEntryForTheWindowsNextFocus) {
+    Make({Row(GameContentType::Quests, 2, 1, "Quests", "First")});
+    ReachUnitLevel(2);
+    tutorial->Accepts = false;
+    Focus("Quests");
+    EXPECT_EQ(tutorial->Started, (std::vector<std::string>{"First"}));
+    ASSERT_EQ(service->Tutorials().size(), 1u) << "another tutorial ran: the entry waits";
+    tutorial->Accepts = true;
+    Focus("Quests");
+    EXPECT_EQ(tutorial->Started, (std::vector<std::string>{"First", "First"}));
+    EXPECT_TRUE(service->Tutorials().empty());
+}
+
 }  // namespace
 }  // namespace tindrel::testing

@@ -40,8 +40,13 @@ public:
 class FixedTutorial final : public ITutorialController {
 public:
     bool IsTutorialComplete() const override { return Complete; }
-    void StartTutorial(const std::string& name) override { Started.push_back(name); }
+    bool StartTutorial(const std::string& name) override {
+        Started.push_back(name);
+        return Accepts;
+    }
     bool Complete = true;
+    // Whether a start is taken; a refused one is still recorded.
+    bool Accepts = true;
     std::vector<std::string> Started;
 };
 

@@ -80,6 +80,9 @@ void TutorialFingerView::ShowDragAnimation(std::shared_ptr<IUiElement> start, st
             [](ui::Node& node, const ui::Vector3& at) { node.SetWorldPosition(at); }, ToVector(end->Position()),
             DragDuration);
         tween->SetLoops(-1, loopType);
+        // A demonstration never ends by itself: the one it replaces must stop
+        // here, or two tweens fight over the finger for the rest of the scene.
+        if (_hangarDragTween) _hangarDragTween->Kill(false);
         _hangarDragTween = std::move(tween);
     });
 }

@@ -53,5 +53,29 @@ TEST(TutorialBaseTest, AnUnknownTutorialOrStepFailsNamingTheTutorial) {
     EXPECT_THROW(TutorialBase().Get("Merge"), std::exception);
 }
 
+TEST(TutorialBaseTest, ABoardStepWithTooFewFilterEntriesIsRefusedAtLoadNamingTutorialAndStep) {
+    struct Case {
+        const char* Step;
+        const char* Filter;
+        bool Accepted;
+    };
+    for (const Case& c : {Case{"MergeUnit", R"(["a"])", false}, Case{"MergeUnit", R"(["a","b"])", true},
+                          Case{"CatToRunway", R"(["a"])", false}, Case{"CatToRunway", R"(["a","b"])", true},
+                          Case{"BackUnit", "[]", false}, Case{"BackUnit", R"(["a"])", true},
+                          Case{"Buy", "[]", true}}) {
+        const std::string text = std::string(R"({"Tutorials": [{"Name": "Merge", "Steps": [{"Name": ")") + c.Step +
+                                 R"(", "Filter": )" + c.Filter + "}]}]}";
+        try {
+            TutorialBase::ReadJson(text);
+            EXPECT_TRUE(c.Accepted) << c.Step << " " << c.Filter;
+        } catch (const std::exception& error) {
+            EXPECT_FALSE(c.Accepted) << c.Step << " " << c.Filter << ": " << error.what();
+            const std::string message = error.what();
+            EXPECT_NE(message.find("\"Merge\""), std::string::npos) << message;
+            EXPECT_NE(message.find(std::string("\"") + c.Step + "\""), std::string::npos) << message;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tindrel

@@ -119,6 +119,21 @@ TEST_F(Overlay, TheDragDemonstrationLoopsByItsKindUntilHidden) {
     EXPECT_FALSE(view->Silhouette().Enabled());
 }
 
+TEST_F(Overlay, ASecondDragDemonstrationStopsTheFirstOnesTween) {
+    view->ShowDragAnimation(At(100, 300), At(200, 300));
+    Frame();
+    const auto first = view->DragTween();
+    ASSERT_TRUE(first);
+    view->ShowDragAnimation(At(400, 600), At(500, 600));
+    Frame();
+    ASSERT_TRUE(view->DragTween());
+    EXPECT_NE(view->DragTween(), first);
+    EXPECT_FALSE(first->IsActive());
+    for (int i = 0; i < 50; ++i) Frame(0.02f);
+    EXPECT_GT(Finger().x, 400.0f) << "only the second moves the finger";
+    EXPECT_FLOAT_EQ(Finger().y, 600.0f);
+}
+
 TEST_F(Overlay, TheRingIsSizedByTheStretchAndResetRestoresItsDesignedSize) {
     const ui::Vector2 designed = view->Ring.DefaultRingSize();
     view->Ring.SetRingSize({0, 0, 0}, {60, 80, 0});
