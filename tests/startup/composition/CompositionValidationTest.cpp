@@ -17,6 +17,7 @@
 #include "startup/composition/ProjectInstaller.h"
 #include "startup/composition/SystemRegistration.h"
 #include "tests/startup/SourceScan.h"
+#include "startup/headless/HeadlessGameInstaller.h"
 #include "tests/startup/StartupRig.h"
 
 namespace tindrel::testing {
@@ -81,6 +82,20 @@ TEST(CompositionValidationTest, EveryDependencyResolvesWithTheLayersAboveInPlace
     Composed composed(TestExtensions(std::make_shared<RecordingValtorApiManager>(),
                                      std::make_shared<ManualTimeProvider>()));
     EXPECT_EQ(composed.Unresolved(), std::set<std::string>{});
+}
+
+TEST(CompositionValidationTest, TheGameSceneResolvesWithTheRealTutorialAsTheExecutableBindsIt) {
+    CompositionExtensions newPlayer = TestExtensions(std::make_shared<RecordingValtorApiManager>(),
+                                                     std::make_shared<ManualTimeProvider>(), RigTutorial::NewPlayer);
+    EXPECT_EQ(Composed(std::move(newPlayer)).Unresolved(), std::set<std::string>{});
+    for (const bool skipTutorial : {false, true}) {
+        CompositionExtensions executable = TestExtensions(std::make_shared<RecordingValtorApiManager>(),
+                                                          std::make_shared<ManualTimeProvider>());
+        executable.Game = {[skipTutorial]() -> std::unique_ptr<di::Installer> {
+            return std::make_unique<HeadlessGameInstaller>(skipTutorial);
+        }};
+        EXPECT_EQ(Composed(std::move(executable)).Unresolved(), std::set<std::string>{}) << skipTutorial;
+    }
 }
 
 // What the layers above the start-up still have to bind. Each entry goes when

@@ -117,6 +117,13 @@ TEST_F(NewPlayer, TheFirstTutorialTakesOnlyItsElementsAndIsSavedWhenItsMergeIsDo
     const auto stored = game->Resolve<IDataService>()->GetObject<TutorialSaveVo>(StoredKeys::CompletedTutorials);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->Name.front(), "Intro") << "the phone keeps the list too";
+    // The chain's later tutorials are not in this table: each counts as done, so
+    // the game is not held back for good once the player is back on the board
+    // (the merged cat's level is presented first).
+    EXPECT_TRUE(rig.Until([&] {
+        if (rig.Element("UnlockedClose")) rig.Click("UnlockedClose");
+        return tutorial->IsTutorialComplete();
+    }));
 }
 
 }  // namespace
