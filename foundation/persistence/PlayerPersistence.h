@@ -94,24 +94,25 @@ public:
     // backend's, the backend missed the last completions (the run ended before
     // they reached it), and the phone's list is the player's.
     void Load(CompleteCallback onComplete, bool isRemote) override {
-        std::shared_ptr<TutorialSaveVo> local;
+        auto local = std::make_shared<std::shared_ptr<TutorialSaveVo>>();
         if (isRemote) {
-            _daoHolder->GetObject()->Load([&local](LoadResult<TutorialSaveVo> result) {
-                if (result.IsSuccess()) local = std::move(result.Object);
+            _daoHolder->GetObject()->Load([local](LoadResult<TutorialSaveVo> result) {
+                if (result.IsSuccess()) *local = std::move(result.Object);
             });
         }
         _loader.Load(
             [this, local, onComplete = std::move(onComplete)](const LoadResult<TutorialSaveVo>& result) {
-                if (!local || result.Source != DaoType::Remote || !result.IsSuccess() || !result.Object ||
-                    !RunsAhead(*local, *result.Object)) {
+                const std::shared_ptr<TutorialSaveVo> phone = *local;
+                if (!phone || result.Source != DaoType::Remote || !result.IsSuccess() || !result.Object ||
+                    !RunsAhead(*phone, *result.Object)) {
                     onComplete(result);
                     return;
                 }
                 LoadResult<TutorialSaveVo> ahead = result;
-                ahead.Object = local;
+                ahead.Object = phone;
                 ahead.Source = DaoType::Local;
-                _holder->SetObject(local);
-                _daoHolder->GetObject()->Save(local, [] {}, [] {});
+                _holder->SetObject(phone);
+                _daoHolder->GetObject()->Save(phone, [] {}, [] {});
                 onComplete(ahead);
             },
             isRemote);

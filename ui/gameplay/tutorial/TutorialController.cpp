@@ -28,9 +28,14 @@ struct ChainLink {
 
 // The chain in the order a new player meets it.
 constexpr ChainLink Chain[] = {
-    {"", "Intro"},          {"Intro", "BuyUnits"},         {"BuyUnits", "Merge"},
-    {"Merge", "Income"},    {"Income", "LevelUp"},         {"LevelUp", "MergeLevelUp"},
-    {"MergeLevelUp", "LastIncome"}, {"LastIncome", "SpeedBoost"},
+    {"", "Intro"},
+    {"Intro", "BuyUnits"},
+    {"BuyUnits", "Merge"},
+    {"Merge", "Income"},
+    {"Income", "LevelUp"},
+    {"LevelUp", "MergeLevelUp"},
+    {"MergeLevelUp", "LastIncome"},
+    {"LastIncome", "SpeedBoost"},
 };
 
 }  // namespace
