@@ -186,7 +186,9 @@ protected:
 
     std::vector<std::string> Arguments(const fs::path& data, std::int64_t frames, const fs::path& content = SourceContent()) {
         return {"--headless", "--backend", Backend.Domain(), "--data", data.string(), "--content", content.string(),
-                "--frames", std::to_string(frames), "--accept-privacy-policy"};
+                "--frames", std::to_string(frames), "--accept-privacy-policy",
+                // The periodic saves wait while a new player's tutorial runs.
+                "--skip-tutorial"};
     }
 };
 

@@ -296,13 +296,12 @@ class Window(TemporaryFolder):
         width, height, rows = read_png(shot)
         self.assertEqual((width, height), (720, 1280))
         # (x, y from the top, colour, what is there). By frame 240 a new player is
-        # in the game, where the daily sign-in suggestion (a window still standing
-        # in) shows its panel over the dimmed board.
-        dimmed = (8, 11, 17, 253)
+        # in the game, where the tutorial's first tip shows its panel over the
+        # guide's own backdrop, dark blue from top to bottom.
         expected = (
-            (5, 5, dimmed, "the top left corner"),
-            (714, 1274, dimmed, "the bottom right corner"),
-            (360, 640, (244, 235, 217, 255), "the stand-in's panel in the middle"),
+            (5, 5, (42, 57, 84, 255), "the top left corner"),
+            (714, 1274, (22, 32, 47, 255), "the bottom right corner"),
+            (360, 640, (244, 235, 217, 255), "the tip's panel in the middle"),
         )
         for x, y, colour, what in expected:
             with self.subTest(what):

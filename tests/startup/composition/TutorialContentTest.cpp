@@ -342,7 +342,7 @@ TEST_F(TutorialContent, EveryFilterHighlightAndFingerNamesAnElementOfItsWindowAn
 class TutorialRunning final : public ITutorialController {
 public:
     bool IsTutorialComplete() const override { return false; }
-    void StartTutorial(const std::string&) override {}
+    bool StartTutorial(const std::string&) override { return true; }
 };
 
 class NewPlayerPlaysTheChain : public TutorialContentRig {
