@@ -25,13 +25,15 @@
 //                    passes over the board), against a bare raycast of the same
 //                    tree at the same points. Fails above 1.5x.
 //   HudFrameScaling  the warm frame with 6 hangars and 1 unit, then with 50
-//                    hangars and 20 units: time per active node at both ends
+//                    hangars and 20 units: time per active node of the plain
+//                    frames (no lap paid, no event) at both ends
 //                    (small_ns_per_node, large_ns_per_node) and their ratio
 //                    (growth); at each end its ratio to the plain walk of the
-//                    same trees (small_ratio, large_ratio). Fails when the time
-//                    per node grows by more than 25% (the slack of two separate
-//                    timings on a shared machine), or when a timed frame
-//                    allocates beyond the allowance above.
+//                    same trees (small_ratio, large_ratio), and how that ratio
+//                    grows (anchored_growth). Fails when the anchored growth
+//                    passes 25% (the slack of two separate timings on a shared
+//                    machine), or when a timed frame allocates beyond the
+//                    allowance above.
 //   Merges1000       1,000 merges on the board (two level-1 cats merged, the
 //                    result thrown in the trash bin, whatever window opens
 //                    closed as a player closes it), with the track empty and
@@ -620,13 +622,27 @@ void BM_HudFrameScaling(benchmark::State& state) {
         end.Nodes = frame.ActiveNodes();
         constexpr int Frames = 300;
         int64_t excess = 0;
+        // Only the plain frames are timed: a lap batch or a save costs by what
+        // it pays or writes, not by the nodes, and falls in a window by chance.
+        double plainNanoseconds = 0;
+        int plainFrames = 0;
         const auto start = Clock::now();
         for (int i = 0; i < Frames; ++i) {
+            const auto frameStart = Clock::now();
             frame();
+            const double spent = std::chrono::duration<double, std::nano>(Clock::now() - frameStart).count();
+            if (frame.Last.Laps == 0 && !frame.Last.Event) {
+                plainNanoseconds += spent;
+                ++plainFrames;
+            }
             excess += frame.Last.Excess();
         }
-        end.Nanoseconds += std::chrono::duration<double, std::nano>(Clock::now() - start).count() / Frames;
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        if (plainFrames == 0) {
+            state.SkipWithError("no plain frame in a timed window");
+            return;
+        }
+        end.Nanoseconds += plainNanoseconds / plainFrames;
         if (excess > 0) {
             const std::string message = "a steady frame allocated beyond its laps' allowance: " +
                                         std::to_string(excess) + " allocations in " + std::to_string(Frames) + " frames";
@@ -647,18 +663,22 @@ void BM_HudFrameScaling(benchmark::State& state) {
     state.counters["small_ns_per_node"] = smallPerNode;
     state.counters["large_ns_per_node"] = largePerNode;
     state.counters["growth"] = largePerNode / smallPerNode;
-    // The anchor: the plain walk of the same trees, per node, at both ends.
-    state.counters["small_ratio"] = ends[0].Nanoseconds / ends[0].WalkNanoseconds;
-    state.counters["large_ratio"] = ends[1].Nanoseconds / ends[1].WalkNanoseconds;
+    // The anchor: the plain walk of the same trees, per node, at both ends. A
+    // larger tree costs more a node even to walk (it fits the caches less
+    // well), so the margin holds for the growth against the anchor.
+    const double smallRatio = ends[0].Nanoseconds / ends[0].WalkNanoseconds;
+    const double largeRatio = ends[1].Nanoseconds / ends[1].WalkNanoseconds;
+    state.counters["small_ratio"] = smallRatio;
+    state.counters["large_ratio"] = largeRatio;
+    state.counters["anchored_growth"] = largeRatio / smallRatio;
     state.counters["goal"] = GrowthMargin;
-    if (largePerNode / smallPerNode > GrowthMargin) {
-        const std::string message = "the time per active node grew " + std::to_string(largePerNode / smallPerNode) +
-                                    "x from the small board to the large one (margin 1.25x): " +
+    if (largeRatio / smallRatio > GrowthMargin) {
+        const std::string message = "the time per active node grew " + std::to_string(largeRatio / smallRatio) +
+                                    "x against the plain walk from the small board to the large one (margin 1.25x): " +
                                     std::to_string(smallPerNode) + " ns a node over " + std::to_string(ends[0].Nodes) +
                                     " nodes, " + std::to_string(largePerNode) + " ns over " +
                                     std::to_string(ends[1].Nodes) + "; plain walk ratios " +
-                                    std::to_string(ends[0].Nanoseconds / ends[0].WalkNanoseconds) + " and " +
-                                    std::to_string(ends[1].Nanoseconds / ends[1].WalkNanoseconds);
+                                    std::to_string(smallRatio) + " and " + std::to_string(largeRatio);
         state.SkipWithError(message.c_str());
     }
 }
@@ -747,7 +767,7 @@ void BM_Merges1000(benchmark::State& state) {
 BENCHMARK(BM_HudFrame30x10)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HudFrameCold30x10)->UseManualTime()->Iterations(PacedFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoardSweep)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HudFrameScaling)->UseManualTime()->Iterations(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudFrameScaling)->UseManualTime()->Iterations(8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Merges1000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
