@@ -11,26 +11,36 @@
 //   HudFrame30x10    the application's frame (ticks, tweens, animations, the
 //                    board, HUD and track views, the economy's income ticks)
 //                    and the stage's draw list, with 30 hangars and 10 units
-//                    on the track, against a bare application frame. Warm: a
-//                    warm frame that allocates fails the benchmark, but for
-//                    the one big-integer copy of the balance read each frame
-//                    for the player's summary (economy_allocs).
+//                    on the track, against a bare application frame. Then a
+//                    minute of play, each frame told apart by what it did: a
+//                    frame that paid laps may make the laps' own allocations
+//                    (AllocationsPerLap, AllocationsPerBalanceChange), a frame
+//                    of the game's own work (a save, a backend exchange, a box
+//                    on the board) is counted apart (event_*), and
+//                    every other warm frame must allocate nothing. A frame
+//                    beyond its allowance fails the benchmark.
 //   HudFrameCold30x10  the same, paced at 60 a second as the executable paces it.
 //   BoardSweep       one pointer move over the centre of every hangar, through
 //                    the stage's event system while a drag is held (as a drag
 //                    passes over the board), against a bare raycast of the same
 //                    tree at the same points. Fails above 1.5x.
 //   HudFrameScaling  the warm frame with 6 hangars and 1 unit, then with 50
-//                    hangars and 20 units: time per active node at both ends
+//                    hangars and 20 units: time per active node of the plain
+//                    frames (no lap paid, no event) at both ends
 //                    (small_ns_per_node, large_ns_per_node) and their ratio
 //                    (growth); at each end its ratio to the plain walk of the
-//                    same trees (small_ratio, large_ratio). Fails when the time per node grows by more than
-//                    25% (the slack of two separate timings on a shared machine).
+//                    same trees (small_ratio, large_ratio), and how that ratio
+//                    grows (anchored_growth). Fails when the anchored growth
+//                    passes 25% (the slack of two separate timings on a shared
+//                    machine), or when a timed frame allocates beyond the
+//                    allowance above.
 //   Merges1000       1,000 merges on the board (two level-1 cats merged, the
 //                    result thrown in the trash bin, whatever window opens
-//                    closed as a player closes it), then the scene's census:
-//                    bus subscriptions, scheduler timers, entities, stage nodes.
-//                    Fails when any of them changed.
+//                    closed as a player closes it), with the track empty and
+//                    once the player's level no longer rises, then the scene's
+//                    census (bus subscriptions, scheduler timers, entities,
+//                    stage nodes) once the effects have landed; the same after
+//                    1,000 more. Fails when any of them changed.
 //
 // The game is reached once; the benchmarks run in the order above, the
 // scaling one resizing the board (hangars are taken off its end).
@@ -68,6 +78,8 @@
 #include "foundation/items/Unit.h"
 #include "foundation/profile/PlayerProfile.h"
 #include "foundation/signals/HangarItemAddType.h"
+#include "foundation/signals/SignalHangarUse.h"
+#include "foundation/signals/SignalItemProfit.h"
 #include "foundation/signals/SignalWindowBack.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
@@ -75,6 +87,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneContext.h"
 #include "platform/render/DrawList.h"
+#include "platform/rx/Disposable.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "platform/ui/input/EventSystem.h"
 #include "platform/ui/scene/Node.h"
@@ -102,10 +115,27 @@ constexpr int PacedFrames = 90;
 constexpr double SweepGoal = 1.5;
 constexpr double GrowthMargin = 1.25;
 constexpr int Merges = 1000;
-// The soft balance is read once a frame for the player's summary as a copy of
-// its big integer: one allocation a frame that is the economy's by nature. A
-// warm frame may make that one and no other.
-constexpr int64_t EconomyAllocationsPerFrame = 1;
+// The first merges end once the player's level has stayed put for this many
+// (at most MaxPreludeMerges); a census waits this many frames for quiet.
+constexpr int LevelSteadyMerges = 1000;
+constexpr int MaxPreludeMerges = 10000;
+constexpr int IdleFrames = 180;
+// A lap paid allocates by nature, eight times: the economy's two big integers
+// (the reward handed to the balance, the new balance), the coin sound (its
+// playing entry, and its end timer's callback, entry and handle) and the coin
+// effect's timer (entry and handle).
+constexpr int64_t AllocationsPerLap = 8;
+// A frame in which the balance changed hands its listeners one copy of the new value.
+constexpr int64_t AllocationsPerBalanceChange = 1;
+// Work of the game's own that makes objects by nature is counted apart (the
+// "event" frames): the save on its own clock (every 30 s; the document is made
+// in the frame, committed off it, and its completion told a few seconds later
+// on a slow disk) for this many frames from the save on; a backend exchange in
+// flight; a box landing on the board, opened, or turned into a cat (the board's
+// items change, or a hangar is used).
+constexpr int SavingFrames = 300;
+// The minute of play whose frames are told apart (it holds at least one save).
+constexpr int TallyFrames = 3600;
 // The unit model every benchmark places: level 1, so two of them merge.
 constexpr int32_t FirstModel = 1;
 
@@ -179,10 +209,14 @@ public:
         _drag = _game->Resolve<IDragResolver>();
         _windows = _game->Resolve<WindowController>();
         _bus = _game->Resolve<di::SignalBus>();
+        _lapsPaid = _bus->Subscribe<SignalItemProfit>([this] { ++_laps; });
+        _boxesOpened = _bus->Subscribe<SignalHangarUse>([this] { ++_opened; });
         Settle();
     }
 
     ~HudGame() {
+        _lapsPaid.Dispose();
+        _boxesOpened.Dispose();
         _application.Scenes().UnloadAll();
         _application.Project().Dispose();
         Contexts::sharedInstance().Reset();
@@ -192,7 +226,55 @@ public:
     HudGame& operator=(const HudGame&) = delete;
 
     void Step(float seconds = FrameSeconds) { _application.Step(seconds); }
+
+    // What a frame did besides drawing the HUD, and what it allocated.
+    struct FrameWork {
+        int Laps = 0;
+        bool Event = false;
+        int64_t Allocations = 0;
+        // Allocations beyond the frame's allowance (a saving frame has none).
+        int64_t Excess() const {
+            if (Event) return 0;
+            const int64_t allowed = Laps * AllocationsPerLap + (Laps > 0 ? AllocationsPerBalanceChange : 0);
+            return Allocations > allowed ? Allocations - allowed : 0;
+        }
+    };
+
+    // `frame` run once and told apart. A save is seen by the balances list the
+    // save refreshes on the profile (a new list each time), a box by the items
+    // in the hangars and by the use of its hangar.
+    template <class Frame>
+    FrameWork Observe(Frame&& frame) {
+        FrameWork work;
+        _laps = 0;
+        _opened = 0;
+        const void* balances = _profile->Currencies.data();
+        const bool exchanging = _web->PendingCount() > 0;
+        const size_t board = Board();
+
+        const int64_t before = bench::Allocations().Calls;
+        frame();
+        work.Allocations = bench::Allocations().Calls - before;
+        work.Laps = _laps;
+        if (balances != _profile->Currencies.data()) {
+            _sinceSave = 0;
+        } else if (_sinceSave < SavingFrames) {
+            ++_sinceSave;
+        }
+        work.Event = exchanging || _web->PendingCount() > 0 || _sinceSave < SavingFrames || board != Board() || _opened > 0;
+        return work;
+    }
+
+    // The items in the hangars, as one number that changes with any of them.
+    size_t Board() const {
+        size_t signature = 0;
+        for (const auto& hangar : _profile->Hangars) {
+            signature = signature * 31 + reinterpret_cast<std::uintptr_t>(hangar->GetItem().get());
+        }
+        return signature;
+    }
     UiStage& Stage() { return *_stage; }
+    int Level() const { return _profile->Level; }
 
     // The board resized to `hangars` slots, the track holding `working` units
     // (each in a hangar of its own, from the first), the other hangars empty.
@@ -321,6 +403,11 @@ private:
     std::shared_ptr<IDragResolver> _drag;
     std::shared_ptr<WindowController> _windows;
     std::shared_ptr<di::SignalBus> _bus;
+    rx::Disposable _lapsPaid;
+    rx::Disposable _boxesOpened;
+    int _laps = 0;
+    int _opened = 0;
+    int _sinceSave = SavingFrames;
 };
 
 HudGame& Game() {
@@ -342,11 +429,14 @@ struct BareFrame {
 };
 
 // The HUD frame: the application's frame and the stage's draw list.
+// Every frame is observed (HudGame::Observe), so a save is known whenever it comes.
 struct HudFrame {
     explicit HudFrame(HudGame& game) : Game(game) {}
     void operator()(float seconds = FrameSeconds) {
-        Game.Step(seconds);
-        List.Build(Game.Stage().Scene(), Game.Stage().Sprites(), Game.Stage().Fonts(), UiStage::ReferenceSize);
+        Last = Game.Observe([&] {
+            Game.Step(seconds);
+            List.Build(Game.Stage().Scene(), Game.Stage().Sprites(), Game.Stage().Fonts(), UiStage::ReferenceSize);
+        });
         benchmark::DoNotOptimize(List.Commands().data());
     }
     size_t ActiveNodes() {
@@ -354,6 +444,7 @@ struct HudFrame {
         return Plain.size();
     }
     HudGame& Game;
+    HudGame::FrameWork Last;
     render::DrawList List;
     std::vector<ui::Canvas*> Canvases;
     std::vector<render::DrawCommand> Plain;
@@ -379,20 +470,47 @@ void OnGame(benchmark::State& state, int hangars, int working, Body&& body) {
     state.counters["commands"] = static_cast<double>(frame.List.Commands().size());
 }
 
-// Frames until `bench::QuietFrames` in a row made no more than the economy's
-// allocation (at least `minimum` frames, at most bench::MaxWarmupFrames).
-template <class Frame>
-int64_t WarmUntilSteady(Frame&& frame, int64_t minimum = 600) {
+// Frames until `bench::QuietFrames` in a row stayed within their allowance
+// (at least `minimum` frames, at most bench::MaxWarmupFrames).
+int64_t WarmUntilSteady(HudFrame& frame, int64_t minimum = 600) {
     int64_t warmup = 0;
     int64_t steady = 0;
     while (warmup < bench::MaxWarmupFrames && (warmup < minimum || steady < bench::QuietFrames)) {
-        const int64_t before = bench::Allocations().Calls;
         frame();
         ++warmup;
-        steady = bench::Allocations().Calls - before <= EconomyAllocationsPerFrame ? steady + 1 : 0;
+        steady = frame.Last.Excess() == 0 ? steady + 1 : 0;
     }
     return warmup;
 }
+
+// Frames of play summed by what they did.
+struct Tally {
+    int64_t PlainFrames = 0;
+    int64_t PlainAllocations = 0;
+    int64_t LapFrames = 0;
+    int64_t Laps = 0;
+    int64_t LapAllocations = 0;
+    int64_t EventFrames = 0;
+    int64_t EventAllocations = 0;
+    int64_t Excess = 0;
+    int64_t ExcessFrames = 0;
+
+    void Add(const HudGame::FrameWork& work) {
+        if (work.Event) {
+            ++EventFrames;
+            EventAllocations += work.Allocations;
+        } else if (work.Laps > 0) {
+            ++LapFrames;
+            Laps += work.Laps;
+            LapAllocations += work.Allocations;
+        } else {
+            ++PlainFrames;
+            PlainAllocations += work.Allocations;
+        }
+        Excess += work.Excess();
+        if (work.Excess() > 0) ++ExcessFrames;
+    }
+};
 
 void BM_HudFrame30x10(benchmark::State& state) {
     OnGame(state, 30, 10, [&](HudGame&, HudFrame& frame) {
@@ -400,11 +518,27 @@ void BM_HudFrame30x10(benchmark::State& state) {
         state.counters["warmup_frames"] = static_cast<double>(WarmUntilSteady(frame));
         bench::WarmUntilQuiet(bare, 600);
         if (!bench::AllocationsCounted()) state.SetLabel("allocations not counted (sanitizer build)");
+        // allocs: every allocation of the timed frames, laps and saves included.
         bench::RunPaired(state, [&] { frame(); }, [&] { bare(); }, 0.0, 1);
-        state.counters["economy_allocs"] = static_cast<double>(EconomyAllocationsPerFrame);
-        if (const double perFrame = state.counters["allocs"].value; perFrame > EconomyAllocationsPerFrame) {
-            const std::string message = "a steady frame allocated: " + std::to_string(perFrame) +
-                                        " allocations a frame, the economy's one included";
+        // A minute first, so that the kept lists have met the most the game
+        // does at once (a lap batch among box timers and a save) and no longer grow.
+        for (int i = 0; i < TallyFrames; ++i) frame();
+        Tally tally;
+        for (int i = 0; i < TallyFrames; ++i) {
+            frame();
+            tally.Add(frame.Last);
+        }
+        const auto per = [](int64_t count, int64_t of) { return of > 0 ? static_cast<double>(count) / static_cast<double>(of) : 0.0; };
+        state.counters["plain_frames"] = static_cast<double>(tally.PlainFrames);
+        state.counters["plain_allocs"] = per(tally.PlainAllocations, tally.PlainFrames);
+        state.counters["lap_frames"] = static_cast<double>(tally.LapFrames);
+        state.counters["lap_allocs"] = per(tally.LapAllocations, tally.Laps);
+        state.counters["lap_allowance"] = static_cast<double>(AllocationsPerLap);
+        state.counters["event_frames"] = static_cast<double>(tally.EventFrames);
+        state.counters["event_allocs"] = per(tally.EventAllocations, tally.EventFrames);
+        if (tally.Excess > 0) {
+            const std::string message = std::to_string(tally.ExcessFrames) + " warm frames allocated " +
+                                        std::to_string(tally.Excess) + " times beyond their laps' allowance";
             state.SkipWithError(message.c_str());
         }
     });
@@ -486,14 +620,33 @@ void BM_HudFrameScaling(benchmark::State& state) {
         HudFrame frame(game);
         WarmUntilSteady(frame);
         end.Nodes = frame.ActiveNodes();
-        const int64_t allocationsBefore = bench::Allocations().Calls;
         constexpr int Frames = 300;
+        int64_t excess = 0;
+        // Only the plain frames are timed: a lap batch or a save costs by what
+        // it pays or writes, not by the nodes, and falls in a window by chance.
+        double plainNanoseconds = 0;
+        int plainFrames = 0;
         const auto start = Clock::now();
-        for (int i = 0; i < Frames; ++i) frame();
-        end.Nanoseconds += std::chrono::duration<double, std::nano>(Clock::now() - start).count() / Frames;
+        for (int i = 0; i < Frames; ++i) {
+            const auto frameStart = Clock::now();
+            frame();
+            const double spent = std::chrono::duration<double, std::nano>(Clock::now() - frameStart).count();
+            if (frame.Last.Laps == 0 && !frame.Last.Event) {
+                plainNanoseconds += spent;
+                ++plainFrames;
+            }
+            excess += frame.Last.Excess();
+        }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        if (bench::Allocations().Calls - allocationsBefore > Frames * EconomyAllocationsPerFrame) {
-            state.SkipWithError("a steady frame allocated more than the economy's one allocation");
+        if (plainFrames == 0) {
+            state.SkipWithError("no plain frame in a timed window");
+            return;
+        }
+        end.Nanoseconds += plainNanoseconds / plainFrames;
+        if (excess > 0) {
+            const std::string message = "a steady frame allocated beyond its laps' allowance: " +
+                                        std::to_string(excess) + " allocations in " + std::to_string(Frames) + " frames";
+            state.SkipWithError(message.c_str());
             return;
         }
         const auto walkStart = Clock::now();
@@ -510,13 +663,22 @@ void BM_HudFrameScaling(benchmark::State& state) {
     state.counters["small_ns_per_node"] = smallPerNode;
     state.counters["large_ns_per_node"] = largePerNode;
     state.counters["growth"] = largePerNode / smallPerNode;
-    // The anchor: the plain walk of the same trees, per node, at both ends.
-    state.counters["small_ratio"] = ends[0].Nanoseconds / ends[0].WalkNanoseconds;
-    state.counters["large_ratio"] = ends[1].Nanoseconds / ends[1].WalkNanoseconds;
+    // The anchor: the plain walk of the same trees, per node, at both ends. A
+    // larger tree costs more a node even to walk (it fits the caches less
+    // well), so the margin holds for the growth against the anchor.
+    const double smallRatio = ends[0].Nanoseconds / ends[0].WalkNanoseconds;
+    const double largeRatio = ends[1].Nanoseconds / ends[1].WalkNanoseconds;
+    state.counters["small_ratio"] = smallRatio;
+    state.counters["large_ratio"] = largeRatio;
+    state.counters["anchored_growth"] = largeRatio / smallRatio;
     state.counters["goal"] = GrowthMargin;
-    if (largePerNode / smallPerNode > GrowthMargin) {
-        const std::string message = "the time per active node grew " + std::to_string(largePerNode / smallPerNode) +
-                                    "x from the small board to the large one (margin 1.25x)";
+    if (largeRatio / smallRatio > GrowthMargin) {
+        const std::string message = "the time per active node grew " + std::to_string(largeRatio / smallRatio) +
+                                    "x against the plain walk from the small board to the large one (margin 1.25x): " +
+                                    std::to_string(smallPerNode) + " ns a node over " + std::to_string(ends[0].Nodes) +
+                                    " nodes, " + std::to_string(largePerNode) + " ns over " +
+                                    std::to_string(ends[1].Nodes) + "; plain walk ratios " +
+                                    std::to_string(smallRatio) + " and " + std::to_string(largeRatio);
         state.SkipWithError(message.c_str());
     }
 }
@@ -527,52 +689,85 @@ void BM_Merges1000(benchmark::State& state) {
         state.SkipWithError(game.Failure.c_str());
         return;
     }
-    game.Arrange(30, 10);
+    // The track is emptied: its laps' coin effects and sounds come and go on
+    // timers of their own, and would be in the census or not by chance.
+    game.Arrange(30, 0);
     const int first = game.Hangars() - 2;
     const int second = game.Hangars() - 1;
-    // The first merges open what a first merge opens (the new level's window,
-    // the first level-ups); the census is taken after them.
-    for (int i = 0; i < 20; ++i) {
-        if (!game.Merge(first, second)) {
+    const auto merge = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            if (!game.Merge(first, second)) return false;
+        }
+        return true;
+    };
+    // Every level reached lays out what it brings (the level-up window's
+    // rewards, the track's places, the listener of an unlocked feature), so
+    // the census grows with the level by design: the first merges go on until
+    // the level has stayed put for LevelSteadyMerges merges.
+    int level = game.Level();
+    for (int i = 0, steady = 0; i < MaxPreludeMerges && steady < LevelSteadyMerges; ++i) {
+        if (!merge(1)) {
             state.SkipWithError("a merge did not take place");
             return;
         }
+        steady = game.Level() == level ? steady + 1 : 0;
+        level = game.Level();
     }
+    // Each census once the flights have landed and the sounds ended. A pool's
+    // spare views stay under the parent they last flew in and count there.
+    game.Settle(IdleFrames);
     const Census before = game.Count();
     double seconds = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        for (int i = 0; i < Merges; ++i) {
-            if (!game.Merge(first, second)) {
-                state.SkipWithError("a merge did not take place");
-                return;
-            }
+        if (!merge(Merges)) {
+            state.SkipWithError("a merge did not take place");
+            return;
         }
         seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(seconds);
     }
+    game.Settle(IdleFrames);
     const Census after = game.Count();
+    // A second thousand: what the merges leave must not grow with their number.
+    if (!merge(Merges)) {
+        state.SkipWithError("a merge did not take place");
+        return;
+    }
+    game.Settle(IdleFrames);
+    const Census twice = game.Count();
+    const auto grew = [](size_t was, size_t is) { return static_cast<double>(is) - static_cast<double>(was); };
     state.counters["merge_us"] = seconds * 1e6 / Merges;
+    state.counters["level"] = game.Level();
     state.counters["subscriptions"] = static_cast<double>(after.Subscriptions);
-    state.counters["subscriptions_grew"] = static_cast<double>(after.Subscriptions) - static_cast<double>(before.Subscriptions);
-    state.counters["timers_grew"] = static_cast<double>(after.Timers) - static_cast<double>(before.Timers);
-    state.counters["entities_grew"] = static_cast<double>(after.Entities) - static_cast<double>(before.Entities);
+    state.counters["subscriptions_grew"] = grew(before.Subscriptions, after.Subscriptions);
+    state.counters["timers_grew"] = grew(before.Timers, after.Timers);
+    state.counters["entities_grew"] = grew(before.Entities, after.Entities);
     state.counters["nodes"] = static_cast<double>(after.Nodes);
-    state.counters["nodes_grew"] = static_cast<double>(after.Nodes) - static_cast<double>(before.Nodes);
-    if (!(after == before)) {
+    state.counters["nodes_grew"] = grew(before.Nodes, after.Nodes);
+    state.counters["nodes_grew_2000"] = grew(before.Nodes, twice.Nodes);
+    state.counters["subscriptions_grew_2000"] = grew(before.Subscriptions, twice.Subscriptions);
+    if (game.Level() != level) {
+        state.SkipWithError("the player's level rose during the counted merges");
+        return;
+    }
+    for (const auto& [label, census] : {std::pair{"1,000", &after}, std::pair{"2,000", &twice}}) {
+        if (*census == before) continue;
         const auto change = [](size_t was, size_t is) { return std::to_string(static_cast<int64_t>(is) - static_cast<int64_t>(was)); };
-        const std::string message = "the census changed over 1,000 merges: subscriptions " +
-                                    change(before.Subscriptions, after.Subscriptions) + ", timers " +
-                                    change(before.Timers, after.Timers) + ", entities " +
-                                    change(before.Entities, after.Entities) + ", nodes " + change(before.Nodes, after.Nodes);
+        const std::string message = std::string("the census changed over ") + label + " merges: subscriptions " +
+                                    change(before.Subscriptions, census->Subscriptions) + ", timers " +
+                                    change(before.Timers, census->Timers) + ", entities " +
+                                    change(before.Entities, census->Entities) + ", nodes " +
+                                    change(before.Nodes, census->Nodes);
         state.SkipWithError(message.c_str());
+        return;
     }
 }
 
 BENCHMARK(BM_HudFrame30x10)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HudFrameCold30x10)->UseManualTime()->Iterations(PacedFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoardSweep)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HudFrameScaling)->UseManualTime()->Iterations(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudFrameScaling)->UseManualTime()->Iterations(8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Merges1000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -103,11 +103,16 @@ void BoxsService::ActivateAutoOpeningBox() {
 
 void BoxsService::OpenAllBoxes() {
     if (_windowState->Name != WindowState::GameplayHud) return;
-    const std::vector<std::shared_ptr<Box>> boxes = _profile->Boxes;
-    for (const auto& box : boxes) {
+    // The slots are found first, into a kept list (this runs on an interval,
+    // mostly with nothing to open): opening a box takes it off the profile's list.
+    std::vector<int32_t> slots = std::move(_openingSlots);
+    slots.clear();
+    for (const auto& box : _profile->Boxes) {
         const int32_t index = FindSlot(*_profile, *box);
-        if (index >= 0) _signalBus->FireGuarded(SignalHangarUse(index));
+        if (index >= 0) slots.push_back(index);
     }
+    for (const int32_t index : slots) _signalBus->FireGuarded(SignalHangarUse(index));
+    _openingSlots = std::move(slots);
 }
 
 }  // namespace tindrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "foundation/content/settings/IGameSettingsDatabase.h"
 #include "foundation/interfaces/IBoxManager.h"
@@ -57,6 +58,7 @@ private:
     rx::CompositeDisposable _disposable;
     rx::Disposable _startOpenBoxDisposable;
     rx::Disposable _shiftOpenBoxDisposable;
+    std::vector<int32_t> _openingSlots;
 };
 
 }  // namespace tindrel

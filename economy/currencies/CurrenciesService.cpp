@@ -43,7 +43,8 @@ CurrenciesService::CurrenciesService(std::shared_ptr<PlayerProfile> playerProfil
       _currenciesGroup(CurrenciesGroup(*_contexts)) {}
 
 ItemEntity& CurrenciesService::GetCurrency(ECurrencyType type) {
-    for (ItemEntity* entity : _currenciesGroup.GetEntities()) {
+    // Read every frame: the group is walked through a kept buffer, not a fresh copy.
+    for (ItemEntity* entity : _currenciesGroup.GetEntities(_lookup)) {
         if (entity->currencyType()->Value == type) return *entity;
     }
     throw core::Exception(

@@ -52,6 +52,7 @@ private:
     std::shared_ptr<Contexts> _contexts;
     rx::CompositeDisposable _disposable;
     ecs::Group<ItemEntity>& _currenciesGroup;
+    std::vector<ItemEntity*> _lookup;
 };
 
 }  // namespace tindrel

@@ -49,6 +49,12 @@ void Log::Warning(std::string_view tag, std::string_view message) { Write(LogLev
 void Log::Error(std::string_view tag, std::string_view message) { Write(LogLevel::Error, tag, message); }
 
 void Log::Write(LogLevel level, std::string_view tag, std::string_view message) {
+    // A line below the minimum is not even put together.
+    {
+        auto& state = State();
+        std::lock_guard lock(state.Mutex);
+        if (level < state.Minimum) return;
+    }
     WriteLine(level, Tagged(tag, message));
 }
 

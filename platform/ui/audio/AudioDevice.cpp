@@ -140,6 +140,11 @@ AudioDevice::AudioDevice(std::shared_ptr<IAudioBackend> backend, std::shared_ptr
     _core->Backend = std::move(backend);
     _core->Clips = std::move(clips);
     _core->Self = _core;
+    // The voices are bounded: room for all of them up front, so that a frame
+    // in which more sounds end at once than ever before grows no list.
+    _core->Playing.reserve(MaximumVoices);
+    _core->Ended.reserve(MaximumVoices);
+    _core->FreeVoices.reserve(MaximumVoices);
     _core->Mixer.SetChangeListener([core = std::weak_ptr<AudioDeviceCore>(_core)] {
         if (auto live = core.lock()) live->ApplyGains();
     });

@@ -8,9 +8,21 @@ namespace tindrel::ui {
 
 class Node;
 
-// The component types that the draw list and the scene's lookups tell apart on
-// every frame, read without a runtime type check; every other type is Other.
-enum class ComponentKind : std::uint8_t { Other, Image, Text, CanvasGroup, Mask, ScrollRect, Outline, Flippable };
+// The component types that the draw list, the layout pass and the scene's
+// lookups tell apart on every frame, read without a runtime type check; every
+// other type is Other. LayoutGroup is shared by every kind of layout group.
+enum class ComponentKind : std::uint8_t {
+    Other,
+    Image,
+    Text,
+    CanvasGroup,
+    Mask,
+    ScrollRect,
+    Outline,
+    Flippable,
+    LayoutGroup,
+    LayoutElement
+};
 
 // A part of a node (a widget, a canvas, a raycaster). It belongs to one node
 // for its whole life; a disabled component stays on its node but takes no

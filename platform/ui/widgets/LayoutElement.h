@@ -8,6 +8,10 @@ namespace tindrel::ui {
 // node's size) or no place in the layout at all.
 class LayoutElement final : public Component {
 public:
+    // Looked up on every child of every layout group, every frame.
+    static constexpr ComponentKind KindOf = ComponentKind::LayoutElement;
+    LayoutElement() : Component(KindOf) {}
+
     bool IgnoreLayout = false;
     float MinWidth = -1.0f;
     float MinHeight = -1.0f;

@@ -131,9 +131,12 @@ namespace {
 void Rebuild(Node& node) {
     if (!node.ActiveSelf() || node.IsDestroyed()) return;
     for (std::size_t i = 0; i < node.ChildCount(); ++i) Rebuild(node.Child(i));
+    // Every node of every canvas is walked each frame: the kind, not a runtime cast, finds the groups.
     for (std::size_t i = 0; i < node.Components().size(); ++i) {
-        auto* group = dynamic_cast<LayoutGroup*>(node.Components()[i].get());
-        if (group != nullptr && group->Enabled()) group->Apply();
+        Component* component = node.Components()[i].get();
+        if (component->Kind() != ComponentKind::LayoutGroup) continue;
+        auto* group = static_cast<LayoutGroup*>(component);
+        if (group->Enabled()) group->Apply();
     }
 }
 

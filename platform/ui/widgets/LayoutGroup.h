@@ -33,7 +33,7 @@ public:
     void Apply();
 
 protected:
-    LayoutGroup() = default;
+    LayoutGroup() : Component(ComponentKind::LayoutGroup) {}
 
     struct Item {
         Node* Child;

@@ -8,6 +8,8 @@
 #include "platform/ui/widgets/CanvasGroup.h"
 #include "platform/ui/widgets/Graphic.h"
 #include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/LayoutElement.h"
+#include "platform/ui/widgets/LayoutGroup.h"
 #include "platform/ui/widgets/Flippable.h"
 #include "platform/ui/widgets/Mask.h"
 #include "platform/ui/widgets/Outline.h"
@@ -36,6 +38,14 @@ TEST(ComponentKindTest, EachComponentCarriesTheKindOfItsType) {
         {"Flippable", [](Node& n) -> Component& { return n.AddComponent<Flippable>(); }, ComponentKind::Flippable},
         {"Button", [](Node& n) -> Component& { return n.AddComponent<Button>(); }, ComponentKind::Other},
         {"Canvas", [](Node& n) -> Component& { return n.AddComponent<Canvas>(); }, ComponentKind::Other},
+        {"HorizontalLayoutGroup", [](Node& n) -> Component& { return n.AddComponent<HorizontalLayoutGroup>(); },
+         ComponentKind::LayoutGroup},
+        {"VerticalLayoutGroup", [](Node& n) -> Component& { return n.AddComponent<VerticalLayoutGroup>(); },
+         ComponentKind::LayoutGroup},
+        {"GridLayoutGroup", [](Node& n) -> Component& { return n.AddComponent<GridLayoutGroup>(); },
+         ComponentKind::LayoutGroup},
+        {"LayoutElement", [](Node& n) -> Component& { return n.AddComponent<LayoutElement>(); },
+         ComponentKind::LayoutElement},
     };
     for (const Row& row : rows) {
         auto node = Node::Create("Node");

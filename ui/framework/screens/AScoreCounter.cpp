@@ -27,9 +27,11 @@ void AScoreCounter::SetValue(const mpz_class& value) {
 
 void AScoreCounter::SetScore(const mpz_class& value) {
     _targetValue = value;
-    // mpz division truncates towards zero, so a fall gives a step of 1.
-    mpz_class step = (_targetValue - _displayedValue) / updateParts;
-    _step = step > 1 ? step : mpz_class(1);
+    // Worked out in place: the counter is told of every balance change. mpz
+    // division truncates towards zero, so a fall gives a step of 1.
+    _step = _targetValue - _displayedValue;
+    _step /= updateParts;
+    if (_step < 1) _step = 1;
 }
 
 void AScoreCounter::FixedUpdate(float deltaSeconds) {

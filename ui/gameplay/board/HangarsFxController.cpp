@@ -40,14 +40,20 @@ void HangarsFxController::Initialize() {
     _disposable +=
         SubscribeTotal<SignalHangarUprgade>(*_signalBus, Tag, [this](const SignalHangarUprgade& s) { Fly(s.UpgradedHangar); });
     if (_windowState->Name == WindowState::GameplayHud) {
-        _avatar = _uiMapper->GetElement(AvatarElement);
+        FindAvatar();
         return;
     }
     _focus = SubscribeTotal<SignalWindowFocus>(*_signalBus, Tag, [this](const SignalWindowFocus& s) {
         if (s.Name != WindowState::GameplayHud) return;
-        _avatar = _uiMapper->GetElement(AvatarElement);
+        FindAvatar();
         _focus.Dispose();
     });
+}
+
+// A HUD without the avatar keeps the board going: the merges just fly nothing.
+void HangarsFxController::FindAvatar() {
+    _avatar = _uiMapper->TryGetElement(AvatarElement);
+    if (!_avatar) core::Log::Warning(Tag, std::string("The HUD has no element ") + AvatarElement);
 }
 
 void HangarsFxController::Dispose() {

@@ -32,6 +32,7 @@ public:
     void Dispose() override;
 
 private:
+    void FindAvatar();
     void Fly(int upgradedHangar);
 
     std::shared_ptr<HangarsView> _view;

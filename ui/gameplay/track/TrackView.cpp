@@ -244,7 +244,7 @@ void CurveTrackBehavior::OnItemProfitEffect(const SignalItemProfit& signal) {
         if (_timersCoinsGainAnimation.empty()) return;
         // Taken out before it is disposed: disposing ends the timer running this very callback.
         rx::Disposable oldest = std::move(_timersCoinsGainAnimation.front());
-        _timersCoinsGainAnimation.pop_front();
+        _timersCoinsGainAnimation.erase(_timersCoinsGainAnimation.begin());
         oldest.Dispose();
     }));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,7 +139,8 @@ private:
     std::unique_ptr<FinishView> _finish;
     int _fireworkPlays = 0;
     rx::CompositeDisposable _disposable;
-    std::deque<rx::Disposable> _timersCoinsGainAnimation;
+    // Oldest first; a vector keeps its room as effects come and go.
+    std::vector<rx::Disposable> _timersCoinsGainAnimation;
     std::shared_ptr<ICoinsGainFxPool> _coinsGainFxPool;
     ui::Node* _coinsGainFxParent = nullptr;
     std::vector<std::unique_ptr<TrackUnitBehaviour>> _units;
