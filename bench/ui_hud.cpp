@@ -349,7 +349,14 @@ public:
         return !UnitIn(second);
     }
 
+    // The census is taken with no web exchange under way: a request in flight
+    // holds the listener of its answer, which would be counted or not by chance.
     Census Count() {
+        for (int i = 0, quiet = 0; i < 3000 && quiet < 10; ++i) {
+            Step();
+            quiet = _web->PendingCount() == 0 ? quiet + 1 : 0;
+            if (quiet == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         Census census;
         census.Subscriptions = _application.Project().Container().Bus().SubscriptionCount();
         census.Timers = _application.Scheduler().PendingCount();
