@@ -22,6 +22,7 @@
 #include "foundation/signals/SignalTutorialDrag.h"
 #include "platform/di/Container.h"
 #include "platform/json/JsonRecord.h"
+#include "platform/json/JsonText.h"
 #include "startup/headless/HeadlessGameInstaller.h"
 #include "tests/startup/StartupRig.h"
 #include "ui/framework/windows/Window.h"
@@ -237,6 +238,55 @@ TEST(NewPlayerWalksTheTutorial, EveryStepOfTheChainByPointerWithOnlyItsElementsT
     EXPECT_EQ(after.Entities, before.Entities);
     EXPECT_EQ(after.Scenes, before.Scenes);
     EXPECT_EQ(after.Children, before.Children);
+}
+
+}  // namespace
+}  // namespace tindrel::testing
+
+namespace tindrel::testing {
+namespace {
+
+// A kill at any step: the game ends without its own shutdown save, and the next
+// start reads what the backend holds. The phone's data of the killed run is
+// not carried over (each rig has a phone of its own), so the restart is over
+// the backend's tutorial save alone.
+TEST(NewPlayerWalksTheTutorial, ARestartAfterAKillResumesAtTheTutorialThatWasRunning) {
+    std::vector<std::pair<std::string, std::string>> kills;  // first step of the tutorial, what the backend held
+    {
+        auto walk = std::make_unique<Walk>();
+        ASSERT_TRUE(walk->Enter());
+        std::string tutorial;
+        for (const ExpectedStep& expected : Chain) {
+            const std::string where = NameOf(expected);
+            ASSERT_TRUE(walk->Reach(where)) << where << ": " << walk->Step();
+            if (tutorial != expected.Tutorial) {
+                tutorial = expected.Tutorial;
+                const auto& saves = walk->rig.Api->SavedTutorials;
+                kills.emplace_back(where, saves.empty() ? "" : json::Dump(saves.back()));
+            }
+            std::string from;
+            std::string to;
+            ASSERT_TRUE(walk->Do(expected, from, to)) << where;
+            walk->Settle();
+        }
+    }
+    ASSERT_EQ(kills.size(), Chained);
+    for (const auto& [first, save] : kills) {
+        Walk restart(save);
+        ASSERT_TRUE(restart.Enter()) << first;
+        EXPECT_TRUE(restart.Reach(first)) << "killed in " << first << ", the restart runs " << restart.Step();
+        EXPECT_FALSE(restart.tutorial->IsTutorialComplete()) << first;
+    }
+}
+
+TEST(NewPlayerWalksTheTutorial, ASaveEndingInTheSpeedBoostStartsNothing) {
+    json::Json save = SaveOf(Tutorials.size());
+    Walk walk(json::Dump(save));
+    ASSERT_TRUE(walk.Enter());
+    EXPECT_TRUE(walk.tutorial->IsTutorialComplete()) << "at the first focus of the board";
+    walk.Settle(120);
+    EXPECT_EQ(walk.Step(), "none");
+    EXPECT_TRUE(walk.rig.Api->SavedTutorials.empty());
 }
 
 }  // namespace
