@@ -17,6 +17,7 @@
 #include "foundation/signals/SignalOffersAndBonuses.h"
 #include "foundation/signals/SignalRetrieveServerProgress.h"
 #include "foundation/signals/SignalServerSaveProgressResult.h"
+#include "foundation/signals/SignalServerSaveTutorialResult.h"
 #include "foundation/signals/SignalStockRefreshTimeReceived.h"
 #include "platform/core/SeededRandom.h"
 #include "platform/di/Container.h"
@@ -144,6 +145,8 @@ void AnswerLoadingRequests(const RecordingValtorApiManager& api, di::SignalBus& 
             bus.Fire(SignalLootboxesListReceived(ValtorApiErrorCode::Success, GetLootboxesInfoReply{}));
         } else if (call == "SaveProgress") {
             bus.Fire(SignalServerSaveProgressResult(ValtorApiErrorCode::Success));
+        } else if (call == "SaveTutorial") {
+            bus.Fire(SignalServerSaveTutorialResult(ValtorApiErrorCode::Success));
         } else if (call == "GetUsualLootboxUpdateAt") {
             bus.Fire(SignalStockRefreshTimeReceived(ValtorApiErrorCode::Success, GetUsualLootboxUpdateAtReply{}));
         }
@@ -152,7 +155,12 @@ void AnswerLoadingRequests(const RecordingValtorApiManager& api, di::SignalBus& 
 
 void StartupRig::Answer() {
     if (!AnswerBackend) return;
-    AnswerLoadingRequests(*Api, *Composition->ProjectContainer().Resolve<di::SignalBus>(), _answered, Silent);
+    auto bus = Composition->ProjectContainer().Resolve<di::SignalBus>();
+    AnswerLoadingRequests(*Api, *bus, _answered, Silent);
+    if (!AnswerProgress) return;
+    for (const size_t asked = Api->Count("RetrieveProgress"); _progressAnswered < asked; ++_progressAnswered) {
+        AnswerProgress(*bus);
+    }
 }
 
 void StartupRig::Frame() {

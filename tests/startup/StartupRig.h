@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,6 +151,9 @@ public:
     bool AnswerBackend;
     // Operations left unanswered while named here.
     std::vector<std::string> Silent;
+    // When set, answers each progress request in place of an empty backend
+    // (a test's stored save); the request is to be named in Silent as well.
+    std::function<void(di::SignalBus&)> AnswerProgress;
 
 private:
     void Compose(RigTutorial tutorial, std::vector<engine::InstallerFactory> gameInstallers,
@@ -157,6 +161,7 @@ private:
                  std::vector<engine::InstallerFactory> loadScreenInstallers);
     void Answer();
     size_t _answered = 0;
+    size_t _progressAnswered = 0;
     std::filesystem::path _dataFolder;
 };
 
