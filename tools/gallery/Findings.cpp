@@ -121,7 +121,7 @@ private:
         }
         std::vector<ui::RaycastResult> hits;
         for (const ui::Node* button : buttons) {
-            if (!button->GetComponent<ui::Button>()->IsInteractable()) continue;
+            if (!button->GetComponent<ui::Button>()->IsInteractable() || !_frame.Pressable(*button)) continue;
             const render::DrawCommand* drawing = DrawingOf(*button);
             const ui::Node* root = button;
             while (root->Parent() != nullptr) root = root->Parent();

@@ -56,6 +56,9 @@ struct Frame {
     // Whether a node belongs to the window judged (what its opening put on
     // screen); everything else drawn is its background and is not judged.
     std::function<bool(const ui::Node&)> Owns = [](const ui::Node&) { return true; };
+    // Whether a button is meant to take the pointer in this frame: a tutorial
+    // step lets only its own elements take taps, and the rest are not judged.
+    std::function<bool(const ui::Node&)> Pressable = [](const ui::Node&) { return true; };
     // The keys the localization found no text for while the window opened.
     std::set<std::string, std::less<>> MissingKeys;
 };

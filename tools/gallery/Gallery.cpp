@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -20,6 +21,10 @@
 #include "app/AppOptions.h"
 #include "app/StartupComposition.h"
 #include "economy/board/IDragResolver.h"
+#include "foundation/content/tutorial/TutorialBase.h"
+#include "foundation/interfaces/ITutorialController.h"
+#include "foundation/interfaces/ITutorialInfoManager.h"
+#include "foundation/items/Unit.h"
 #include "economy/shop/IShopService.h"
 #include "foundation/currency/ECurrencyType.h"
 #include "foundation/profile/PlayerProfile.h"
@@ -40,14 +45,21 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/sdl/SdlRenderer.h"
 #include "platform/rx/Disposable.h"
+#include "platform/ui/scene/Node.h"
+#include "platform/ui/widgets/Element.h"
 #include "platform/web/IWebRequestService.h"
 #include "startup/composition/GameComposition.h"
 #include "startup/headless/HeadlessGameInstaller.h"
 #include "startup/loading/LoadLevelService.h"
 #include "startup/menu/IAuthorizationService.h"
 #include "ui/framework/stage/UiStage.h"
+#include "ui/framework/tutorial/TutorialFingerView.h"
+#include "ui/framework/windows/IUiElement.h"
+#include "ui/framework/windows/UiMapperManager.h"
 #include "ui/framework/windows/Window.h"
 #include "ui/framework/windows/WindowController.h"
+#include "ui/gameplay/board/HangarsController.h"
+#include "ui/gameplay/tutorial/TutorialController.h"
 #include "webapi/assets/FileWebApiAssets.h"
 #include "webapi/settings/WebApiSettings.h"
 
@@ -70,6 +82,12 @@ constexpr int QuietFrames = 10;
 constexpr auto ReachLimit = std::chrono::seconds(180);
 constexpr int StockedUnits = 3;
 constexpr auto SettleLimit = std::chrono::seconds(30);
+// Frames a tutorial or its next step may take to come after the last one was done.
+constexpr int StepFrames = 600;
+// Frames after a step is done: a bought cat lands, a merged one settles.
+constexpr int ActFrames = 45;
+// Pointer moves of a drag from one element to another.
+constexpr int DragMoves = 6;
 const ui::Color Background = ui::Color::FromBytes(16, 24, 36);
 constexpr std::string_view MissingKeyPrefix = "[Localization] Can't get translate \"";
 
@@ -181,10 +199,50 @@ std::string Line(const WindowReport& report) {
     return line;
 }
 
+// The screen a node belongs to: its canvas and the root of its screen's copy ("UiCanvas/LevelUp").
+std::string ScreenKey(const ui::Node& node) {
+    const std::string path = node.Path();
+    const std::size_t first = path.find('/');
+    if (first == std::string::npos) return path;
+    return path.substr(0, path.find('/', first + 1));
+}
+
+// What the two runs add up to.
+struct Tally {
+    std::vector<WindowReport> Windows;
+    std::vector<WindowReport> Steps;
+    int StandIns = 0;
+    // Steps of the window tutorials and steps on stand-in windows.
+    int SkippedSteps = 0;
+    bool Stopped = false;
+    std::set<std::string> Written;
+    // The screens each drawn window put on screen, by ScreenKey.
+    std::map<std::string, std::set<std::string>> OwnScreens;
+};
+
+// A step as the engine arranges it on the board: the names its taps are
+// allowed on, and what the player does (the drag the finger shows, or a
+// tap on the highlighted element, the first allowed one when none is).
+struct StepPlan {
+    std::vector<std::string> Filter;
+    std::string From;
+    std::string To;
+    std::string Tap;
+    std::string Failure;
+};
+
 class Session {
 public:
-    Session(const GalleryOptions& options, std::ostream& out, std::shared_ptr<MissingKeys> missing)
-        : _options(options), _out(out), _missing(std::move(missing)), _composition(GameExtensions(options.Extensions)),
+    // With `tutorial`, a new player walks the tutorial chain and each step is
+    // drawn; without, the tutorial counts as done and every window is drawn.
+    Session(const GalleryOptions& options, std::ostream& out, std::shared_ptr<MissingKeys> missing, Tally& tally,
+            bool tutorial)
+        : _options(options),
+          _out(out),
+          _missing(std::move(missing)),
+          _tally(tally),
+          _tutorial(tutorial),
+          _composition(GameExtensions(options.Extensions, tutorial)),
           _target(static_cast<int>(UiStage::ReferenceSize.x), static_cast<int>(UiStage::ReferenceSize.y)),
           _renderer(_target.Renderer()) {}
 
@@ -199,7 +257,8 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    int Run(const std::string& backend, const fs::path& dataFolder) {
+    // False when the run stopped before its end.
+    bool Run(const std::string& backend, const fs::path& dataFolder) {
         try {
             app::AppOptions options;
             options.Headless = true;
@@ -218,7 +277,7 @@ public:
             // A new player's start waits in the menu for the privacy consent.
             if (!Until([this] { return Runs(GameComposition::MenuContextName); })) return Stop("the menu scene did not start");
             Settle(QuietFrames);
-            VisitScene(GameComposition::MenuContextName);
+            if (!_tutorial) VisitScene(GameComposition::MenuContextName);
 
             auto data = project.Resolve<IDataService>();
             data->SetBool(StoredKeys::PrivacyPolicy, true);
@@ -230,6 +289,7 @@ public:
             if (!Until([this] { return _composition.IsPlayable() || !_notice.empty(); }) || !_notice.empty()) {
                 return Stop("the game scene was not reached" + (_notice.empty() ? "" : " (the notice reads \"" + _notice + "\")"));
             }
+            if (_tutorial) return WalkTutorials();
             Settle(OpenFrames);
             StockBoard();
             Settle(OpenFrames);
@@ -237,40 +297,24 @@ public:
         } catch (const std::exception& error) {
             return Stop(std::string("the run failed: ") + error.what());
         }
-        return Summary() ? 0 : 1;
+        return true;
     }
 
 private:
     // The game scene as the executable composes it, then the extensions.
-    static CompositionExtensions GameExtensions(const CompositionExtensions& extra) {
+    static CompositionExtensions GameExtensions(const CompositionExtensions& extra, bool tutorial) {
         CompositionExtensions extensions = extra;
-        // The demo profile's tutorial is done: no step covers the windows drawn.
-        extensions.Game.insert(extensions.Game.begin(), []() -> std::unique_ptr<di::Installer> {
-            return std::make_unique<HeadlessGameInstaller>(/*skipTutorial=*/true);
+        // Without the tutorial, the demo profile's is done: no step covers the windows drawn.
+        extensions.Game.insert(extensions.Game.begin(), [tutorial]() -> std::unique_ptr<di::Installer> {
+            return std::make_unique<HeadlessGameInstaller>(/*skipTutorial=*/!tutorial);
         });
         return extensions;
     }
 
-    int Stop(const std::string& why) {
+    bool Stop(const std::string& why) {
         _out << "tindrel-gallery: " << why << std::endl;
-        Summary();
-        return 1;
-    }
-
-    // The last line: what was drawn, what failed, what was found. True when all is well.
-    bool Summary() {
-        std::size_t drawn = 0;
-        std::size_t failed = 0;
-        std::size_t findings = 0;
-        for (const WindowReport& report : _reports) {
-            findings += report.Findings.size();
-            ++(report.Failure.empty() ? drawn : failed);
-        }
-        _out << "tindrel-gallery: " << drawn << (drawn == 1 ? " window" : " windows") << " drawn into "
-             << _options.Out.string() << ", " << (failed > 0 ? std::to_string(failed) + " not drawn, " : "")
-             << _standIns << " stand-ins skipped, " << findings << (findings == 1 ? " finding" : " findings")
-             << std::endl;
-        return findings == 0 && failed == 0;
+        _tally.Stopped = true;
+        return false;
     }
 
     // A few units on the board and one racing, as a player has them after a minute.
@@ -289,6 +333,240 @@ private:
                 break;
             }
         }
+    }
+
+    // A new player's tutorial chain, walked as the player walks it: every step
+    // is drawn once it is arranged and then done with the pointer. A step on a
+    // stand-in window is counted, not drawn; one that waits for what the
+    // stand-in cannot do ends the walk there, as does a tutorial the chain
+    // holds back for a later level-up. The window tutorials are counted.
+    bool WalkTutorials() {
+        di::Container* game = SceneContainer(LoadLevelService::GameContextName);
+        if (game == nullptr) return Stop("the game scene has no container");
+        auto steps = game->Resolve<ITutorialInfoManager>();
+        auto table = game->Resolve<TutorialBase>();
+        auto overlay = game->Resolve<TutorialFingerView>();
+        auto chainState = game->Resolve<ITutorialController>();
+        const auto chainHeld = [&] { return chainState->IsTutorialComplete() && !steps->CurrentTutorial(); };
+        std::set<std::string> chain;
+        bool blocked = false;
+        for (std::string name = TutorialController::Next(""); !name.empty() && chain.insert(name).second;
+             name = TutorialController::Next(name)) {
+            const TutorialDataVo& tutorial = table->Get(name);
+            if (blocked) {
+                _tally.SkippedSteps += static_cast<int>(tutorial.Steps.size());
+                continue;
+            }
+            std::map<std::string, int> seen;
+            for (std::size_t i = 0; i < tutorial.Steps.size(); ++i) {
+                const StepVo& step = tutorial.Steps[i];
+                const int occurrence = ++seen[step.Name];
+                const std::string label = name + "." + step.Name + (occurrence > 1 ? "." + std::to_string(occurrence) : "");
+                if (blocked) {
+                    ++_tally.SkippedSteps;
+                    continue;
+                }
+                const bool came = Within(StepFrames, [&] {
+                    const auto current = steps->CurrentTutorial();
+                    return current && current->Tutorial == name && current->Step == step.Name;
+                });
+                if (!came && i == 0 && chainHeld()) {
+                    // The chain holds its next tutorial back for a later level-up: the player plays on first.
+                    _out << "Tutorial " << name << ": skipped, the chain holds it back for a later level-up" << std::endl;
+                    _tally.SkippedSteps += static_cast<int>(tutorial.Steps.size());
+                    blocked = true;
+                    break;
+                }
+                if (!came) {
+                    const auto current = steps->CurrentTutorial();
+                    return StepFailed(label, "the step did not come (" +
+                                                 (current ? current->Tutorial + "." + current->Step + " runs"
+                                                          : std::string("no tutorial runs")) +
+                                                 ")");
+                }
+                // The window opens, the overlay waits a frame and its ring plays in.
+                Settle(OpenFrames);
+                auto stack = game->Resolve<WindowController>();
+                if (stack->Stack().empty()) return StepFailed(label, "no window is in focus");
+                const std::shared_ptr<Window> top = stack->Stack().back();
+                if (IsStandInWindow(*top)) {
+                    ++_tally.SkippedSteps;
+                    if (step.Event.Key == "Window." + top->Name() + ".Close" && Tap("StandInBack")) {
+                        Settle(ActFrames);
+                    } else {
+                        blocked = true;
+                    }
+                    continue;
+                }
+                const StepPlan plan = Plan(*game, step);
+                DrawStep(*game, label, name, step, plan, occurrence, *top, ScreenKey(overlay->Root()));
+                std::string failure;
+                if (!Act(plan, failure)) return StepFailed(label, failure);
+                Settle(ActFrames);
+            }
+        }
+        for (const TutorialDataVo& tutorial : table->Tutorials) {
+            if (chain.count(tutorial.Name) == 0) _tally.SkippedSteps += static_cast<int>(tutorial.Steps.size());
+        }
+        return true;
+    }
+
+    bool StepFailed(const std::string& label, const std::string& why) {
+        WindowReport report{"Tutorial", label, "-", {}, {}, why};
+        _out << Line(report) << std::endl;
+        _tally.Steps.push_back(std::move(report));
+        return true;
+    }
+
+    void DrawStep(di::Container& game, const std::string& label, const std::string& tutorial, const StepVo& step,
+                  const StepPlan& plan, int occurrence, const Window& window, const std::string& overlay) {
+        WindowReport report{"Tutorial", label, window.Name(), {}, {}, {}};
+        try {
+            Drawn();
+            _renderer.DrawFrame(_list, Background);
+            std::string stem = "Tutorial." + FileStem(tutorial) + "." + FileStem(step.Name);
+            if (occurrence > 1) stem += "." + std::to_string(occurrence);
+            _tally.Written.insert(stem);
+            report.Picture = _options.Out / (stem + ".png");
+            if (!_target.SavePng(report.Picture)) report.Failure = "could not write " + report.Picture.string();
+            // The step's window and the overlay are judged; what lies under a pop-up is its background.
+            std::optional<std::set<std::string>> screens;
+            if (const auto found = _tally.OwnScreens.find(window.Name()); found != _tally.OwnScreens.end()) {
+                screens = found->second;
+                screens->insert(overlay);
+            }
+            // The step lets only its own elements take taps.
+            std::vector<const ui::Node*> allowed;
+            auto mapper = game.Resolve<UiMapperManager>();
+            for (const std::string& name : plan.Filter) {
+                if (const auto element = mapper->TryGetElement(name)) {
+                    if (const ui::Node* node = NodeById(element->Id())) allowed.push_back(node);
+                }
+            }
+            gallery::Frame frame{_list, _stage->Events(), [this](const render::DrawCommand& c) { return _renderer.MeasureText(c); }};
+            frame.Owns = [&screens](const ui::Node& node) { return !screens || screens->count(ScreenKey(node)) != 0; };
+            if (!plan.Filter.empty()) {
+                frame.Pressable = [&allowed](const ui::Node& button) {
+                    for (const ui::Node* node : allowed) {
+                        // Taps reach the listed node alone: a button takes them when it is one, or holds one.
+                        if (node == &button || node->IsChildOf(button)) return true;
+                    }
+                    return false;
+                };
+            }
+            frame.MissingKeys = _missing->Keys();
+            report.Findings = Inspect(frame);
+        } catch (const std::exception& error) {
+            report.Failure = error.what();
+        }
+        _out << Line(report) << std::endl;
+        _tally.Steps.push_back(std::move(report));
+    }
+
+    StepPlan Plan(di::Container& game, const StepVo& step) {
+        StepPlan plan;
+        plan.Filter = step.Filter;
+        auto board = game.Resolve<HangarsController>();
+        if (step.Name == "MergeUnit") {
+            std::optional<int> first;
+            std::optional<int> second;
+            board->GetMergable(first, second);
+            if (!first || !second) {
+                plan.Failure = "nothing to merge on the board";
+                return plan;
+            }
+            plan.From = DragHangar(*first);
+            plan.To = DragHangar(*second);
+            plan.Filter = {plan.From, plan.To};
+        } else if (step.Name == "CatToRunway") {
+            int index = -1;
+            if (!board->GetUnitWithState(false, index) || step.Filter.size() < 2) {
+                plan.Failure = "no cat off the track";
+                return plan;
+            }
+            plan.From = DragHangar(index);
+            plan.To = step.Filter.front();
+            plan.Filter = {plan.To, plan.From};
+        } else {
+            plan.Tap = !step.ElementHighlight.empty() ? step.ElementHighlight
+                       : step.Filter.empty()          ? std::string()
+                                                      : step.Filter.front();
+            if (plan.Tap.empty()) plan.Failure = "the step names nothing to tap";
+        }
+        return plan;
+    }
+
+    bool Act(const StepPlan& plan, std::string& failure) {
+        if (!plan.Failure.empty()) {
+            failure = plan.Failure;
+            return false;
+        }
+        if (!plan.From.empty()) return Drag(plan.From, plan.To, failure);
+        if (Tap(plan.Tap)) return true;
+        failure = plan.Tap + " is not on screen";
+        return false;
+    }
+
+    static std::string DragHangar(int index) { return "DragHangar" + std::to_string(index + 1); }
+
+    // The active node marked as the element of that name.
+    ui::Node* Element(const std::string& name) const {
+        return FindNode([&name](const ui::Node& node) {
+            const auto* mark = node.GetComponent<ui::Element>();
+            return mark != nullptr && mark->Name == name;
+        });
+    }
+
+    ui::Node* NodeById(int id) const {
+        return FindNode([id](const ui::Node& node) { return node.InstanceId() == id; });
+    }
+
+    ui::Node* FindNode(const std::function<bool(const ui::Node&)>& match) const {
+        ui::Node* found = nullptr;
+        std::function<void(ui::Node&)> walk = [&](ui::Node& node) {
+            if (found != nullptr || !node.ActiveSelf()) return;
+            if (match(node)) found = &node;
+            for (const auto& child : node.Children()) walk(*child);
+        };
+        for (const auto& root : _stage->Scene().Roots()) walk(*root);
+        return found;
+    }
+
+    bool Tap(const std::string& name) {
+        ui::Node* node = Element(name);
+        if (node == nullptr) return false;
+        const ui::Vector2 centre = node->WorldRect().Center();
+        _stage->Events().PointerDown(0, centre);
+        _stage->Events().PointerUp(0, centre);
+        Frame();
+        return true;
+    }
+
+    bool Drag(const std::string& from, const std::string& to, std::string& failure) {
+        ui::Node* start = Element(from);
+        ui::Node* end = Element(to);
+        if (start == nullptr || end == nullptr) {
+            failure = (start != nullptr ? to : from) + " is not on screen";
+            return false;
+        }
+        const ui::Vector2 a = start->WorldRect().Center();
+        const ui::Vector2 b = end->WorldRect().Center();
+        _stage->Events().PointerDown(0, a);
+        Frame();
+        for (int i = 1; i <= DragMoves; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(DragMoves);
+            _stage->Events().PointerMove(0, {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+            Frame();
+        }
+        _stage->Events().PointerUp(0, b);
+        Frame();
+        return true;
+    }
+
+    // Frames until `done`, at most `frames` of them.
+    bool Within(int frames, const std::function<bool()>& done) {
+        for (int i = 0; i < frames && !done(); ++i) Frame();
+        return done();
     }
 
     di::Container* SceneContainer(const std::string& name) {
@@ -348,7 +626,7 @@ private:
         WindowReport report{scene, window->Name(), window->WindowType(), {}, {}, {}};
         // A window not built yet is counted, not drawn: what it shows is the one stand-in screen.
         if (IsStandInWindow(*window)) {
-            ++_standIns;
+            ++_tally.StandIns;
             return;
         }
         try {
@@ -365,7 +643,7 @@ private:
             Settle(ProbeFrames);
             if (Own(before).empty()) {
                 // A stand-in: its opening shows nothing.
-                ++_standIns;
+                ++_tally.StandIns;
                 Restore(container, controller, base);
                 return;
             }
@@ -373,10 +651,16 @@ private:
             const std::set<int> own = Own(before);
             _renderer.DrawFrame(_list, Background);
             std::string stem = FileStem(report.Name);
-            if (!_written.insert(stem).second) stem += "." + FileStem(scene);
-            _written.insert(stem);
+            if (!_tally.Written.insert(stem).second) stem += "." + FileStem(scene);
+            _tally.Written.insert(stem);
             report.Picture = _options.Out / (stem + ".png");
             if (!_target.SavePng(report.Picture)) report.Failure = "could not write " + report.Picture.string();
+            std::set<std::string>& screens = _tally.OwnScreens[report.Name];
+            for (const render::DrawCommand& command : _list.Commands()) {
+                if (command.Source != nullptr && own.count(command.Source->InstanceId()) != 0) {
+                    screens.insert(ScreenKey(*command.Source));
+                }
+            }
             gallery::Frame frame{_list, _stage->Events(), [this](const render::DrawCommand& c) { return _renderer.MeasureText(c); }};
             frame.Owns = [&own](const ui::Node& node) { return own.count(node.InstanceId()) != 0; };
             frame.MissingKeys = _missing->Keys();
@@ -385,7 +669,7 @@ private:
             report.Failure = error.what();
         }
         _out << Line(report) << std::endl;
-        _reports.push_back(std::move(report));
+        _tally.Windows.push_back(std::move(report));
         Restore(container, controller, base);
     }
 
@@ -409,6 +693,8 @@ private:
     const GalleryOptions& _options;
     std::ostream& _out;
     std::shared_ptr<MissingKeys> _missing;
+    Tally& _tally;
+    bool _tutorial;
     engine::Application _application;
     app::StartupComposition _composition;
     bool _composed = false;
@@ -419,10 +705,29 @@ private:
     std::shared_ptr<web::IWebRequestService> _web;
     rx::CompositeDisposable _subscriptions;
     std::string _notice;
-    std::vector<WindowReport> _reports;
-    std::set<std::string> _written;
-    int _standIns = 0;
 };
+
+// The last line: what was drawn, what failed, what was found. True when all is well.
+bool Summary(const Tally& tally, const fs::path& folder, std::ostream& out) {
+    std::size_t failed = 0;
+    std::size_t findings = 0;
+    const auto add = [&](const std::vector<WindowReport>& reports) {
+        std::size_t drawn = 0;
+        for (const WindowReport& report : reports) {
+            findings += report.Findings.size();
+            ++(report.Failure.empty() ? drawn : failed);
+        }
+        return drawn;
+    };
+    const std::size_t windows = add(tally.Windows);
+    const std::size_t steps = add(tally.Steps);
+    out << "tindrel-gallery: " << windows << (windows == 1 ? " window" : " windows") << " drawn into " << folder.string()
+        << ", " << steps << (steps == 1 ? " tutorial step" : " tutorial steps") << " drawn, "
+        << (failed > 0 ? std::to_string(failed) + " not drawn, " : "") << tally.StandIns << " stand-ins skipped, "
+        << tally.SkippedSteps << (tally.SkippedSteps == 1 ? " tutorial step" : " tutorial steps") << " skipped, "
+        << findings << (findings == 1 ? " finding" : " findings") << std::endl;
+    return findings == 0 && failed == 0;
+}
 
 }  // namespace
 
@@ -435,20 +740,25 @@ int RunGallery(const GalleryOptions& options, std::ostream& out) {
     }
     auto missing = std::make_shared<MissingKeys>();
     const int sink = core::Log::AddSink(missing);
-    int status = 1;
+    Tally tally;
     try {
         TempFolder temp;
-        fs::create_directories(temp.Path() / "data");
         // The game reads its key from the environment when its settings carry none.
         ::setenv(FileWebApiAssets::KeyVariable, RunKey().c_str(), 1);
         const WebApiSettings settings = FileWebApiAssets(options.Content).LoadSettings();
-        InProcessBackend backend(options.Content, temp.Path() / "backend.db", settings.AppId, settings.Key);
-        Session session(options, out, missing);
-        status = session.Run(backend.Domain(), temp.Path() / "data");
+        // Each run is a new player of its own: a fresh backend and data folder.
+        for (const bool tutorial : {false, true}) {
+            const fs::path folder = temp.Path() / (tutorial ? "tutorial" : "windows");
+            fs::create_directories(folder / "data");
+            InProcessBackend backend(options.Content, folder / "backend.db", settings.AppId, settings.Key);
+            Session session(options, out, missing, tally, tutorial);
+            session.Run(backend.Domain(), folder / "data");
+        }
     } catch (const std::exception& failure) {
         out << "tindrel-gallery: " << failure.what() << std::endl;
-        status = 1;
+        tally.Stopped = true;
     }
+    const int status = Summary(tally, options.Out, out) && !tally.Stopped ? 0 : 1;
     core::Log::RemoveSink(sink);
     return status;
 }

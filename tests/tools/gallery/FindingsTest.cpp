@@ -81,6 +81,7 @@ struct Screen {
         Frame frame{list, events, [this](const render::DrawCommand& c) { return renderer.MeasureText(c); }};
         frame.MissingKeys = missingKeys;
         if (owns) frame.Owns = owns;
+        if (pressable) frame.Pressable = pressable;
         return gallery::Inspect(frame);
     }
 
@@ -97,6 +98,7 @@ struct Screen {
     ui::Node* ok = nullptr;
     std::set<std::string, std::less<>> missingKeys;
     std::function<bool(const ui::Node&)> owns;
+    std::function<bool(const ui::Node&)> pressable;
     render::SdlImageTarget target;
     render::SdlRenderer renderer;
     render::DrawList list;
@@ -170,6 +172,20 @@ TEST_F(FindingsTest, EachFaultIsFoundOnItsNodeAndItsMendedFormIsClean) {
              image.RaycastTarget = false;
          },
          {}},
+        {"a button a tutorial step holds back from taps, under a cover",
+         [](Screen& s) {
+             ui::Node& cover = Place(s.root->AddChild("Cover"), {360, 300}, {720, 300});
+             cover.AddComponent<ui::Image>().TintColor = ui::Color::FromBytes(0, 0, 0, 128);
+             s.pressable = [](const ui::Node&) { return false; };
+         },
+         {}},
+        {"the button the step lets through, under the same cover",
+         [](Screen& s) {
+             ui::Node& cover = Place(s.root->AddChild("Cover"), {360, 300}, {720, 300});
+             cover.AddComponent<ui::Image>().TintColor = ui::Color::FromBytes(0, 0, 0, 128);
+             s.pressable = [&s](const ui::Node& button) { return &button == s.ok; };
+         },
+         {{FindingKind::CoveredButton, "Canvas/Panel/Ok"}}},
         {"a background button under the judged window's backdrop",
          [](Screen& s) {
              ui::Node& popUp = Place(s.root->AddChild("PopUp"), {360, 640}, {720, 1280});

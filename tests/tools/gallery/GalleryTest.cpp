@@ -1,7 +1,8 @@
 // The gallery over the composed game against its in-process backend: the
 // windows bound in the game scene are each opened through the window stack,
 // drawn into their picture and judged on what their opening put on screen;
-// the stand-ins are counted and not drawn.
+// the stand-ins are counted and not drawn. A second new player walks the
+// tutorial chain and each step on a built window is drawn as it is arranged.
 
 #include <gtest/gtest.h>
 
@@ -164,7 +165,26 @@ TEST(GalleryTest, EveryBoundWindowIsDrawnAndJudgedOnWhatItsOpeningShows) {
     ASSERT_NE(summary, std::string::npos) << text;
     EXPECT_GE(std::stoi(text.substr(summary + 17)), 2) << text;
     EXPECT_NE(text.find(" windows drawn into " + options.Out.string() + ", ", summary), std::string::npos) << text;
-    for (const char* picture : {"GalleryClean.png", "GalleryFaulty.png"}) {
+    // The chain as a new player walks it, a picture per step on a built
+    // window; the speed boost waits for a later level-up and is counted.
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("Tutorial ")) { EXPECT_EQ(line.find(": not drawn: "), std::string::npos) << line; }
+    }
+    EXPECT_NE(text.find("Tutorial Intro.Welcome (TutorialGit): Tutorial.Intro.Welcome.png, no findings\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" tutorial steps drawn, ", summary), std::string::npos) << text;
+    for (const char* step :
+         {"Intro.Welcome", "Intro.Track", "BuyUnits.Intro", "BuyUnits.Buy", "BuyUnits.Buy.2", "Merge.MergeUnit",
+          "Merge.CloseUnlockedPanel", "Income.CatToRunway", "Income.Earnings", "LevelUp.MergeUnit",
+          "LevelUp.CloseLevelUp", "MergeLevelUp.MergeUnit.2", "MergeLevelUp.CloseUnlockedPanel", "LastIncome.CatToRunway",
+          "LastIncome.Done"}) {
+        EXPECT_TRUE(fs::exists(options.Out / ("Tutorial." + std::string(step) + ".png"))) << step << "\n" << text;
+    }
+    EXPECT_FALSE(fs::exists(options.Out / "Tutorial.SpeedBoost.Intro.png")) << text;
+    EXPECT_FALSE(fs::exists(options.Out / "Tutorial.UnitShop.Intro.png")) << text;
+    for (const char* picture : {"GalleryClean.png", "GalleryFaulty.png", "Tutorial.Merge.MergeUnit.png"}) {
         SDL_Surface* loaded = IMG_Load((options.Out / picture).string().c_str());
         ASSERT_NE(loaded, nullptr) << picture;
         EXPECT_EQ(loaded->w, 720);
