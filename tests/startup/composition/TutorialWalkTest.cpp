@@ -230,6 +230,17 @@ TEST(NewPlayerWalksTheTutorial, EveryStepOfTheChainByPointerWithOnlyItsElementsT
         EXPECT_EQ(walk.rig.Api->SavedTutorials[i], SaveOf(i + 1)) << i;
     }
     walk.Settle(300);
+    // The pop-ups the chain held back come now, one unlocked feature at a
+    // time; once they are closed the player plays on.
+    for (int closed = 0; closed < 20 && walk.Top() == "ContentUnlocked"; ++closed) {
+        ASSERT_TRUE(walk.rig.Click("ContentUnlockedClose"));
+        walk.Settle(150);
+    }
+    ASSERT_EQ(walk.Top(), "GameplayHud");
+    const size_t units = walk.profile->Units.size();
+    ASSERT_TRUE(walk.rig.Click("GameplayHudFastBuy"));
+    walk.Settle(60);
+    EXPECT_EQ(walk.profile->Units.size(), units + 1) << "the fast buy buys once the chain is over";
     const StartupRig::Census after = walk.rig.Count();
     EXPECT_EQ(after.Subscriptions, before.Subscriptions);
     // Once the chain is over the game's own schedule runs again (one timer more).
