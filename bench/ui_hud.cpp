@@ -45,6 +45,7 @@
 // The game is reached once; the benchmarks run in the order above, the
 // scaling one resizing the board (hangars are taken off its end).
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -631,25 +632,24 @@ void BM_HudFrameScaling(benchmark::State& state) {
         int64_t excess = 0;
         // Only the plain frames are timed: a lap batch or a save costs by what
         // it pays or writes, not by the nodes, and falls in a window by chance.
-        double plainNanoseconds = 0;
-        int plainFrames = 0;
+        // Their median: a frame the machine interrupts would weigh on a mean.
+        std::vector<double> plain;
+        plain.reserve(Frames);
         const auto start = Clock::now();
         for (int i = 0; i < Frames; ++i) {
             const auto frameStart = Clock::now();
             frame();
             const double spent = std::chrono::duration<double, std::nano>(Clock::now() - frameStart).count();
-            if (frame.Last.Laps == 0 && !frame.Last.Event) {
-                plainNanoseconds += spent;
-                ++plainFrames;
-            }
+            if (frame.Last.Laps == 0 && !frame.Last.Event) plain.push_back(spent);
             excess += frame.Last.Excess();
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        if (plainFrames == 0) {
+        if (plain.empty()) {
             state.SkipWithError("no plain frame in a timed window");
             return;
         }
-        end.Nanoseconds += plainNanoseconds / plainFrames;
+        std::nth_element(plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(plain.size() / 2), plain.end());
+        end.Nanoseconds += plain[plain.size() / 2];
         if (excess > 0) {
             const std::string message = "a steady frame allocated beyond its laps' allowance: " +
                                         std::to_string(excess) + " allocations in " + std::to_string(Frames) + " frames";
