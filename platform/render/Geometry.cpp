@@ -180,6 +180,36 @@ void EmitFilled(const Polygon& shape, const DrawCommand& command, const Mapping&
     }
 }
 
+bool FillIsOpaque(const ui::SpriteArt& art) {
+    return art.Fill.a >= 1.0f && (art.Gradient == ui::SpriteGradient::None || art.FillEnd.a >= 1.0f);
+}
+
+bool IsPartlyFilled(const DrawCommand& command) { return command.Filled && command.FillAmount < 1.0f; }
+
+// The corner radius inside an inset edge. A rounded outer edge keeps a
+// rounded inner one, however small, so that both edges have as many points.
+Vector2 InnerRadius(ui::SpriteShape shape, Vector2 radius, Vector2 inset) {
+    Vector2 inner{std::max(0.0f, radius.x - inset.x), std::max(0.0f, radius.y - inset.y)};
+    if (shape == ui::SpriteShape::RoundedRect && radius.x > 0.0f && radius.y > 0.0f) {
+        inner = {std::max(inner.x, 1e-4f), std::max(inner.y, 1e-4f)};
+    }
+    return inner;
+}
+
+// The ring between two edges of one shape, point by point.
+void EmitBand(const Polygon& outer, const Polygon& inner, const Mapping& map, ui::Color color,
+              std::vector<Vertex>& out) {
+    if (outer.Count < 3 || outer.Count != inner.Count) return;
+    for (std::size_t i = 0; i < outer.Count; ++i) {
+        const std::size_t j = (i + 1) % outer.Count;
+        const Vertex a{map.Apply(outer.Points[i]), color};
+        const Vertex b{map.Apply(outer.Points[j]), color};
+        const Vertex c{map.Apply(inner.Points[j]), color};
+        const Vertex d{map.Apply(inner.Points[i]), color};
+        out.insert(out.end(), {a, b, c, a, c, d});
+    }
+}
+
 }  // namespace
 
 void Tessellate(const DrawCommand& command, std::vector<Vertex>& out) {
@@ -199,13 +229,23 @@ void Tessellate(const DrawCommand& command, std::vector<Vertex>& out) {
     const Vector2 radiusUv{radius / width, radius / height};
     Vector2 min{0, 0}, max{1, 1};
     if (art.OutlineWidth > 0.0f && art.Outline.a > 0.0f) {
-        EmitFilled(ShapeIn(art.Shape, min, max, radiusUv), command, map, {art.Outline, art.Outline, {}}, out);
         const Vector2 inset{art.OutlineWidth / width, art.OutlineWidth / height};
+        const bool band = !FillIsOpaque(art) && !IsPartlyFilled(command) && 1.0f - inset.x > inset.x &&
+                          1.0f - inset.y > inset.y;
+        if (band) {
+            // A see-through fill must not show the outline's colour through it:
+            // only the band between the outer and the inner edge is drawn.
+            EmitBand(ShapeIn(art.Shape, min, max, radiusUv),
+                     ShapeIn(art.Shape, inset, Vector2{1, 1} - inset, InnerRadius(art.Shape, radiusUv, inset)), map,
+                     Multiply(art.Outline, command.Tint), out);
+        } else {
+            EmitFilled(ShapeIn(art.Shape, min, max, radiusUv), command, map, {art.Outline, art.Outline, {}}, out);
+        }
         min = inset;
         max = Vector2{1, 1} - inset;
         if (max.x <= min.x || max.y <= min.y) return;
     }
-    const Vector2 innerRadius{std::max(0.0f, radiusUv.x - min.x), std::max(0.0f, radiusUv.y - min.y)};
+    const Vector2 innerRadius = InnerRadius(art.Shape, radiusUv, min);
     EmitFilled(ShapeIn(art.Shape, min, max, innerRadius), command, map, {art.Fill, art.FillEnd, art.Gradient}, out);
 }
 

@@ -268,5 +268,38 @@ TEST(GeometryTest, ShapesKeepTheirAreaOutlinesAndGradients) {
     EXPECT_EQ(vertices[0].Color, (ui::Color{1.0f, 0.0f, 0.0f, 0.5f}));
 }
 
+// A ring: the outline of a see-through fill is drawn as a band, so whatever
+// lies inside shows through.
+TEST(GeometryTest, AnOutlineAroundASeeThroughFillIsABand) {
+    struct Case {
+        ui::SpriteShape Shape;
+        float CornerRadius;
+        float BandArea;
+    };
+    const Case cases[] = {
+        {ui::SpriteShape::Ellipse, 0.0f, 3.14159f * (2500.0f - 1600.0f)},
+        {ui::SpriteShape::Rect, 0.0f, 10000.0f - 6400.0f},
+        {ui::SpriteShape::RoundedRect, 0.05f, 10000.0f - 6400.0f - (4.0f - 3.14159f) * 25.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Shape));
+        ui::SpriteArt art;
+        art.Shape = c.Shape;
+        art.CornerRadius = c.CornerRadius;
+        art.Fill = {0.0f, 0.0f, 0.0f, 0.0f};
+        art.Outline = ui::Color::FromBytes(255, 213, 79);
+        art.OutlineWidth = 10.0f;
+        DrawCommand command = Square(1.0f, ui::FillMethod::Horizontal, 0);
+        command.Art = &art;
+        std::vector<Vertex> vertices;
+        Tessellate(command, vertices);
+        std::vector<Vertex> seen;
+        for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+            if (vertices[i].Color.a > 0.0f) seen.insert(seen.end(), vertices.begin() + i, vertices.begin() + i + 3);
+        }
+        EXPECT_NEAR(Area(seen), c.BandArea, c.BandArea * 0.02f);
+    }
+}
+
 }  // namespace
 }  // namespace tindrel::render
