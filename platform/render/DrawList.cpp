@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/anim/ParticleComponent.h"
 #include "platform/ui/scene/Canvas.h"
 #include "platform/ui/scene/Node.h"
 #include "platform/ui/scene/Placement.h"
@@ -73,12 +74,14 @@ void DrawList::Walk(const ui::Node& node, const ui::Placement& placement, const 
     const ui::Mask* mask = nullptr;
     const ui::Outline* outline = nullptr;
     const ui::Flippable* flippable = nullptr;
+    const ui::ParticleComponent* particles = nullptr;
     for (const auto& component : node.Components()) {
         if (!component->Enabled()) continue;
         if (auto* group = ui::ComponentAs<ui::CanvasGroup>(component.get())) alpha *= group->Alpha();
         if (auto* found = ui::ComponentAs<ui::Mask>(component.get())) mask = found;
         if (auto* found = ui::ComponentAs<ui::Outline>(component.get())) outline = found;
         if (auto* found = ui::ComponentAs<ui::Flippable>(component.get())) flippable = found;
+        if (auto* found = ui::ComponentAs<ui::ParticleComponent>(component.get())) particles = found;
     }
     // Alpha only multiplies downwards: nothing below a faded-out group shows.
     if (alpha <= 0.0f) return;
@@ -126,6 +129,7 @@ void DrawList::Walk(const ui::Node& node, const ui::Placement& placement, const 
         }
     }
 
+    if (particles != nullptr) AddParticles(base, particles->System(), placement, canvas, alpha);
     if (outline != nullptr) AddOutline(base, local, *outline, placement, canvas, alpha);
 
     if (ui::ClipsChildren(node)) {
@@ -152,6 +156,20 @@ void DrawList::AddOutline(const DrawCommand& base, const ui::Rect& rect, const u
         shape.Kind = DrawKind::Shape;
         shape.Tint = tint;
         ToScreen(Corners(band), placement, canvas, shape.Corners);
+        _commands.push_back(shape);
+    }
+}
+
+void DrawList::AddParticles(const DrawCommand& base, const ui::ParticleSystem& system, const ui::Placement& placement,
+                            const ui::Canvas& canvas, float alpha) {
+    for (const ui::Particle& particle : system.Particles()) {
+        const float half = particle.Size * 0.5f;
+        DrawCommand shape = base;
+        shape.Kind = DrawKind::Shape;
+        shape.Tint = Faded({particle.Color[0], particle.Color[1], particle.Color[2], particle.Color[3]}, alpha);
+        if (half <= 0.0f || shape.Tint.a <= 0.0f) continue;
+        ToScreen(Corners({particle.X - half, particle.Y - half, particle.Size, particle.Size}), placement, canvas,
+                 shape.Corners);
         _commands.push_back(shape);
     }
 }

@@ -17,6 +17,7 @@ namespace tindrel::ui {
 class Canvas;
 class Node;
 class Outline;
+class ParticleSystem;
 class UiScene;
 struct Placement;
 }  // namespace tindrel::ui
@@ -62,7 +63,8 @@ struct DrawCommand {
 // disabled widgets and anything faded to nothing are left out; masks and scroll
 // viewports clip their subtrees; canvas groups multiply their alpha down. An
 // outline adds four plain bands around its node's rect after the node's own
-// widgets; a flippable mirrors its node's shapes (its texts keep their glyphs).
+// widgets; a particle component's live particles are plain squares of their
+// size and colour in the node's own space, over the node's widgets; a flippable mirrors its node's shapes (its texts keep their glyphs).
 // A sprite or font the catalogues lack draws their placeholder (the catalogue
 // logs its name once). Building reuses its storage, so a warm frame allocates nothing.
 class DrawList {
@@ -78,6 +80,8 @@ private:
               ui::Rect clip);
     void AddOutline(const DrawCommand& base, const ui::Rect& rect, const ui::Outline& outline,
                     const ui::Placement& placement, const ui::Canvas& canvas, float alpha);
+    void AddParticles(const DrawCommand& base, const ui::ParticleSystem& system, const ui::Placement& placement,
+                      const ui::Canvas& canvas, float alpha);
     void AddText(const DrawCommand& shape, std::string_view value, const ui::FontFace& font, float pixels,
                  ui::Alignment align, ui::Color color);
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/ui/anim/Animator.h"
+#include "platform/ui/anim/AnimatorComponent.h"
 #include "platform/ui/anim/ParticleSystem.h"
 
 namespace tindrel::ui {
@@ -38,12 +39,17 @@ void AnimationRunner::Add(const std::shared_ptr<ParticleSystem>& particles) {
     if (particles) _particles.push_back(particles);
 }
 
+void AnimationRunner::Add(AnimatorComponent& animator) {
+    _components.push_back(std::static_pointer_cast<AnimatorComponent>(animator.shared_from_this()));
+}
+
 void AnimationRunner::Tick() {
     if (_time) Update(_time->DeltaTime());
 }
 
 void AnimationRunner::Update(float deltaTime) {
     UpdateAll(_animators, [deltaTime](Animator& animator) { animator.Update(deltaTime); });
+    UpdateAll(_components, [deltaTime](AnimatorComponent& animator) { animator.Update(deltaTime); });
     UpdateAll(_particles, [deltaTime](ParticleSystem& particles) { particles.Update(deltaTime); });
 }
 

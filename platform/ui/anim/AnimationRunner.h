@@ -10,6 +10,7 @@
 namespace tindrel::ui {
 
 class Animator;
+class AnimatorComponent;
 class ParticleSystem;
 
 // Plays the animators and particle effects on the frame loop, on game time.
@@ -25,16 +26,19 @@ public:
 
     void Add(const std::shared_ptr<Animator>& animator);
     void Add(const std::shared_ptr<ParticleSystem>& particles);
+    // The machine and the motions of a screen's animator.
+    void Add(AnimatorComponent& animator);
 
     void Tick() override;
     void Update(float deltaTime);
 
-    size_t Count() const { return _animators.size() + _particles.size(); }
+    size_t Count() const { return _animators.size() + _particles.size() + _components.size(); }
 
 private:
     std::shared_ptr<engine::ITime> _time;
     std::vector<std::weak_ptr<Animator>> _animators;
     std::vector<std::weak_ptr<ParticleSystem>> _particles;
+    std::vector<std::weak_ptr<AnimatorComponent>> _components;
 };
 
 }  // namespace tindrel::ui

@@ -55,4 +55,11 @@ struct AnimatorController {
     std::string DefaultState;  // empty: the first state
 };
 
+// The first name the controller uses without defining it (a state a transition
+// or the default names, a clip a state plays, a parameter a condition reads),
+// as a sentence; empty when every name is defined. A machine told to go to a
+// state it lacks would stay where it is, and whatever waits for that state
+// would wait for ever, so asset readers refuse such a controller.
+std::string FindUndefinedName(const AnimatorController& controller);
+
 }  // namespace tindrel::ui

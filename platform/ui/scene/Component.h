@@ -21,7 +21,8 @@ enum class ComponentKind : std::uint8_t {
     Outline,
     Flippable,
     LayoutGroup,
-    LayoutElement
+    LayoutElement,
+    Particles
 };
 
 // A part of a node (a widget, a canvas, a raycaster). It belongs to one node

@@ -4,9 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/anim/AnimatorComponent.h"
+#include "platform/ui/anim/ParticleComponent.h"
 #include "platform/ui/assets/AssetName.h"
 #include "platform/ui/assets/AssetReader.h"
 #include "platform/ui/scene/Node.h"
+#include "platform/ui/screens/AnimationAssets.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/CanvasGroup.h"
 #include "platform/ui/widgets/Element.h"
@@ -74,7 +77,7 @@ private:
         if (++_totals.Nodes > ScreenBuilder::MaxNodes) {
             _reader.Fail("a screen has at most " + std::to_string(ScreenBuilder::MaxNodes) + " nodes, its prefabs' included");
         }
-        _reader.ExpectObject(entry, {"name", "active", "rect", "widgets", "children"});
+        _reader.ExpectObject(entry, {"name", "active", "rect", "widgets", "animator", "particles", "children"});
         const std::string name = _reader.String(entry, "name");
         if (name.empty() || name.find('/') != std::string::npos) {
             auto member = _reader.Context().EnterMember("name");
@@ -92,6 +95,14 @@ private:
                 auto element = _reader.Context().EnterElement(i);
                 ReadWidget(widgets[i], *node);
             }
+        }
+        if (const auto it = entry.find("animator"); it != entry.end()) {
+            auto member = _reader.Context().EnterMember("animator");
+            ReadAnimator(*it, *node);
+        }
+        if (const auto it = entry.find("particles"); it != entry.end()) {
+            auto member = _reader.Context().EnterMember("particles");
+            node->AddComponent<ParticleComponent>(AnimationAssets::ReadParticles(_reader, *it));
         }
         const json::Json& children = _reader.Array(entry, "children");
         auto member = _reader.Context().EnterMember("children");
@@ -155,6 +166,33 @@ private:
         transform.PositionZ = _reader.Float(rect, "z", transform.PositionZ);
         transform.Rotation = _reader.Float(rect, "rotation", transform.Rotation);
         transform.LocalScale = _reader.Vec3(rect, "scale", transform.LocalScale);
+    }
+
+    // The machine goes on the node now; its motions' nodes are found once the whole tree exists.
+    void ReadAnimator(const json::Json& entry, Node& node) {
+        AnimatorAsset asset = AnimationAssets::ReadAnimator(_reader, entry);
+        const std::size_t count = asset.Motions.size();
+        auto& animator = node.AddComponent<AnimatorComponent>(std::move(asset.Controller), std::move(asset.Motions));
+        auto targets = std::make_shared<std::vector<std::weak_ptr<Node>>>(count);
+        std::size_t index = 0;
+        for (const StateMotion& motion : animator.Motions()) {
+            const std::string path = _reader.Context().Path() + " (state \"" + motion.State + "\")";
+            const bool needsGroup = motion.Property == MotionProperty::Alpha;
+            const std::string file = _reader.File();
+            _links.push_back(PendingLink{&node, motion.Target, path,
+                                         [targets, index, needsGroup, file, path](const std::shared_ptr<Node>& target) {
+                                             if (needsGroup && target->GetComponent<CanvasGroup>() == nullptr) {
+                                                 throw AssetException(file, path,
+                                                                      "an alpha motion needs a canvas group on \"" +
+                                                                          target->Name() + "\"");
+                                             }
+                                             (*targets)[index] = target;
+                                         }});
+            ++index;
+        }
+        _links.push_back(PendingLink{&node, "", _reader.Context().Path(), [targets, &animator](const std::shared_ptr<Node>&) {
+                                         animator.LinkTargets(std::move(*targets));
+                                     }});
     }
 
     std::string AssetNameOf(const json::Json& widget, std::string_view member, std::string_view kind) {

@@ -15,13 +15,19 @@ class Node;
 // Builds the node tree of one screen description:
 //
 //   {"root": NODE}
-//   NODE   = {"name", "active", "rect": RECT, "widgets": [WIDGET...], "children": [NODE...]}
+//   NODE   = {"name", "active", "rect": RECT, "widgets": [WIDGET...], "animator": ANIMATOR,
+//             "particles": PARTICLES, "children": [NODE...]}
 //          | {"prefab": SCREEN, "name", "active", "rect": RECT}
 //   RECT   = {"anchorMin", "anchorMax", "pivot", "sizeDelta", "anchoredPosition": [x, y],
 //             "z", "rotation": number, "scale": [x, y(, z)]}
 //   WIDGET = {"type": "image" | "text" | "button" | "toggle" | "slider" | "inputField" |
 //             "scrollRect" | "canvasGroup" | "mask" | "horizontalLayout" | "verticalLayout" |
 //             "gridLayout" | "layoutElement" | "element" | "outline" | "flippable", ...its settings}
+//
+// ANIMATOR and PARTICLES are read by AnimationAssets: the node gets an
+// AnimatorComponent (a state machine whose states start motions on the node
+// and the nodes below it) or a ParticleComponent, which its view binds as any
+// other widget and adds to its stage's AnimationRunner.
 //
 // A prefab entry puts a copy of another screen's tree in its place, for pieces
 // that several screens share; its root takes the entry's name, active flag and

@@ -73,6 +73,8 @@ void Sequence::Place(double at, std::shared_ptr<Tween> tween) {
     const auto position = std::upper_bound(_items.begin(), _items.end(), at,
                                            [](double start, const Item& item) { return start < item.Start; });
     _items.insert(position, Item{at, end, std::move(tween)});
+    // Room for every stop now, while the sequence is built, so its frames allocate nothing.
+    if (_stops.capacity() < _items.size() + 1) _stops.reserve(2 * _items.size() + 1);
     _lastPlace = at;
     _length = std::max(_length, end);
     _duration = static_cast<float>(_length);

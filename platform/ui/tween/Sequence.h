@@ -56,7 +56,7 @@ private:
     void RequireOpen() const;
 
     std::vector<Item> _items;
-    std::vector<double> _stops;  // kept between frames, so a warm sequence allocates nothing
+    std::vector<double> _stops;  // sized as items are placed, so a running sequence allocates nothing
     double _lastPlace = 0.0;
     double _length = 0.0;
     int _pass = -1;

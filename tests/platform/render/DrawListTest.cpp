@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Geometry.h"
+#include "platform/ui/anim/ParticleComponent.h"
 #include "platform/ui/widgets/Flippable.h"
 #include "platform/ui/widgets/Outline.h"
 #include "tests/platform/render/RenderFixture.h"
@@ -174,6 +175,52 @@ TEST(DrawListTest, AnOutlineDrawsABorderAroundItsNodesRect) {
         if (command.Source == &red) order.push_back(command.Source->Name());
     }
     EXPECT_EQ(order, (std::vector<std::string>{"Red"}));
+}
+
+// Live particles are squares of their size and colour round the emitter at the
+// node's pivot, over the node's widgets and under its children, faded by the
+// groups above; a stopped effect draws nothing.
+TEST(DrawListTest, LiveParticlesDrawAsSquaresInTheNodesSpace) {
+    RenderFixture fixture;
+    ui::Node& blue = *fixture.Back->Find("Faded/Blue");
+    RenderFixture::Box(blue, "Child", {50, 50}, {10, 10});
+    ui::ParticleSettings settings;
+    settings.Looping = false;
+    settings.RateOverTime = 0.0f;
+    settings.Bursts = {{0.0f, 3}};
+    settings.StartSpeed = 0.0f;
+    settings.StartSize = 10.0f;
+    settings.StartLifetime = 1.0f;
+    settings.EndAlpha = 1.0f;
+    settings.StartColor[1] = 0.0f;
+    auto& particles = blue.AddComponent<ui::ParticleComponent>(settings);
+
+    auto drawnBy = [&](const DrawList& list) {
+        std::vector<std::string> order;
+        for (const auto& command : list.Commands()) {
+            if (command.Source == &blue || command.Source->Name() == "Child") order.push_back(command.Source->Name());
+        }
+        return order;
+    };
+    EXPECT_EQ(drawnBy(BuildOf(fixture)), (std::vector<std::string>{"Blue", "Child"}));
+
+    particles.System().Play();
+    particles.System().Update(0.1f);
+    DrawList list = BuildOf(fixture);
+    EXPECT_EQ(drawnBy(list), (std::vector<std::string>{"Blue", "Blue", "Blue", "Blue", "Child"}));
+    int squares = 0;
+    for (const auto& command : list.Commands()) {
+        if (command.Source != &blue || command.Art != nullptr) continue;
+        ++squares;
+        // Blue's pivot is its centre, (300, 150) on screen.
+        EXPECT_EQ(command.Bounds(), (ui::Rect{295, 145, 10, 10}));
+        EXPECT_FLOAT_EQ(command.Tint.a, 0.5f);
+        EXPECT_FLOAT_EQ(command.Tint.g, 0.0f);
+    }
+    EXPECT_EQ(squares, 3);
+
+    particles.System().Stop(true, true);
+    EXPECT_EQ(drawnBy(BuildOf(fixture)), (std::vector<std::string>{"Blue", "Child"}));
 }
 
 TEST(DrawListTest, AFlippableMirrorsItsNodesShapes) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/anim/ParticleComponent.h"
+
 #include <functional>
 
 #include "platform/ui/scene/Canvas.h"
@@ -46,6 +48,8 @@ TEST(ComponentKindTest, EachComponentCarriesTheKindOfItsType) {
          ComponentKind::LayoutGroup},
         {"LayoutElement", [](Node& n) -> Component& { return n.AddComponent<LayoutElement>(); },
          ComponentKind::LayoutElement},
+        {"ParticleComponent", [](Node& n) -> Component& { return n.AddComponent<ParticleComponent>(ParticleSettings{}); },
+         ComponentKind::Particles},
     };
     for (const Row& row : rows) {
         auto node = Node::Create("Node");
