@@ -29,7 +29,8 @@
 //                    frames (no lap paid, no event) at both ends
 //                    (small_ns_per_node, large_ns_per_node) and their ratio
 //                    (growth); at each end its ratio to the plain walk of the
-//                    same trees (small_ratio, large_ratio), and how that ratio
+//                    same trees, one walk after each frame (small_ratio,
+//                    large_ratio), and how that ratio
 //                    grows (anchored_growth). Fails when the anchored growth
 //                    passes 25% (the slack of two separate timings on a shared
 //                    machine), or when a timed frame allocates beyond the
@@ -606,6 +607,12 @@ void BM_BoardSweep(benchmark::State& state) {
     });
 }
 
+// The middle of a sample: a frame the machine interrupts would weigh on a mean.
+double Median(std::vector<double>& sample) {
+    std::nth_element(sample.begin(), sample.begin() + static_cast<std::ptrdiff_t>(sample.size() / 2), sample.end());
+    return sample[sample.size() / 2];
+}
+
 void BM_HudFrameScaling(benchmark::State& state) {
     HudGame& game = Game();
     if (!game.Failure.empty()) {
@@ -634,31 +641,37 @@ void BM_HudFrameScaling(benchmark::State& state) {
         // it pays or writes, not by the nodes, and falls in a window by chance.
         // Their median: a frame the machine interrupts would weigh on a mean.
         std::vector<double> plain;
+        std::vector<double> walks;
         plain.reserve(Frames);
+        walks.reserve(Frames);
         const auto start = Clock::now();
         for (int i = 0; i < Frames; ++i) {
             const auto frameStart = Clock::now();
             frame();
-            const double spent = std::chrono::duration<double, std::nano>(Clock::now() - frameStart).count();
-            if (frame.Last.Laps == 0 && !frame.Last.Event) plain.push_back(spent);
+            const auto frameEnd = Clock::now();
+            if (frame.Last.Laps == 0 && !frame.Last.Event) {
+                plain.push_back(std::chrono::duration<double, std::nano>(frameEnd - frameStart).count());
+            }
             excess += frame.Last.Excess();
+            // The anchor walks the tree the frame has just left, so both meet
+            // the caches alike; a block of walks alone would find it warm.
+            const auto walkStart = Clock::now();
+            frame.ActiveNodes();
+            walks.push_back(std::chrono::duration<double, std::nano>(Clock::now() - walkStart).count());
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         if (plain.empty()) {
             state.SkipWithError("no plain frame in a timed window");
             return;
         }
-        std::nth_element(plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(plain.size() / 2), plain.end());
-        end.Nanoseconds += plain[plain.size() / 2];
+        end.Nanoseconds += Median(plain);
+        end.WalkNanoseconds += Median(walks);
         if (excess > 0) {
             const std::string message = "a steady frame allocated beyond its laps' allowance: " +
                                         std::to_string(excess) + " allocations in " + std::to_string(Frames) + " frames";
             state.SkipWithError(message.c_str());
             return;
         }
-        const auto walkStart = Clock::now();
-        for (int i = 0; i < Frames; ++i) frame.ActiveNodes();
-        end.WalkNanoseconds += std::chrono::duration<double, std::nano>(Clock::now() - walkStart).count() / Frames;
         small = !small;
     }
     const double rounds = static_cast<double>(state.iterations()) / 2.0;
