@@ -22,6 +22,7 @@
 #include "foundation/content/cards/LootboxSettingsDatabase.h"
 #include "foundation/content/cards/LootboxesStyleDatabase.h"
 #include "foundation/content/cards/ScienceExchangeDatabase.h"
+#include "foundation/content/offers/InAppDatabase.h"
 #include "foundation/content/economy/AuraDatabase.h"
 #include "foundation/content/economy/BoxesChances.h"
 #include "foundation/content/economy/BoxesSettings.h"
@@ -140,6 +141,7 @@ constexpr TableEntry kTables[] = {
     Entry<LootboxSettingsDatabase>(),
     Entry<LootboxesStyleDatabase>(),
     Entry<ScienceExchangeDatabase>(),
+    Entry<InAppDatabase>(),
     Entry<AuraDatabase>(),
     Entry<BoxesChances>(),
     Entry<BoxesSettings>(),

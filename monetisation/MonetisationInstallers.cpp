@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "monetisation/ads/WithoutAdWrapper.h"
+#include "monetisation/analytics/AnalyticsCollector.h"
 #include "monetisation/analytics/AnalyticsWrapper.h"
 #include "monetisation/analytics/AppMetricaManager.h"
 #include "monetisation/analytics/AppMetricaSdkStandIn.h"
@@ -29,5 +30,7 @@ void InstallAds(di::Container& scene, std::shared_ptr<AdsSettings> settings) {
     scene.Bind<IAdsSettings>().FromInstance(std::move(settings));
     scene.BindInterfacesTo<WithoutAdWrapper>().AsSingle();
 }
+
+void InstallAnalyticsCollector(di::Container& scene) { scene.Bind<AnalyticsCollector>().AsSingle().NonLazy(); }
 
 }  // namespace tindrel

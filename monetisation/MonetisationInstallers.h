@@ -19,4 +19,7 @@ void InstallAnalytics(di::Container& project, std::shared_ptr<DevToDevAnalyticSe
 // interface. The ad signals are declared with the project's signals.
 void InstallAds(di::Container& scene, std::shared_ptr<AdsSettings> settings = std::make_shared<AdsSettings>());
 
+// The game scene: the analytics collector, made when the scene starts.
+void InstallAnalyticsCollector(di::Container& scene);
+
 }  // namespace tindrel

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "economy/rewards/RewardActions.h"
+#include "economy/signals/SubscribeTotal.h"
 #include "foundation/content/skills/BonusDurationVariables.h"
 #include "foundation/content/skills/CurrencyAccrualVariables.h"
 #include "foundation/content/skills/DropBoxVariables.h"
@@ -37,8 +38,10 @@ SpinRewardService::SpinRewardService(std::shared_ptr<di::SignalBus> signalBus, s
       _scheduler(std::move(scheduler)) {}
 
 void SpinRewardService::Initialize() {
-    _disposable.Add(
-        _signalBus->Subscribe<SignalSpinRewardWin>([this](const SignalSpinRewardWin& s) { OnSpinRewardWin(s); }));
+    // A reply naming a reward the content lacks is logged and skipped, so the
+    // wheel that waits on the same signal still hears it.
+    _disposable.Add(SubscribeTotal<SignalSpinRewardWin>(
+        *_signalBus, "SpinRewardService", [this](const SignalSpinRewardWin& s) { OnSpinRewardWin(s); }));
 }
 
 void SpinRewardService::OnSpinRewardWin(const SignalSpinRewardWin& signal) {

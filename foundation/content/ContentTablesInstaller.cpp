@@ -10,6 +10,7 @@
 #include "foundation/content/cards/LootboxSettingsDatabase.h"
 #include "foundation/content/cards/LootboxesStyleDatabase.h"
 #include "foundation/content/cards/ScienceExchangeDatabase.h"
+#include "foundation/content/offers/InAppDatabase.h"
 #include "foundation/content/economy/AuraDatabase.h"
 #include "foundation/content/economy/BoxesChances.h"
 #include "foundation/content/economy/BoxesSettings.h"
@@ -105,6 +106,7 @@ void ContentTablesInstaller::BindProjectTables(di::Container& container, const C
     BindTable<IOffersSettingsDatabase, OfferSettingsDatabase>(container, loader);
     BindTable<IDependentOffersDatabase, DependentOffersDatabase>(container, loader);
     BindTable<IShopCategoryDatabase, ShopCategoryDatabase>(container, loader);
+    BindTable<IInAppDatabase, InAppDatabase>(container, loader);
 }
 
 void ContentTablesInstaller::BindGameSceneTables(di::Container& container, const ContentLoader& loader) {

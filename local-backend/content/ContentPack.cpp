@@ -200,6 +200,8 @@ ContentPack ContentPack::Load(const std::filesystem::path& folder) {
             spin.Price = Value<std::int64_t>(row, "SpinPrice");
             spin.AdsMax = Value<std::int32_t>(row, "AdsMax");
             for (const json::Json& reward : Array(row, "Rewards")) {
+                // The wheel leaves unavailable rewards off its sectors, so they are never drawn.
+                if (!Value<bool>(reward, "IsAvailable", true)) continue;
                 spin.Rewards.push_back({Value<std::string>(reward, "Key"), Value<std::int32_t>(reward, "RewardType"),
                                         Value<std::int64_t>(reward, "Amount"), Value<double>(reward, "Chance")});
             }

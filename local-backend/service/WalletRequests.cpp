@@ -19,16 +19,20 @@ namespace tindrel::localbackend {
 
 using Code = ValtorApiErrorCode;
 
+// An ad spin turns the simple wheel, the one the game shows it on, so it is
+// drawn from the simple wheel's rewards; the ad kind only gives the daily limit.
 Outcome WalletRequests::SpinWheel() {
     auto request = Read<Spin>();
     const SpinKind* spin = _content.FindSpin(static_cast<std::int32_t>(request.Type));
     if (spin == nullptr) return Fail(Code::InvalidSpinType);
-    if (spin->Rewards.empty()) return Fail(Code::RewardsIsNull);
+    const SpinKind* wheel = spin;
     if (request.Type == ESpinType::Ads) {
-        Statement used = _db.Prepare("SELECT ad_spins_day, ad_spins_used FROM players WHERE id = ?1");
-        used.Bind(1, Me().Id);
-        used.Step();
-        std::int64_t count = used.Text(0) == Today() ? used.Int(1) : 0;
+        wheel = _content.FindSpin(static_cast<std::int32_t>(ESpinType::Hard));
+        if (wheel == nullptr) return Fail(Code::InvalidSpinType);
+    }
+    if (wheel->Rewards.empty()) return Fail(Code::RewardsIsNull);
+    if (request.Type == ESpinType::Ads) {
+        const std::int64_t count = AdSpinsUsedToday();
         if (count >= spin->AdsMax) return Fail(Code::NoAdsSpinAvailable);
         _db.Prepare("UPDATE players SET ad_spins_day = ?1, ad_spins_used = ?2 WHERE id = ?3")
             .Bind(1, Today())
@@ -39,10 +43,10 @@ Outcome WalletRequests::SpinWheel() {
         DebitHard(spin->Price, Code::CantDeditCurrency);
     }
     double total = 0;
-    for (const SpinReward& reward : spin->Rewards) total += std::max(0.0, reward.Chance);
+    for (const SpinReward& reward : wheel->Rewards) total += std::max(0.0, reward.Chance);
     double pick = std::uniform_real_distribution<double>(0.0, total)(_random);
-    const SpinReward* won = &spin->Rewards.back();
-    for (const SpinReward& reward : spin->Rewards) {
+    const SpinReward* won = &wheel->Rewards.back();
+    for (const SpinReward& reward : wheel->Rewards) {
         pick -= std::max(0.0, reward.Chance);
         if (pick < 0) {
             won = &reward;
@@ -58,15 +62,21 @@ Outcome WalletRequests::SpinWheel() {
     return Ok(reply);
 }
 
-Outcome WalletRequests::SpinStats() {
-    const SpinKind* ads = _content.FindSpin(static_cast<std::int32_t>(ESpinType::Ads));
-    Statement used = _db.Prepare("SELECT ad_spins_day, ad_spins_used, last_spin_at FROM players WHERE id = ?1");
+std::int64_t WalletRequests::AdSpinsUsedToday() {
+    Statement used = _db.Prepare("SELECT ad_spins_day, ad_spins_used FROM players WHERE id = ?1");
     used.Bind(1, Me().Id);
     used.Step();
-    std::int64_t count = used.Text(0) == Today() ? used.Int(1) : 0;
+    return used.Text(0) == Today() ? used.Int(1) : 0;
+}
+
+// The game counts the free spins left from the spins used today.
+Outcome WalletRequests::SpinStats() {
+    Statement last = _db.Prepare("SELECT last_spin_at FROM players WHERE id = ?1");
+    last.Bind(1, Me().Id);
+    last.Step();
     SpinStatsReply reply;
-    reply.AdSpinsAmount = ClampToInt32(std::max<std::int64_t>(0, (ads != nullptr ? ads->AdsMax : 0) - count));
-    reply.LastSpinDate = used.Int(2);
+    reply.AdSpinsAmount = ClampToInt32(AdSpinsUsedToday());
+    reply.LastSpinDate = last.Int(0);
     return Ok(reply);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "local-backend/service/RequestHandler.h"
 
 namespace tindrel::localbackend {
@@ -16,6 +18,9 @@ public:
     Outcome Deposit();
     Outcome BuyProduct();
     Outcome SiteBalance();
+
+private:
+    std::int64_t AdSpinsUsedToday();
 };
 
 }  // namespace tindrel::localbackend

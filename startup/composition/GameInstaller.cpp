@@ -164,13 +164,14 @@ void GameInstaller::InstallBindings(di::Container& container) {
     // The game assets installer's tables.
     ContentTablesInstaller::BindGameSceneTables(container, ContentLoader(_settings.ContentFolder));
 
-    // The UI: the canvases, then the window framework and window flow; the sounds; the ads.
+    // The UI: the canvases, then the window framework and window flow; the sounds; the ads; the analytics collector.
     UiAssetsInstaller uiAssets;
     container.Install(uiAssets);
     UiInstaller ui;
     container.Install(ui);
     InstallSounds(container);
     InstallAds(container);
+    InstallAnalyticsCollector(container);
 
     // A new aura object per request.
     container.Bind<Aura>().To<SpeedBoostAura>().AsTransient().WithId(AuraType::SpeedBoost);

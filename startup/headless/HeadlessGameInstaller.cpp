@@ -10,17 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "backend/achievements/IQuestsController.h"
-#include "economy/flyingbonus/IMewBonusButtonController.h"
 #include "economy/hints/ITouchInput.h"
 #include "economy/locations/IResourcesLoader.h"
-#include "economy/shop/IShopService.h"
-#include "economy/signals/SubscribeTotal.h"
-#include "foundation/content/economy/ItemsDatabase.h"
-#include "foundation/content/economy/ShopDatabase.h"
-#include "foundation/profile/PlayerProfile.h"
-#include "foundation/signals/SignalNewUnitLevel.h"
 #include "foundation/interfaces/IOfferRewardService.h"
+#include "foundation/interfaces/IPaymentService.h"
 #include "foundation/interfaces/ITutorialController.h"
 #include "foundation/interfaces/ISurveyService.h"
 #include "foundation/interfaces/ITutorialInfoManager.h"
@@ -33,17 +26,7 @@
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/ui/camera/ICamera.h"
 #include "platform/ui/scene/Camera.h"
-#include "progression/cards/ICardInfoController.h"
-#include "progression/cards/ICardsListController.h"
-#include "progression/cards/ICoachPlatformController.h"
-#include "progression/cards/ICoachSelectionController.h"
-#include "progression/jackpot/IJackpotInappPanelController.h"
-#include "progression/lootboxes/IAnimationLootboxOpenController.h"
 #include "progression/lootboxes/IInAppLootboxesCategoryController.h"
-#include "progression/lootboxes/ILootboxInfoController.h"
-#include "progression/screens/IActiveBonusesController.h"
-#include "progression/screens/ISpeedBoostController.h"
-#include "ui/framework/hud/ICoachPlatformView.h"
 #include "foundation/signals/SignalWindowBack.h"
 #include "platform/ui/scene/Node.h"
 #include "platform/ui/widgets/Button.h"
@@ -79,46 +62,20 @@ public:
     void UnloadUnusedAssets() override {}
 };
 
-class SilentMewButton final : public IMewBonusButtonController {
-public:
-    void ListenUfo(std::function<void()>) override {}
-    void PlayMewUfo(const std::string&) override {}
-};
-
-class SilentLootboxScreens final : public IInAppLootboxesCategoryController,
-                                   public ILootboxInfoController,
-                                   public IAnimationLootboxOpenController,
-                                   public IJackpotInappPanelController {
+class SilentLootboxScreens final : public IInAppLootboxesCategoryController {
 public:
     void LinkView(LootboxEntity&, LootboxContext&) override {}
     void UpdateAvailableInStock(LootboxEntity&) override {}
-    void LinkView(LootboxEntity&) override {}
-    void StartLootboxAnimations(const OpenLootboxReply&) override {}
-    void JackpotPoolListen() override {}
 };
 
-class SilentCardScreens final : public ICardsListController,
-                                public ICoachSelectionController,
-                                public ICoachPlatformController,
-                                public ICardInfoController {
+// No store is reached from a headless run: no product has a store price and a
+// purchase is refused, as a store that failed to start would.
+class NoStore final : public IPaymentService {
 public:
-    void LinkView(CardEntity&, CardContext&) override {}
-    void SetCardState(CardEntity&) override {}
-    void UpdateCardExperience(CardEntity&) override {}
-    void UpdateCardLevel(CardEntity&) override {}
-    void LinkView(CardEntity&) override {}
-    void SetSelected(CardEntity&, bool) override {}
-    void UpdateSkillData(CardEntity&) override {}
-    void UnlinkView() override {}
-};
-
-// The speed-boost and active-bonuses windows as the game follows them before they are drawn.
-class SilentBonusScreens final : public ISpeedBoostController, public IActiveBonusesController {
-public:
-    void ListenSpeedBoostSkill(SkillEntity&) override {}
-    void UnlistenSpeedBoostSkill(SkillEntity&) override {}
-    float TimeLeft() const override { return 0.0f; }
-    void AddItemView(ParameterEntity&) override {}
+    void BuyProduct(const std::string& productId) override {
+        core::Log::Warning("NoStore", "No store to buy " + productId + " from");
+    }
+    StoreProductMetadata GetPrice(const std::string&) override { return {}; }
 };
 
 // No survey offer wall is reached from a headless run: the HUD's button stays hidden.
@@ -132,64 +89,10 @@ private:
     rx::ReactiveProperty<bool> _isDontShow{false};
 };
 
-// The coach platform of the world before it is drawn: a fixed place above the track.
-class FixedCoachPlatform final : public ICoachPlatformView {
-public:
-    ui::Vector3 GetCoachPlatformPosition() const override { return {0.0f, 1.0f, 0.0f}; }
-    ui::Vector3 GetActiveButtonPosition() const override { return {0.0f, 0.5f, 0.0f}; }
-};
-
 // With the tutorial skipped, no tutorial ever runs.
 class NoTutorialRunning final : public ITutorialInfoManager {
 public:
     std::optional<CurrentTutorialInfoVo> CurrentTutorial() const override { return std::nullopt; }
-};
-
-// The unit shop screen names the fast-buy unit from the shop table's row of the
-// player's highest unit level; until that screen is drawn, this does it, at
-// the start and with every new highest level, so the HUD's fast-buy button buys.
-class ShopTableFastBuy final : public di::IInitializable, public di::IDisposeHook {
-public:
-    using Deps = di::Inject<di::SignalBus, IShopService, ShopDatabase, ItemsDatabase, PlayerProfile>;
-
-    ShopTableFastBuy(std::shared_ptr<di::SignalBus> bus, std::shared_ptr<IShopService> shop,
-                     std::shared_ptr<ShopDatabase> table, std::shared_ptr<ItemsDatabase> items,
-                     std::shared_ptr<PlayerProfile> profile)
-        : _bus(std::move(bus)), _shop(std::move(shop)), _table(std::move(table)), _items(std::move(items)),
-          _profile(std::move(profile)) {}
-
-    void Initialize() override {
-        Choose();
-        _newLevel = SubscribeTotal<SignalNewUnitLevel>(*_bus, "ShopTableFastBuy", [this] { Choose(); });
-    }
-    void Dispose() override { _newLevel.Dispose(); }
-
-private:
-    void Choose() {
-        try {
-            const auto model = _items->GetByLevel(std::max(1, _profile->MaxUnitLevel));
-            if (model) _shop->SetFastBuyUnit(_table->GetItems(model->Name));
-        } catch (const std::exception& error) {
-            core::Log::Warning("ShopTableFastBuy", std::string("No fast-buy unit for the highest unit level: ") +
-                                                       error.what());
-        }
-    }
-
-    std::shared_ptr<di::SignalBus> _bus;
-    std::shared_ptr<IShopService> _shop;
-    std::shared_ptr<ShopDatabase> _table;
-    std::shared_ptr<ItemsDatabase> _items;
-    std::shared_ptr<PlayerProfile> _profile;
-    rx::Disposable _newLevel;
-};
-
-class NoQuestScreen final : public IQuestsController {
-public:
-    void CreateAchievements(const Achievement&) override {}
-    void DeleteAchievement(const std::string&) override {}
-    void SubscribeAchievement(const std::string&) override {}
-    void OnAchievementClaim(const std::string&) override {}
-    void OnAchievementComplete() override {}
 };
 
 class CompletedTutorial final : public ITutorialController {
@@ -296,16 +199,9 @@ void BindNew(di::Container& container) {
 void BindHeadlessScreens(di::Container& container) {
     BindNew<ITouchInput, NoTouches>(container);
     BindNew<IResourcesLoader, NoResources>(container);
-    BindNew<IMewBonusButtonController, SilentMewButton>(container);
-    container
-        .Bind<IInAppLootboxesCategoryController, ILootboxInfoController, IAnimationLootboxOpenController,
-              IJackpotInappPanelController>()
-        .FromInstance(std::make_shared<SilentLootboxScreens>());
-    container.Bind<ISpeedBoostController, IActiveBonusesController>().FromInstance(
-        std::make_shared<SilentBonusScreens>());
+    BindNew<IInAppLootboxesCategoryController, SilentLootboxScreens>(container);
     BindNew<ISurveyService, NoSurveys>(container);
-    BindNew<ICoachPlatformView, FixedCoachPlatform>(container);
-    container.Bind<ShopTableFastBuy>().AsSingle().NonLazy();
+    BindNew<IPaymentService, NoStore>(container);
 }
 
 void BindCompletedTutorial(di::Container& container) {
@@ -344,9 +240,6 @@ void BindStandInWindows(di::Container& container, WindowScene scene) {
 
 void HeadlessGameInstaller::InstallBindings(di::Container& container) {
     BindHeadlessScreens(container);
-    container.Bind<ICardsListController, ICoachSelectionController, ICoachPlatformController, ICardInfoController>()
-        .FromInstance(std::make_shared<SilentCardScreens>());
-    BindNew<IQuestsController, NoQuestScreen>(container);
     if (_skipTutorial) {
         BindCompletedTutorial(container);
     } else {

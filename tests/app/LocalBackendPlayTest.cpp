@@ -7,10 +7,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -18,20 +17,24 @@
 #include <utility>
 #include <vector>
 
-#include "app/AppOptions.h"
 #include "app/StartupComposition.h"
-#include "ecs/generated/Contexts.h"
-#include "foundation/storage/IDataService.h"
-#include "foundation/storage/StoredKeys.h"
+#include "economy/counters/GameEventManager.h"
+#include "foundation/interfaces/ICurrenciesService.h"
+#include "foundation/signals/SignalWindowOpen.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
+#include "platform/ui/scene/Node.h"
+#include "platform/ui/widgets/Element.h"
 #include "platform/web/IWebRequestService.h"
 #include "progression/lootboxes/LootboxService.h"
 #include "startup/headless/HeadlessGameInstaller.h"
 #include "startup/loading/LoadLevelService.h"
+#include "tests/app/HeadlessGameAgainstBackend.h"
 #include "tests/local-backend/LocalBackendFixture.h"
 #include "tests/startup/StartupRig.h"
+#include "ui/framework/stage/UiStage.h"
+#include "ui/gameplay/quests/QuestViews.h"
 #include "webapi/assets/FileWebApiAssets.h"
 
 namespace tindrel::testing {
@@ -70,28 +73,6 @@ std::vector<std::string> Concatenated(std::vector<std::string> first, const std:
     first.insert(first.end(), second.begin(), second.end());
     return first;
 }
-
-// Sets an environment variable for the test's lifetime and puts back what was there.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(std::string name, const std::string& value) : _name(std::move(name)) {
-        if (const char* was = std::getenv(_name.c_str())) _was = was;
-        ::setenv(_name.c_str(), value.c_str(), 1);
-    }
-    ~ScopedEnvironment() {
-        if (_was) {
-            ::setenv(_name.c_str(), _was->c_str(), 1);
-        } else {
-            ::unsetenv(_name.c_str());
-        }
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    std::string _name;
-    std::optional<std::string> _was;
-};
 
 // What one entry into the game showed, from the menu to the census after play.
 struct Visit {
@@ -171,27 +152,9 @@ CompositionExtensions HeadlessGame() {
 
 class LocalBackendPlay : public ::testing::Test {
 protected:
-    LocalBackendPlay() {
-        app::AppOptions options;
-        options.Headless = true;
-        options.Content = ContentFolder();
-        options.DataFolder = DataFolder.Path();
-        options.Backend = Backend.Domain();
-        options.AcceptPrivacyPolicy = true;
-        Composition.Compose(Application, options);
-        Application.Project().Run();
-        // The consent a player would give on the privacy window.
-        auto data = Application.Project().Container().Resolve<IDataService>();
-        data->SetBool(StoredKeys::PrivacyPolicy, true);
-        data->Save();
-        Application.Scenes().LoadSceneAsync(Composition.FirstScene(), engine::LoadSceneMode::Single);
-    }
+    LocalBackendPlay() { StartHeadlessGame(Application, Composition, Backend.Domain(), DataFolder.Path()); }
 
-    ~LocalBackendPlay() override {
-        Application.Scenes().UnloadAll();
-        Application.Project().Dispose();
-        Contexts::sharedInstance().Reset();
-    }
+    ~LocalBackendPlay() override { EndHeadlessGame(Application); }
 
     // One frame, the backend's clock moved on with the game's, then a short
     // yield so that the replies on their way can arrive.
@@ -358,6 +321,55 @@ TEST_F(LocalBackendPlay, SignsInEntersTheGameAndReturnsThroughTheMenuTwiceLeavin
         }
     }
     EXPECT_TRUE(errors.empty()) << Joined(errors);
+}
+
+TEST_F(LocalBackendPlay, AClaimedQuestLeavesTheClientsBalancesEqualToTheServers) {
+    Enter();
+    auto context = Application.Scenes().FindSceneContext("GameContext");
+    ASSERT_TRUE(context);
+    di::Container& game = *context->Container();
+    auto quests = game.Resolve<QuestsView>();
+    ASSERT_TRUE(Until([&] { return quests->Quests.Count() > 0; })) << "the day's quests came from the backend";
+
+    // Twenty merges, as the counters count them, make the merge quest claimable.
+    game.Resolve<GameEventManager>()->AddValueCollector(EventLifeType::Day, "merge", 20);
+    game.Bus().Fire(SignalWindowOpen("QuestsWindow"));
+    Frame();
+    ui::Node* claim = nullptr;
+    std::function<void(ui::Node&)> find = [&](ui::Node& node) {
+        if (claim || !node.ActiveSelf()) return;
+        if (const auto* mark = node.GetComponent<ui::Element>(); mark && mark->Name == "QuestClaim.merge_20") claim = &node;
+        for (const auto& child : node.Children()) find(*child);
+    };
+    auto stage = Application.Project().Container().Resolve<UiStage>();
+    for (const auto& root : stage->Scene().Roots()) find(*root);
+    ASSERT_TRUE(claim) << "the quest shows its claim button";
+    stage->Events().PointerDown(0, claim->WorldRect().Center());
+    stage->Events().PointerUp(0, claim->WorldRect().Center());
+
+    auto balances = [&] {
+        std::map<ECurrencyType, mpz_class> client;
+        for (const Currency& currency : game.Resolve<ICurrenciesService>()->GetCurrencies()) {
+            client[currency.Type] = currency.Value;
+        }
+        auto lock = Backend.Db().Lock();
+        auto query = Backend.Db().Prepare("SELECT hard, science FROM players");
+        EXPECT_TRUE(query.Step());
+        return std::pair{client, std::pair{mpz_class(static_cast<long>(query.Int(0))),
+                                           mpz_class(static_cast<long>(query.Int(1)))}};
+    };
+    const auto before = balances();
+    ASSERT_TRUE(Until([&] { return balances().second.first > before.second.first; }))
+        << "the server credited the quest";
+    ASSERT_TRUE(Until([&] {
+        auto now = balances();
+        return now.first[ECurrencyType::Hard] == now.second.first;
+    })) << "the client holds the server's hard currency";
+    for (int i = 0; i < 10; ++i) Frame();
+    const auto after = balances();
+    EXPECT_EQ(after.first.at(ECurrencyType::Hard), after.second.first) << "hard currency";
+    EXPECT_EQ(after.first.at(ECurrencyType::Science), after.second.second) << "science";
+    EXPECT_EQ(after.second.first, before.second.first + 5) << "paid once";
 }
 
 }  // namespace

@@ -77,14 +77,7 @@ CompositionExtensions TestExtensions(std::shared_ptr<RecordingValtorApiManager> 
         } else {
             InstallTutorial(container);
         }
-        BindNew<IQuestsController, RecordingQuestsController>(container);
         BindNew<IOfferRewardService, RecordingOfferRewards>(container);
-        // The card screens write what they were told here; nothing reads it.
-        static std::vector<std::string> screenLines;
-        container.Bind<ICardsListController>().FromInstance(std::make_shared<RecordingCardsList>(screenLines));
-        container.Bind<ICoachSelectionController>().FromInstance(std::make_shared<RecordingCoachSelection>(screenLines));
-        container.Bind<ICoachPlatformController>().FromInstance(std::make_shared<RecordingCoachPlatform>(screenLines));
-        container.Bind<ICardInfoController>().FromInstance(std::make_shared<RecordingCardInfo>(screenLines));
         BindHeadlessScreens(container);
     }));
     return extensions;

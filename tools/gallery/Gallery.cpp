@@ -23,7 +23,19 @@
 #include "economy/board/IDragResolver.h"
 #include "foundation/content/tutorial/TutorialBase.h"
 #include "foundation/interfaces/ITutorialController.h"
+#include "ecs/factories/CardExtensions.h"
+#include "ecs/generated/Card/CardContext.h"
+#include "ecs/generated/Card/CardEntity.h"
+#include "ecs/generated/Contexts.h"
+#include "ecs/generated/ContextsExtensions.h"
+#include "ecs/services/ICardService.h"
 #include "foundation/interfaces/ITutorialInfoManager.h"
+#include "foundation/settings/GameContentVo.h"
+#include "foundation/signals/SignalContentUnlocked.h"
+#include "progression/cards/ICardInfoController.h"
+#include "progression/lootboxes/ILootboxInfoController.h"
+#include "ecs/generated/Lootbox/LootboxContext.h"
+#include "foundation/signals/SignalJackpotWinners.h"
 #include "foundation/items/Unit.h"
 #include "economy/shop/IShopService.h"
 #include "foundation/currency/ECurrencyType.h"
@@ -50,6 +62,7 @@
 #include "platform/web/IWebRequestService.h"
 #include "startup/composition/GameComposition.h"
 #include "startup/headless/HeadlessGameInstaller.h"
+#include "progression/lootboxes/IAnimationLootboxOpenController.h"
 #include "startup/loading/LoadLevelService.h"
 #include "startup/menu/IAuthorizationService.h"
 #include "ui/framework/stage/UiStage.h"
@@ -59,6 +72,7 @@
 #include "ui/framework/windows/Window.h"
 #include "ui/framework/windows/WindowController.h"
 #include "ui/gameplay/board/HangarsController.h"
+#include "ui/gameplay/lootbox/IAnimationSequence.h"
 #include "ui/gameplay/tutorial/TutorialController.h"
 #include "webapi/assets/FileWebApiAssets.h"
 #include "webapi/settings/WebApiSettings.h"
@@ -76,6 +90,10 @@ constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr int OpenFrames = 60;
 // Frames after an opening before asking whether it put anything on screen.
 constexpr int ProbeFrames = 2;
+// Long enough for any step of the lootbox opening to play out.
+constexpr int LootboxStepFrames = 150;
+// The taps from the landed box to the summary of the demo opening (science, two cards, jackpot).
+constexpr int LootboxTapsToSummary = 5;
 // Frames without a web exchange under way that count as settled.
 constexpr int QuietFrames = 10;
 // A loaded machine under sanitizers takes long; nothing may hang the run.
@@ -292,6 +310,8 @@ public:
             if (_tutorial) return WalkTutorials();
             Settle(OpenFrames);
             StockBoard();
+            OwnCoaches();
+            FillShopPanels();
             Settle(OpenFrames);
             VisitScene(LoadLevelService::GameContextName);
         } catch (const std::exception& error) {
@@ -333,6 +353,50 @@ private:
                 break;
             }
         }
+    }
+
+    // Two coaches owned, the first on the platform and in the card info, so
+    // that the card windows and the platform draw filled.
+    void OwnCoaches() {
+        di::Container* game = SceneContainer(LoadLevelService::GameContextName);
+        if (game == nullptr) return;
+        CardContext& cards = game->Resolve<Contexts>()->card();
+        for (const int32_t id : {1, 2}) {
+            CardEntity* card = ContextsExtensions::GetEntityWithId(cards, id);
+            if (card == nullptr) continue;
+            card->ReplaceLevel(1);
+            card->ReplaceExperience(10);
+            card->ReplaceExperienceForLevelUp(40);
+            card->ReplaceLevelUpPrice(20);
+            CardExtensions::UpdateState(*card, ECardState::Available);
+        }
+        GameContentVo platform;
+        platform.Key = GameContentType::CoachIntro;
+        game->Bus().Fire(SignalContentUnlocked(platform));
+        game->Resolve<ICardService>()->SelectCoach(1);
+        if (CardEntity* card = ContextsExtensions::GetEntityWithId(cards, 1)) {
+            game->Resolve<ICardInfoController>()->LinkView(*card);
+        }
+    }
+
+    // The lootbox info on a paid box and a few jackpot winners, so that those
+    // pop-ups draw filled as a player finds them.
+    void FillShopPanels() {
+        di::Container* game = SceneContainer(LoadLevelService::GameContextName);
+        if (game == nullptr) return;
+        if (LootboxEntity* lootbox = ContextsExtensions::GetEntityWithId(game->Resolve<Contexts>()->lootbox(), 2)) {
+            game->Resolve<ILootboxInfoController>()->LinkView(*lootbox);
+        }
+        GetJackpotWinnersInfoReply reply;
+        for (int32_t i = 1; i <= 3; ++i) {
+            Winner winner;
+            winner.UserId = i;
+            winner.Nick = "Player " + std::to_string(i);
+            winner.Reward = 1500 * i * i;
+            winner.StatusId = i - 1;
+            reply.Winners.push_back(winner);
+        }
+        game->Bus().Fire(SignalJackpotWinners(reply));
     }
 
     // A new player's tutorial chain, walked as the player walks it: every step
@@ -647,6 +711,7 @@ private:
                 Restore(container, controller, base);
                 return;
             }
+            ShowDemo(container, report.Name);
             Settle(OpenFrames);
             const std::set<int> own = Own(before);
             _renderer.DrawFrame(_list, Background);
@@ -669,8 +734,39 @@ private:
             report.Failure = error.what();
         }
         _out << Line(report) << std::endl;
+        EndDemo(container, report.Name);
         _tally.Windows.push_back(std::move(report));
         Restore(container, controller, base);
+    }
+
+    // A window that shows nothing until its controller is handed data is drawn
+    // with a demo of it: the lootbox opening at its summary, every panel played.
+    void ShowDemo(di::Container& container, const std::string& window) {
+        if (window != "AnimationLootboxOpen") return;
+        OpenLootboxReply reply;
+        reply.LootboxId = 1;
+        reply.ScienceReward = 120;
+        reply.CardRewards = {{1, 3}, {2, 1}};
+        reply.HardReward = 5;
+        reply.JackpotReward = 20;
+        container.Resolve<IAnimationLootboxOpenController>()->StartLootboxAnimations(reply);
+        auto sequence = container.Resolve<IAnimationSequence>();
+        for (int tap = 0; tap < LootboxTapsToSummary; ++tap) {
+            Frames(LootboxStepFrames);
+            sequence->SkipStep();
+        }
+        Frames(LootboxStepFrames);
+    }
+
+    void Frames(int frames) {
+        for (int i = 0; i < frames; ++i) Frame();
+    }
+
+    // The demo run ends as a player ends it, closing its window.
+    void EndDemo(di::Container& container, const std::string& window) {
+        if (window != "AnimationLootboxOpen") return;
+        container.Resolve<IAnimationSequence>()->SkipStep();
+        Frames(LootboxStepFrames);
     }
 
     // What the frame draws now that it did not draw before; the draw list stays built.

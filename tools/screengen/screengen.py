@@ -21,6 +21,10 @@ A button's "element" names the element mark it carries, so that tutorials and
 tests find it on screen; the screen's "closeElement" does the same for its close
 button.
 
+A screen's "animator" is the root node's animator controller, copied as it stands
+(the game's screen reader checks it when the screen loads), so that a view binds it at
+the path "".
+
 A screen's "kind" is "popUp" (a dimmed backdrop that takes the taps behind the
 panel) or "full" (the background fills the canvas). Members are placed under
 Panel by their name ("Panel/Ok"); the title is Panel/Header/Title, the close
@@ -44,7 +48,7 @@ PADDING = 24
 SPACING = 20
 MEMBER_HEIGHTS = {"text": 60, "button": 96, "image": 96, "list": 480}
 MEMBER_KEYS = {"name", "kind", "height", "width", "key", "value", "label", "sprite", "fontSize", "element"}
-SCREEN_KEYS = {"kind", "title", "close", "closeElement", "members"}
+SCREEN_KEYS = {"kind", "title", "close", "closeElement", "members", "animator"}
 MAX_MEMBERS = 32
 
 
@@ -171,7 +175,13 @@ def screen_document(name, spec):
              "widgets": [{"type": "image", "sprite": "ui/panel"}],
              "children": panel_children}
     backdrop = {"type": "image", "sprite": "ui/dim"} if kind == "popUp" else {"type": "image", "sprite": "ui/background"}
-    return {"root": {"name": name, "rect": stretch(), "widgets": [backdrop], "children": [panel]}}
+    root = {"name": name, "rect": stretch(), "widgets": [backdrop]}
+    if "animator" in spec:
+        if not isinstance(spec["animator"], dict):
+            raise TableError(f"{name}: an animator is an object")
+        root["animator"] = spec["animator"]
+    root["children"] = [panel]
+    return {"root": root}
 
 
 def inline(value):

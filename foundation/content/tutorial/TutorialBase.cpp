@@ -15,29 +15,26 @@ namespace {
     ThrowContentMiss("[TutorialBase] Can't find tutorial with name: " + std::string(name));
 }
 
-// The board steps write the hangars they find into these filter entries by
-// position, so a step with fewer entries could never run.
-struct FilterNeed {
-    std::string_view Step;
-    std::size_t Entries;
-};
-constexpr FilterNeed FilterNeeds[] = {{"MergeUnit", 2}, {"CatToRunway", 2}, {"BackUnit", 1}};
-
 void CheckFilters(const TutorialBase& table) {
     for (const TutorialDataVo& tutorial : table.Tutorials) {
         for (const StepVo& step : tutorial.Steps) {
-            for (const FilterNeed& need : FilterNeeds) {
-                if (step.Name != need.Step || step.Filter.size() >= need.Entries) continue;
-                throw core::FormatException("[TutorialBase] " + std::string(TutorialBase::TableName) + ": the step \"" +
-                                            step.Name + "\" of the tutorial \"" + tutorial.Name + "\" needs at least " +
-                                            std::to_string(need.Entries) + " Filter entries, it has " +
-                                            std::to_string(step.Filter.size()));
-            }
+            const std::size_t needed = FilterEntriesNeeded(step.Name);
+            if (step.Filter.size() >= needed) continue;
+            throw core::FormatException("[TutorialBase] " + std::string(TutorialBase::TableName) + ": the step \"" +
+                                        step.Name + "\" of the tutorial \"" + tutorial.Name + "\" needs at least " +
+                                        std::to_string(needed) + " Filter entries, it has " +
+                                        std::to_string(step.Filter.size()));
         }
     }
 }
 
 }  // namespace
+
+std::size_t FilterEntriesNeeded(std::string_view step) {
+    if (step == "MergeUnit" || step == "CatToRunway") return 2;
+    if (step == "BackUnit") return 1;
+    return 0;
+}
 
 std::shared_ptr<TutorialBase> TutorialBase::ReadJson(std::string_view text) {
     auto table = ReadTable<TutorialBase>(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,6 +41,11 @@ struct StepVo {
                             json::Field("WithCircle", &StepVo::WithCircle));
     }
 };
+
+// The board steps write the hangars they find into their Filter entries by
+// position, so a step with fewer entries than this could never run; 0 for
+// every other step.
+std::size_t FilterEntriesNeeded(std::string_view step);
 
 struct TutorialDataVo {
     std::string Name;

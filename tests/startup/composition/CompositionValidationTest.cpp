@@ -106,12 +106,9 @@ TEST(CompositionValidationTest, OnItsOwnTheCompositionLacksOnlyWhatTheLayersAbov
         // The tutorial (its chain, its running step, its content), input and resources.
         "ITutorialController", "ITutorialInfoManager", "ITouchInput", "IResourcesLoader",
         // Screens and their controllers.
-        "IMewBonusButtonController", "IQuestsController", "ICardsListController", "ICoachSelectionController",
-        "ICoachPlatformController", "ICardInfoController", "IInAppLootboxesCategoryController", "ILootboxInfoController",
-        "IAnimationLootboxOpenController", "IJackpotInappPanelController", "ISpeedBoostController",
-        "IActiveBonusesController", "ISurveyService", "ICoachPlatformView",
+        "IInAppLootboxesCategoryController", "ISurveyService",
         // Interfaces that no landed service implements yet.
-        "IOfferRewardService",
+        "IOfferRewardService", "IPaymentService",
     };
     EXPECT_EQ(composed.Unresolved(), expected);
 }

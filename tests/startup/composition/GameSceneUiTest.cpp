@@ -39,8 +39,8 @@
 namespace tindrel::testing {
 namespace {
 
-// A built waiting window: one controller without a view.
-class WaitingController final : public IUiController {
+// A built sharing window: one controller without a view.
+class ShareInSocialNetworksController final : public IUiController {
 public:
     int Order() const override { return 1; }
     bool IsActive() const override { return _active; }
@@ -53,10 +53,10 @@ private:
     bool _active = false;
 };
 
-class WaitingWindow final : public WindowOf<WaitingController>, public IPopUp {
+class ShareInSocialNetworksWindow final : public WindowOf<ShareInSocialNetworksController>, public IPopUp {
 public:
     using WindowOf::WindowOf;
-    std::string Name() const override { return "Waiting"; }
+    std::string Name() const override { return "ShareInSocialNetworksWindow"; }
 };
 
 std::vector<std::shared_ptr<Window>> WindowsOf(di::Container& game, const std::string& type) {
@@ -82,31 +82,33 @@ TEST(GameSceneUi, EveryCatalogueWindowOfTheGameSceneIsBoundOnceWithItsNameAndKin
 
 TEST(GameSceneUi, ABuiltWindowTakesThePlaceOfItsStandIn) {
     StartupRig rig(true, {Installer([](di::Container& container) {
-        container.Bind<WaitingController>().AsSingle();
-        BindWindow<WaitingWindow>(container);
+        container.Bind<ShareInSocialNetworksController>().AsSingle();
+        BindWindow<ShareInSocialNetworksWindow>(container);
     })});
     di::Container* game = rig.EnterGame();
     ASSERT_TRUE(game);
-    const auto waiting = WindowsOf(*game, "WaitingWindow");
-    ASSERT_EQ(waiting.size(), 1u);
-    EXPECT_TRUE(std::dynamic_pointer_cast<WaitingWindow>(waiting.front()));
+    const auto sharing = WindowsOf(*game, "ShareInSocialNetworksWindow");
+    ASSERT_EQ(sharing.size(), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<ShareInSocialNetworksWindow>(sharing.front()));
     EXPECT_TRUE(WindowCatalogue::CheckSceneWindows(WindowScene::Game, game->ResolveAllLocal<Window>()).empty());
 
-    game->Bus().Fire(SignalWindowOpen("WaitingWindow"));
-    EXPECT_EQ(game->Resolve<WindowController>()->Stack().back(), waiting.front());
-    EXPECT_TRUE(game->Resolve<WaitingController>()->IsActive());
+    game->Bus().Fire(SignalWindowOpen("ShareInSocialNetworksWindow"));
+    EXPECT_EQ(game->Resolve<WindowController>()->Stack().back(), sharing.front());
+    EXPECT_TRUE(game->Resolve<ShareInSocialNetworksController>()->IsActive());
 }
 
 TEST(GameSceneUi, AWindowBoundBesideItsStandInStopsTheSceneFromStarting) {
     core::LogCapture log;
     // Bound as a plain Window, not marked built: its stand-in is bound too.
     StartupRig rig(true, {Installer([](di::Container& container) {
-        container.Bind<WaitingController>().AsSingle();
-        container.Bind<Window>().To<WaitingWindow>().AsSingle();
+        container.Bind<ShareInSocialNetworksController>().AsSingle();
+        container.Bind<Window>().To<ShareInSocialNetworksWindow>().AsSingle();
     })});
     EXPECT_FALSE(rig.EnterGame());
     bool named = false;
-    for (const auto& line : log.Lines()) named = named || line.find("WaitingWindow") != std::string::npos;
+    for (const auto& line : log.Lines()) {
+        named = named || line.find("ShareInSocialNetworksWindow") != std::string::npos;
+    }
     EXPECT_TRUE(named) << "the failure names the window bound twice";
 }
 

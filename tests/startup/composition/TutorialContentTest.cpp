@@ -15,11 +15,13 @@
 #include "foundation/content/settings/IGameSettingsDatabase.h"
 #include "foundation/interfaces/ITutorialController.h"
 #include "foundation/items/Unit.h"
+#include "foundation/content/settings/UnitBuyTutorialSettings.h"
 #include "foundation/content/tutorial/TutorialBase.h"
 #include "foundation/content/tutorial/TutorialFingersDb.h"
 #include "foundation/interfaces/ILocalizationProvider.h"
 #include "foundation/profile/PlayerProfile.h"
 #include "foundation/settings/GameContentVo.h"
+#include "foundation/signals/SignalTrashBinUse.h"
 #include "foundation/signals/SignalWindowBack.h"
 #include "foundation/signals/SignalWindowOpen.h"
 #include "platform/di/Container.h"
@@ -150,6 +152,7 @@ protected:
             WindowElements& read = windows[name];
             read.StandIn = standIns.count(name) != 0;
             if (read.StandIn) continue;
+            if (name == "ShopWindow") PointTheUnitShopTutorialAtItsFirstRow();
             if (name != Hud) {
                 game->Bus().Fire(SignalWindowOpen::ByName(name));
                 rig.Frame();
@@ -165,6 +168,14 @@ protected:
             EXPECT_EQ(stack->Stack().back()->Name(), Hud);
         }
         return windows;
+    }
+
+    // The unit-shop tutorial points at a row only from the level it is offered
+    // at; a new player's shop is told to point at its first row.
+    void PointTheUnitShopTutorialAtItsFirstRow() {
+        const int32_t highest = game->Resolve<PlayerProfile>()->MaxUnitLevel;
+        game->Resolve<UnitBuyTutorialSettings>()->UnitOffset = highest - 1;
+        game->Bus().Fire(SignalTrashBinUse{});
     }
 
     // Every element name the data uses on that window: filters, highlights, finger ends.

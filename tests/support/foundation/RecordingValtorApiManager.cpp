@@ -157,8 +157,9 @@ void RecordingValtorApiManager::KeepAlive() {
     Record("KeepAlive");
 }
 
-void RecordingValtorApiManager::UnlinkDevice(const tindrel::Authorization&) {
+void RecordingValtorApiManager::UnlinkDevice(const tindrel::Authorization& authorization) {
     Record("UnlinkDevice");
+    Unlinks.push_back(authorization);
 }
 
 void RecordingValtorApiManager::GetCards() {

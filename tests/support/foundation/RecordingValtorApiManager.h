@@ -30,6 +30,8 @@ public:
     std::vector<json::Json> SavedTutorials;
     // The e-mail logins, as sent (the password only as the request carries it).
     std::vector<tindrel::Authorization> Authorizations;
+    // The credentials each device unlink was sent with.
+    std::vector<tindrel::Authorization> Unlinks;
     bool Authorized = true;
     // Operation names whose next calls throw instead of sending.
     std::vector<std::string> Throwing;

@@ -43,6 +43,13 @@ class ScreengenTest(unittest.TestCase):
         self.assertEqual(panel["rect"]["sizeDelta"][1], 124 + 100 + 20 + 96 + 24)
         self.assertEqual(ok["children"][0]["widgets"][0]["localizationKey"], "Ui.Notice.Ok")
 
+    def test_an_animator_goes_on_the_root_as_the_table_gives_it(self):
+        animator = {"states": [{"name": "Shown", "clip": "Show"}], "clips": [{"name": "Show", "length": 0.5}]}
+        table = {"Notice": {"title": "Ui.Notice.Title", "animator": animator}, "Plain": {"title": "Ui.Plain.Title"}}
+        self.assertEqual(self.run_script(table).returncode, 0)
+        self.assertEqual(self.screen("Notice")["root"]["animator"], animator)
+        self.assertNotIn("animator", self.screen("Plain")["root"])
+
     def test_check_names_a_stale_or_missing_screen_and_passes_a_current_one(self):
         table = {"Notice": {"title": "Ui.Notice.Title"}}
         missing = self.run_script(table, "--check")
@@ -61,6 +68,7 @@ class ScreengenTest(unittest.TestCase):
             ({"Notice": {"title": "T", "members": [{"name": "Ok", "kind": "text"}, {"name": "Ok", "kind": "text"}]}},
              "two members"),
             ({"Notice": {"title": "T", "colour": "red"}}, "unknown keys"),
+            ({"Notice": {"title": "T", "animator": []}}, "animator"),
             ("[" * 100000 + "]" * 100000, "recursion"),
         ]
         for table, said in cases:

@@ -4,6 +4,8 @@
 
 #include "platform/core/Throw.h"
 #include "platform/ui/anim/Animator.h"
+#include "platform/ui/anim/AnimatorComponent.h"
+#include "platform/ui/anim/ParticleComponent.h"
 #include "platform/ui/anim/ParticleSystem.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "platform/ui/events/PointerHandlers.h"
@@ -47,45 +49,6 @@ public:
 
 namespace {
 
-std::shared_ptr<const ui::AnimatorController> HangarClips() {
-    using ui::AnimatorConditionMode;
-    using ui::AnimatorParameterType;
-    auto controller = std::make_shared<ui::AnimatorController>();
-    controller->Clips = {{"Drop", HangarView::DropLength, false},
-                         {"Add", HangarView::AddLength, false},
-                         {"BoxOpen", HangarView::BoxOpenLength, false},
-                         {"ItemMerge", HangarView::ItemMergeLength, false}};
-    controller->States = {{"Idle", "", 1.0f},
-                          {"Drop", "Drop", 1.0f},
-                          {"Add", "Add", 1.0f},
-                          {"Open", "BoxOpen", 1.0f},
-                          {"ItemMerge", "ItemMerge", 1.0f}};
-    controller->Parameters = {{"Drop", AnimatorParameterType::Trigger, 0.0f},
-                              {"Add", AnimatorParameterType::Trigger, 0.0f},
-                              {"Open", AnimatorParameterType::Trigger, 0.0f}};
-    for (const char* trigger : {"Drop", "Add", "Open"}) {
-        controller->Transitions.push_back({"", trigger, {{trigger, AnimatorConditionMode::If, 0.0f}}, false, 1.0f});
-    }
-    for (const char* state : {"Drop", "Add", "Open", "ItemMerge"}) {
-        controller->Transitions.push_back({state, "Idle", {}, true, 1.0f});
-    }
-    controller->DefaultState = "Idle";
-    return controller;
-}
-
-ui::ParticleSettings MergeBurst() {
-    ui::ParticleSettings settings;
-    settings.Duration = 0.5f;
-    settings.Looping = false;
-    settings.StartLifetime = 0.5f;
-    settings.StartSpeed = 120.0f;
-    settings.StartSize = 8.0f;
-    settings.RateOverTime = 0.0f;
-    settings.Bursts = {{0.0f, 12}};
-    settings.MaxParticles = 24;
-    return settings;
-}
-
 template <class T>
 std::shared_ptr<T> Held(T& component) {
     return std::static_pointer_cast<T>(component.shared_from_this());
@@ -99,8 +62,8 @@ HangarView::HangarView(std::shared_ptr<ui::Node> root, std::shared_ptr<UiStage> 
     : ScreenView(std::move(root)),
       DragElement(Bind<DragElementView>("UseButton")),
       SelectElement(Bind<SelectElementView>("Item")),
-      Animator(std::make_shared<ui::Animator>(HangarClips())),
-      ParticleSystem(std::make_shared<ui::ParticleSystem>(MergeBurst())),
+      Animator(Bind<ui::AnimatorComponent>("").Handle()),
+      ParticleSystem(Bind<ui::ParticleComponent>("").Handle()),
       _itemSprite(Bind<ui::Image>("Item")),
       _oldItemSprites{&Bind<ui::Image>("OldItems/OldItem1"), &Bind<ui::Image>("OldItems/OldItem2")},
       _itemBackSprite(Bind<ui::Image>("WorkingBack")),
@@ -116,7 +79,7 @@ HangarView::HangarView(std::shared_ptr<ui::Node> root, std::shared_ptr<UiStage> 
     SetPadHover(false);
     _itemBackSprite.SetEnabled(false);
     SetBorderActivity(false);
-    stage->Animations().Add(Animator);
+    stage->Animations().Add(Bind<ui::AnimatorComponent>(""));
     stage->Animations().Add(ParticleSystem);
 }
 

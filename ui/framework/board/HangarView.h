@@ -86,11 +86,12 @@ public:
 
     DragElementView& DragElement;
     SelectElementView& SelectElement;
-    // Clips "Drop", "Add", "Open" (the "BoxOpen" clip) and "ItemMerge"; the
-    // first three are entered by their triggers.
+    // The screen's clips "Drop", "Add", "Open" (the "BoxOpen" clip) and
+    // "ItemMerge"; the first three are entered by their triggers.
     const std::shared_ptr<ui::Animator> Animator;
     const std::shared_ptr<ui::ParticleSystem> ParticleSystem;
 
+    // The lengths the screen gives those clips.
     static constexpr float DropLength = 0.3f;
     static constexpr float AddLength = 0.25f;
     static constexpr float BoxOpenLength = 0.6f;

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "platform/di/Container.h"
-#include "platform/ui/anim/Animator.h"
-#include "platform/ui/anim/AnimatorController.h"
-#include "platform/ui/anim/ParticleSystem.h"
+#include "platform/ui/anim/AnimatorComponent.h"
+#include "platform/ui/anim/ParticleComponent.h"
 #include "platform/ui/scene/Node.h"
+#include "platform/ui/screens/ViewBinder.h"
 #include "ui/framework/effects/CoinFxPool.h"
 #include "ui/framework/effects/CoinsGainFxPool.h"
 #include "ui/framework/effects/ExperienceFxPool.h"
@@ -24,49 +24,16 @@ namespace tindrel {
 
 namespace {
 
-// The lap amount's clip; the track gives the view back once it has played.
-constexpr float CoinsGainClipLength = 1.0f;
-
-ui::ParticleSettings ExperienceTrail() {
-    ui::ParticleSettings settings;
-    settings.Looping = true;
-    settings.RateOverTime = 30.0f;
-    settings.StartLifetime = 0.3f;
-    settings.StartSpeed = 20.0f;
-    settings.StartSize = 8.0f;
-    settings.StartColor[0] = 0.55f;
-    settings.StartColor[1] = 0.85f;
-    settings.StartColor[2] = 1.0f;
-    return settings;
-}
-
-ui::ParticleSettings TouchBurst() {
-    ui::ParticleSettings settings;
-    settings.Duration = 0.4f;
-    settings.Looping = false;
-    settings.RateOverTime = 0.0f;
-    settings.Bursts = {{0.0f, 12}};
-    settings.StartLifetime = 0.4f;
-    settings.StartSpeed = 160.0f;
-    settings.StartSize = 10.0f;
-    return settings;
-}
-
-std::shared_ptr<const ui::AnimatorController> CoinsGainAnimations() {
-    auto controller = std::make_shared<ui::AnimatorController>();
-    controller->Clips = {{CoinsGainFxView::CoinsGainState, CoinsGainClipLength, false},
-                         {CoinsGainFxView::CritCoinsGainState, CoinsGainClipLength, false}};
-    // Resting until the track plays one of the two.
-    controller->States = {{"Idle", "", 1.0f},
-                          {CoinsGainFxView::CoinsGainState, CoinsGainFxView::CoinsGainState, 1.0f},
-                          {CoinsGainFxView::CritCoinsGainState, CoinsGainFxView::CritCoinsGainState, 1.0f}};
-    controller->DefaultState = "Idle";
-    return controller;
-}
-
 // A copy of the template screen on the effects canvas, in the template's own state.
 std::shared_ptr<ui::Node> FromTemplate(FxCanvas& canvas, const char* screen) {
     return canvas.Stage().Screens().Instantiate(screen, &canvas.Root());
+}
+
+// The template's particle effect, playing on the stage's runner.
+std::shared_ptr<ui::ParticleSystem> ParticlesOf(FxCanvas& canvas, ui::Node& node, const char* view) {
+    auto particles = ui::ViewBinder(node, view).Get<ui::ParticleComponent>("").Handle();
+    canvas.Stage().Animations().Add(particles);
+    return particles;
 }
 
 template <class TView>
@@ -92,22 +59,24 @@ void InstallEffects(di::Container& scene) {
     BindPool<IScienceFxPool, ScienceFxPool>(scene, "ScienceFx", MakeActivated<ScienceFxView>);
     BindPool<IValtorFxPool, ValtorFxPool>(scene, "ValtorFx", MakeActivated<ValtorFxView>);
     BindPool<IExperienceFxPool, ExperienceFxPool>(scene, "ExperienceFx", [](FxCanvas& canvas, const char* screen) {
-        auto particles = std::make_shared<ui::ParticleSystem>(ExperienceTrail());
-        canvas.Stage().Animations().Add(particles);
-        return std::make_shared<ExperienceFxView>(FromTemplate(canvas, screen), particles);
+        auto node = FromTemplate(canvas, screen);
+        auto particles = ParticlesOf(canvas, *node, "ExperienceFxView");
+        return std::make_shared<ExperienceFxView>(std::move(node), std::move(particles));
     });
     BindPool<ICoinsGainFxPool, CoinsGainFxPool>(scene, "CoinsGainFx", [](FxCanvas& canvas, const char* screen) {
-        auto animator = std::make_shared<ui::Animator>(CoinsGainAnimations());
+        // The template's "CoinsGain" and "CritCoinsGain" states; the track gives the view back once one has played.
+        auto node = FromTemplate(canvas, screen);
+        auto& animator = ui::ViewBinder(*node, "CoinsGainFxView").Get<ui::AnimatorComponent>("");
         canvas.Stage().Animations().Add(animator);
-        return std::make_shared<CoinsGainFxView>(FromTemplate(canvas, screen), animator);
+        return std::make_shared<CoinsGainFxView>(std::move(node), animator.Handle());
     });
     scene.Bind<IFxAnimation>().To<FxAnimation>().AsSingle();
     scene.Bind<TouchFxView>()
         .FromMethod([](di::Container& owner) {
             auto canvas = owner.Resolve<FxCanvas>();
-            auto particles = std::make_shared<ui::ParticleSystem>(TouchBurst());
-            canvas->Stage().Animations().Add(particles);
-            return std::make_shared<TouchFxView>(FromTemplate(*canvas, "TouchFx"), particles);
+            auto node = FromTemplate(*canvas, "TouchFx");
+            auto particles = ParticlesOf(*canvas, *node, "TouchFxView");
+            return std::make_shared<TouchFxView>(std::move(node), std::move(particles));
         })
         .AsSingle();
     scene.Bind<IFxTouch, FxTouch>().To<FxTouch>().AsSingle().NonLazy();

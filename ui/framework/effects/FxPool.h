@@ -16,6 +16,8 @@ namespace tindrel {
 // out. A spawned view moves under the given parent keeping its world position
 // and plays; a view given back stops. Each view gets the action that returns
 // exactly itself, so an effect can give itself back when its move ends.
+// A pool whose views start playing later (lootbox cards play when their move
+// starts) overrides OnSpawned.
 template <class TView, class TInterface = IFxPool<TView>>
 class FxPool : public TInterface {
 public:
@@ -35,12 +37,16 @@ public:
     std::size_t NumActive() const { return _pool.NumActive(); }
     std::size_t NumInactive() const { return _pool.NumInactive(); }
 
+protected:
+    // What a spawned view does once it is under its parent: it plays.
+    virtual void OnSpawned(TView& item) { item.Play(); }
+
 private:
     ui::PoolHooks<TView, ui::Node&> Hooks() {
         ui::PoolHooks<TView, ui::Node&> hooks;
         hooks.OnCreated = [this](TView& item) { item.SetDespawn([this, &item] { Despawn(item); }); };
         hooks.Reinitialize = [](ui::Node& parent, TView& item) { item.Node().SetParent(&parent, true); };
-        hooks.OnSpawned = [](TView& item) { item.Play(); };
+        hooks.OnSpawned = [this](TView& item) { OnSpawned(item); };
         hooks.OnDespawned = [](TView& item) { item.Stop(); };
         return hooks;
     }

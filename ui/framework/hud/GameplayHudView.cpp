@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "platform/core/Throw.h"
-#include "platform/ui/anim/AnimatorController.h"
+#include "platform/ui/anim/AnimatorComponent.h"
+#include "platform/ui/anim/ParticleComponent.h"
 #include "platform/ui/widgets/Text.h"
 #include "ui/framework/stage/UiStage.h"
 
@@ -14,49 +15,6 @@ namespace {
 
 constexpr const char* TrashbinShown = "TrashbinShown";
 constexpr const char* TrashbinHidden = "TrashbinHidden";
-
-std::shared_ptr<const ui::AnimatorController> HudClips() {
-    auto controller = std::make_shared<ui::AnimatorController>();
-    controller->Clips = {{"TrashbinShow", 0.2f, false}, {"TrashbinHide", 0.2f, false}};
-    controller->States = {{TrashbinHidden, "TrashbinHide"}, {TrashbinShown, "TrashbinShow"}};
-    controller->Parameters = {{"Trashbin", ui::AnimatorParameterType::Bool}};
-    controller->Transitions = {
-        {TrashbinHidden, TrashbinShown, {{"Trashbin", ui::AnimatorConditionMode::If}}},
-        {TrashbinShown, TrashbinHidden, {{"Trashbin", ui::AnimatorConditionMode::IfNot}}},
-    };
-    controller->DefaultState = TrashbinHidden;
-    return controller;
-}
-
-std::shared_ptr<const ui::AnimatorController> ScoreClips() {
-    auto controller = std::make_shared<ui::AnimatorController>();
-    controller->Clips = {{"CoinsAdd", 0.3f, false}};
-    controller->States = {{"Idle", ""}, {"CoinsAdd", "CoinsAdd"}};
-    controller->Transitions = {{"CoinsAdd", "Idle", {}, true, 1.0f}};
-    controller->DefaultState = "Idle";
-    return controller;
-}
-
-std::shared_ptr<const ui::AnimatorController> UfoClips() {
-    auto controller = std::make_shared<ui::AnimatorController>();
-    controller->Clips = {{"Fly", 2.0f, true}};
-    controller->States = {{"Idle", ""}, {"Fly", "Fly"}};
-    controller->DefaultState = "Idle";
-    return controller;
-}
-
-ui::ParticleSettings Smoke() {
-    ui::ParticleSettings settings;
-    settings.Duration = 0.6f;
-    settings.Looping = false;
-    settings.RateOverTime = 0.0f;
-    settings.Bursts = {{0.0f, 24}};
-    settings.StartLifetime = 0.6f;
-    settings.StartColor[0] = 0.7f;
-    settings.StartColor[1] = 0.7f;
-    settings.StartColor[2] = 0.7f;
-    return settings;
-}
 
 // The buttons whose select elements the tutorial highlights, by their node path.
 constexpr const char* ButtonPaths[] = {
@@ -104,7 +62,7 @@ GameplayHudView::GameplayHudView(std::shared_ptr<ui::Node> root, std::shared_ptr
       TournamentSignature(BindText("Right/Tournament/TournamentSignature")),
       LeaderboardButtonText(BindText("Right/Rank/LeaderboardButtonText")),
       TournamentButtonText(BindText("Right/Tournament/TournamentButtonText")),
-      MewUfo(std::make_shared<ui::Animator>(UfoClips())),
+      MewUfo(Bind<ui::AnimatorComponent>("Right/MewBonusButton").Handle()),
       MewBonusButton(Bind<ui::Button>("Right/MewBonusButton")),
       NewQuest(BindNode("Left/Quests/NewQuest")),
       NewShop(BindNode("BottomBar/Shop/NewShop")),
@@ -112,9 +70,9 @@ GameplayHudView::GameplayHudView(std::shared_ptr<ui::Node> root, std::shared_ptr
       NewCard(BindNode("Left/Cards/NewCard")),
       StatusImage(Bind<ui::Image>("Right/Status/StatusImage")),
       StatusName(BindText("Right/Status/StatusName")),
-      GameplayHudAnimator(std::make_shared<ui::Animator>(HudClips())),
-      ScoreAnimator(std::make_shared<ui::Animator>(ScoreClips())),
-      SmokeExplode(std::make_shared<ui::ParticleSystem>(Smoke())),
+      GameplayHudAnimator(Bind<ui::AnimatorComponent>("").Handle()),
+      ScoreAnimator(Bind<ui::AnimatorComponent>("SoftCurrency").Handle()),
+      SmokeExplode(Bind<ui::ParticleComponent>("BottomBar/TrashbinSmoke").Handle()),
       ButtonElementView(CollectButtonElements()),
       FxContainer(BindNode("FxContainer")),
       CoachPlatform(Bind<CustomPositionFlippableElementView>("CoachPlatform")),
@@ -125,9 +83,9 @@ GameplayHudView::GameplayHudView(std::shared_ptr<ui::Node> root, std::shared_ptr
     ui::Node& trashbin = Trashbin.Root();
     _stateListeners.push_back(GameplayHudAnimator->OnStateEnter(TrashbinShown, [&trashbin] { trashbin.SetActive(true); }));
     _stateListeners.push_back(GameplayHudAnimator->OnStateEnter(TrashbinHidden, [&trashbin] { trashbin.SetActive(false); }));
-    stage->Animations().Add(GameplayHudAnimator);
-    stage->Animations().Add(ScoreAnimator);
-    stage->Animations().Add(MewUfo);
+    for (const char* path : {"", "SoftCurrency", "Right/MewBonusButton"}) {
+        stage->Animations().Add(Bind<ui::AnimatorComponent>(path));
+    }
     stage->Animations().Add(SmokeExplode);
 }
 

@@ -70,6 +70,9 @@ public:
     const std::shared_ptr<LocalizedText> TournamentSignature;
     const std::shared_ptr<LocalizedText> LeaderboardButtonText;
     const std::shared_ptr<LocalizedText> TournamentButtonText;
+    // The saucer's animator; its button is on screen in the shown states.
+    static constexpr const char* UfoHiddenState = "Idle";
+    static constexpr const char* UfoShownStates[] = {"Fly", "Tutorial"};
     const std::shared_ptr<ui::Animator> MewUfo;
     ui::Button& MewBonusButton;
     ui::Node& NewQuest;

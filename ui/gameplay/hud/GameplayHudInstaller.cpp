@@ -4,6 +4,7 @@
 #include "backend/leaderboards/ValtorLeaderboardManager.h"
 #include "economy/board/HangarsManager.h"
 #include "economy/parameters/IBonusCatService.h"
+#include "economy/quests/QuestsManager.h"
 #include "economy/shop/IShopService.h"
 #include "economy/shop/PurchaseManager.h"
 #include "foundation/content/economy/IGameContentDatabase.h"
@@ -32,6 +33,7 @@
 #include "ui/gameplay/hud/GameplayNotificationsController.h"
 #include "ui/gameplay/hud/HudButtons.h"
 #include "ui/gameplay/hud/LeaderboardButtons.h"
+#include "ui/gameplay/hud/MewBonusButtonController.h"
 #include "ui/gameplay/hud/NotificableGameplayHudController.h"
 #include "ui/gameplay/hud/ShopButtonGameHudController.h"
 #include "ui/gameplay/hud/SpeedButtonGameHudController.h"
@@ -70,6 +72,7 @@ void InstallGameplayHud(di::Container& scene) {
     BindElement<LootboxButtonGameplayHudController>(scene);
     BindElement<CoachPlatformIndicatorGameplayHudElement>(scene);
     BindElement<SurveysButtonGameplayHudController>(scene);
+    BindElement<MewBonusButtonController>(scene);
     UiBindExtensions::BindUiView<GameplayNotificationsController, GameplayNotificationsView>(
         scene, "GameplayNotifications", GameplayNotificationsView::CanvasKey);
 }

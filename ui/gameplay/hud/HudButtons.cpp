@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "economy/quests/QuestsManager.h"
 #include "economy/signals/SubscribeTotal.h"
 #include "foundation/content/economy/IGameContentDatabase.h"
 #include "foundation/interfaces/IValtorApiManager.h"
@@ -16,6 +17,7 @@
 #include "foundation/interfaces/ISurveyService.h"
 #include "platform/core/Throw.h"
 #include "platform/di/SignalBus.h"
+#include "platform/rx/Scheduler.h"
 #include "platform/ui/scene/Node.h"
 #include "ui/framework/hud/GameplayHudView.h"
 
@@ -28,6 +30,7 @@ AWindowButtonGameHudController::AWindowButtonGameHudController(std::shared_ptr<G
 
 void AWindowButtonGameHudController::Initialize() {
     _click = ListenClick(_target.Button(*View), _target.Tag, [this] {
+        OnOpening();
         OpenWindow(_target.Window, _target.Place);
         OnOpened();
     });
@@ -94,12 +97,31 @@ MapButtonGameplayHudController::MapButtonGameplayHudController(std::shared_ptr<G
 
 QuestsButtonGameHudController::QuestsButtonGameHudController(std::shared_ptr<GameplayHudView> view,
                                                              std::shared_ptr<IAnalyticsWrapper> analytics,
-                                                             std::shared_ptr<di::SignalBus> signalBus)
+                                                             std::shared_ptr<di::SignalBus> signalBus,
+                                                             std::shared_ptr<IValtorApiManager> valtorApiManager,
+                                                             std::shared_ptr<QuestsManager> questsManager,
+                                                             std::shared_ptr<rx::Scheduler> scheduler)
     : ABadgeWindowButtonGameHudController(
           std::move(view), std::move(analytics), std::move(signalBus),
-          {[](GameplayHudView& v) -> ui::Button& { return v.Quests; }, GameContentType::Quests, "QuestsWindow", "quests",
+          {[](GameplayHudView& v) -> ui::Button& { return v.Quests; }, GameContentType::Quests, "QuestsWindow", "quest",
            "QuestsButtonGameHudController"},
-          NotificationImagePlace::Quest, [](GameplayHudView& v) -> ui::Node& { return v.NewQuest; }) {}
+          NotificationImagePlace::Quest, [](GameplayHudView& v) -> ui::Node& { return v.NewQuest; }),
+      _valtorApiManager(std::move(valtorApiManager)),
+      _questsManager(std::move(questsManager)),
+      _scheduler(std::move(scheduler)) {}
+
+void QuestsButtonGameHudController::Initialize() {
+    ABadgeWindowButtonGameHudController::Initialize();
+    _signature = _scheduler->EveryValueChanged([this] { return _questsManager->TimeLeft(); },
+                                               [this](const std::string& left) { View->QuestsSignature->SetText(left); });
+}
+
+void QuestsButtonGameHudController::Dispose() {
+    _signature.Dispose();
+    ABadgeWindowButtonGameHudController::Dispose();
+}
+
+void QuestsButtonGameHudController::OnOpening() { _valtorApiManager->TokenValidation(); }
 
 void LoginButtonGameHudController::Initialize() {
     _disposable += ListenClick(View->Login, "LoginButtonGameHudController", [this] { OpenWindow("AuthorizationWindow"); });

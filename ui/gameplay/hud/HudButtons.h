@@ -13,6 +13,10 @@ namespace tindrel {
 
 class IValtorApiManager;
 class ISurveyService;
+class QuestsManager;
+namespace rx {
+class Scheduler;
+}
 
 // A HUD button that its content key shows and that opens one window,
 // logging its place.
@@ -33,6 +37,8 @@ public:
     void ContentUnlock(const SignalContentUnlocked& signal) override;
 
 protected:
+    // Before the window is asked for.
+    virtual void OnOpening() {}
     // After the window was asked for.
     virtual void OnOpened() {}
 
@@ -100,13 +106,29 @@ public:
                                       std::shared_ptr<di::SignalBus> signalBus);
 };
 
-// Quests 2 shows it; its badge is the Quest place's.
+// Quests 2 shows it; its badge is the Quest place's. Its signature counts down
+// to the next quest list once all quests are done. Opening the quests has the
+// token validated first, so the backend's quest state is fresh.
 class QuestsButtonGameHudController final : public ABadgeWindowButtonGameHudController {
 public:
     using Interfaces = di::Types<IGameplayHudElement, IContentUnlockable, INotificableButton>;
-    using Deps = di::Inject<GameplayHudView, IAnalyticsWrapper, di::SignalBus>;
+    using Deps = di::Inject<GameplayHudView, IAnalyticsWrapper, di::SignalBus, IValtorApiManager, QuestsManager,
+                            rx::Scheduler>;
     QuestsButtonGameHudController(std::shared_ptr<GameplayHudView> view, std::shared_ptr<IAnalyticsWrapper> analytics,
-                                     std::shared_ptr<di::SignalBus> signalBus);
+                                  std::shared_ptr<di::SignalBus> signalBus,
+                                  std::shared_ptr<IValtorApiManager> valtorApiManager,
+                                  std::shared_ptr<QuestsManager> questsManager,
+                                  std::shared_ptr<rx::Scheduler> scheduler);
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    void OnOpening() override;
+
+    std::shared_ptr<IValtorApiManager> _valtorApiManager;
+    std::shared_ptr<QuestsManager> _questsManager;
+    std::shared_ptr<rx::Scheduler> _scheduler;
+    rx::Disposable _signature;
 };
 
 // Seen exactly while content for site accounts is not available.

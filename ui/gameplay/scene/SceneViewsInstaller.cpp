@@ -1,6 +1,7 @@
 #include "ui/gameplay/scene/SceneViewsInstaller.h"
 
 #include <memory>
+#include <string>
 
 // The controllers' dependencies, complete where the container constructs them.
 #include "economy/track/IncomeManager.h"
@@ -23,6 +24,7 @@
 #include "ui/framework/stage/SceneCanvases.h"
 #include "ui/framework/stage/UiStage.h"
 #include "ui/framework/windows/UiBindExtensions.h"
+#include "ui/framework/windows/TutorialOverlayId.h"
 #include "ui/framework/windows/UiMapperManager.h"
 #include "ui/framework/windows/WindowCatalogue.h"
 #include "ui/gameplay/scene/SceneWindows.h"
@@ -40,6 +42,14 @@ void InstallSceneViews(di::Container& scene) {
     UiBindExtensions::BindUiView<TutorialViewController, TutorialFingerView>(scene, "TutorialFinger");
     scene.BindInterfacesTo<TutorialFingerController>().AsSingle();
     scene.BindInterfacesTo<TutorialRingController>().AsSingle();
+    // The same overlay, for the windows of the shop screens. Bound as the bare
+    // controller interface, so the container starts it only once.
+    scene.Bind<IUiController>()
+        .WithId(std::string(TutorialOverlayId))
+        .FromMethod([](di::Container& owner) {
+            return std::static_pointer_cast<IUiController>(owner.Resolve<TutorialViewController>());
+        })
+        .AsSingle();
 
     UiBindExtensions::BindUiView<TutorialGuideController, TutorialGitView>(scene, "TutorialGit");
     BindWindow<TutorialGitWindow>(scene);

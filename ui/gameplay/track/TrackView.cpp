@@ -17,6 +17,7 @@
 #include "platform/ui/widgets/Text.h"
 #include "ui/framework/effects/CoinsGainFxView.h"
 #include "ui/framework/effects/IFxPool.h"
+#include "ui/framework/helpers/UiColor.h"
 #include "ui/framework/stage/SceneCanvases.h"
 #include "ui/framework/stage/UiStage.h"
 
@@ -33,8 +34,6 @@ ui::Node& AddCentred(ui::Node& parent, std::string name, ui::Vector2 size) {
     node.Transform().SizeDelta = size;
     return node;
 }
-
-ui::Color ToUiColor(const tindrel::Color& color) { return {color.r, color.g, color.b, color.a}; }
 
 }  // namespace
 

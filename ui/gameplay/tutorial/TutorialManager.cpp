@@ -32,7 +32,8 @@ std::string DragHangar(int index) { return "DragHangar" + std::to_string(index +
 std::string SelectHangar(int index) { return "SelectHangar" + std::to_string(index + 1); }
 
 // Refused at load by the table; a table made in code is checked here.
-void NeedFilter(const StepVo& step, size_t entries) {
+void NeedFilter(const StepVo& step) {
+    const std::size_t entries = FilterEntriesNeeded(step.Name);
     if (step.Filter.size() < entries) {
         throw std::invalid_argument("the step needs at least " + std::to_string(entries) + " Filter entries");
     }
@@ -187,7 +188,7 @@ bool TutorialManager::ArrangeBoard(FingerStepDataVo& finger) {
     if (name == "Buy") {
         if (_hangarsManager->GetFree(*_profile) != -1) return true;
     } else if (name == "MergeUnit") {
-        NeedFilter(_step, 2);
+        NeedFilter(_step);
         std::optional<int> first;
         std::optional<int> second;
         _hangars->GetMergable(first, second);
@@ -200,7 +201,7 @@ bool TutorialManager::ArrangeBoard(FingerStepDataVo& finger) {
             return true;
         }
     } else if (name == "CatToRunway") {
-        NeedFilter(_step, 2);
+        NeedFilter(_step);
         int index = -1;
         if (const auto unit = _hangars->GetUnitWithState(false, index)) {
             _hangars->SetDragable({index});
@@ -211,7 +212,7 @@ bool TutorialManager::ArrangeBoard(FingerStepDataVo& finger) {
             return true;
         }
     } else if (name == "BackUnit") {
-        NeedFilter(_step, 1);
+        NeedFilter(_step);
         int index = -1;
         if (const auto unit = _hangars->GetUnitWithState(true, index)) {
             _hangars->SetDragable({index});

@@ -74,5 +74,24 @@ TEST_F(FxPoolFixture, APoolAskedForANegativeSizeMakesNothingUpFront) {
     EXPECT_EQ(made, 1);
 }
 
+// A pool whose views play later only shows a spawned view; giving it back still stops it.
+class ShownOnlyPool final : public FxPool<RecordingFxView> {
+public:
+    using FxPool::FxPool;
+
+protected:
+    void OnSpawned(RecordingFxView& item) override { item.Node().SetActive(true); }
+};
+
+TEST_F(FxPoolFixture, APoolThatOverridesTheSpawnHookShowsItsViewWithoutPlayingIt) {
+    ShownOnlyPool pool("CardItemLootboxFxPool", Factory(), 1);
+    holder->Child(0).SetActive(false);
+    RecordingFxView& view = pool.Spawn(*target);
+    EXPECT_TRUE(view.Node().ActiveSelf());
+    EXPECT_TRUE(lines.empty());
+    view.Despawn();
+    EXPECT_EQ(lines, (std::vector<std::string>{"stop Fx0"}));
+}
+
 }  // namespace
 }  // namespace tindrel

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/ui/scene/Node.h"
+#include "platform/ui/widgets/Button.h"
+#include "ui/framework/windows/LocalizedText.h"
+#include "ui/framework/windows/ScreenView.h"
+
+namespace tindrel {
+
+// The blocking wait while a backend answer or an advert is pending.
+class WaitingView final : public ScreenView {
+public:
+    explicit WaitingView(std::shared_ptr<ui::Node> root) : ScreenView(std::move(root)) {}
+};
+
+// Shown while the backend does not answer the keep-alive.
+class ReconnectView final : public ScreenView {
+public:
+    explicit ReconnectView(std::shared_ptr<ui::Node> root) : ScreenView(std::move(root)) {}
+};
+
+// Frees the site account from the device it is tied to.
+class UnlinkDeviceView final : public ScreenView {
+public:
+    explicit UnlinkDeviceView(std::shared_ptr<ui::Node> root)
+        : ScreenView(std::move(root)),
+          UnlinkButton(Bind<ui::Button>("Panel/UnlinkButton")),
+          CloseButton(Bind<ui::Button>("Panel/Close")),
+          ErrorMessageText(BindText("Panel/ErrorMessageText")),
+          MessageText(BindText("Panel/MessageText")),
+          UnlinkPriceText(BindText("Panel/UnlinkPriceText")),
+          ErrorMessage(BindNode("Panel/ErrorMessageText")) {}
+
+    ui::Button& UnlinkButton;
+    ui::Button& CloseButton;
+    const std::shared_ptr<LocalizedText> ErrorMessageText;
+    const std::shared_ptr<LocalizedText> MessageText;
+    const std::shared_ptr<LocalizedText> UnlinkPriceText;
+    ui::Node& ErrorMessage;
+};
+
+// Asks the player to rate the game in the store.
+class RateUsView final : public ScreenView {
+public:
+    explicit RateUsView(std::shared_ptr<ui::Node> root)
+        : ScreenView(std::move(root)),
+          Close(Bind<ui::Button>("Panel/Close")),
+          Yes(Bind<ui::Button>("Panel/Yes")),
+          No(Bind<ui::Button>("Panel/No")),
+          DontAskAgain(Bind<ui::Button>("Panel/DontAskAgain")) {}
+
+    ui::Button& Close;
+    ui::Button& Yes;
+    ui::Button& No;
+    ui::Button& DontAskAgain;
+};
+
+// The survey offer walls and the switch that hides the HUD's survey button.
+class SurveysView final : public ScreenView {
+public:
+    explicit SurveysView(std::shared_ptr<ui::Node> root)
+        : ScreenView(std::move(root)),
+          CloseButton(Bind<ui::Button>("Panel/Close")),
+          DontShowButton(Bind<ui::Button>("Panel/DontShowButton")),
+          SurveysCollection(BindNode("Panel/SurveysCollection/Viewport/Content")),
+          DontShowMark(BindNode("Panel/DontShowMark")) {}
+
+    void SetDontShowActive(bool active) { DontShowMark.SetActive(active); }
+
+    ui::Button& CloseButton;
+    ui::Button& DontShowButton;
+    ui::Node& SurveysCollection;
+    ui::Node& DontShowMark;
+};
+
+// Shown after a survey reward.
+class SurveyRewardView final : public ScreenView {
+public:
+    explicit SurveyRewardView(std::shared_ptr<ui::Node> root)
+        : ScreenView(std::move(root)), CloseButton(Bind<ui::Button>("Panel/Close")) {}
+
+    ui::Button& CloseButton;
+};
+
+}  // namespace tindrel

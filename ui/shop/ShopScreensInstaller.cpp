@@ -1,0 +1,18 @@
+#include "ui/shop/ShopScreensInstaller.h"
+
+#include "platform/di/Container.h"
+#include "ui/shop/account/AccountScreensInstaller.h"
+#include "ui/shop/inapp/InappPanelsInstaller.h"
+#include "ui/shop/offers/BoostScreensInstaller.h"
+#include "ui/shop/shop/UnitShopInstaller.h"
+
+namespace tindrel {
+
+void InstallShopScreens(di::Container& container) {
+    InstallInappPanels(container);
+    InstallBoostScreens(container);
+    InstallUnitShop(container);
+    InstallAccountScreens(container);
+}
+
+}  // namespace tindrel
