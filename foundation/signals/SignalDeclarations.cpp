@@ -110,6 +110,8 @@
 #include "foundation/signals/SignalOpenWaiting.h"
 #include "foundation/signals/SignalOpenedFromNotification.h"
 #include "foundation/signals/SignalProfileDeserialized.h"
+#include "foundation/signals/SignalPaymentFailInitialized.h"
+#include "foundation/signals/SignalPaymentInitialized.h"
 #include "foundation/signals/SignalPurchaseOfferSuccess.h"
 #include "foundation/signals/SignalQuestClaim.h"
 #include "foundation/signals/SignalReferralIdLink.h"
@@ -332,6 +334,8 @@ void DeclareGameSignals(di::Container& container) {
     container.DeclareSignal<SignalNotEnoughLootboxes>();
     container.DeclareSignal<SignalOffersInitialized>();
     container.DeclareSignal<SignalPurchaseOfferSuccess>();
+    container.DeclareSignal<SignalPaymentInitialized>();
+    container.DeclareSignal<SignalPaymentFailInitialized>();
     container.DeclareSignal<SignalGetSpinRewards>();
     container.DeclareSignal<SignalHelpFingerDrag>();
     container.DeclareSignal<SignalHelpTutorialSelect>();
