@@ -43,6 +43,15 @@ protected:
         return Game()->Resolve<ICurrenciesService>()->GetCurrency(ECurrencyType::Soft).currencyAmount()->Value;
     }
 
+    // The balances the next token validation brings are the ones the client shows.
+    void ExpectTheValidatedBalancesAreTheServers() {
+        const Balances shown = Client();
+        Game()->Resolve<IValtorApiManager>()->TokenValidation();
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(Client(), Server());
+        EXPECT_EQ(Client(), shown);
+    }
+
     // Closes what comes over the board by itself (unlocked content, the
     // suggestion of a site account) until the board takes taps, or until the
     // window wanted is on top.
@@ -77,6 +86,7 @@ TEST_F(SpendingAgainstLocalBackend, APaidSpeedBoostIsChargedOnceAndTheGamesBalan
     EXPECT_EQ(boosts.size(), 1u);
     EXPECT_EQ(Server().Hard, before.Hard - price) << "the server took the price once";
     EXPECT_EQ(Client(), Server());
+    ExpectTheValidatedBalancesAreTheServers();
 }
 
 TEST_F(SpendingAgainstLocalBackend, AMultipliedOfflineClaimIsChargedOncePaysOnceAndTheGamesBalancesAreTheServers) {
@@ -123,6 +133,7 @@ TEST_F(SpendingAgainstLocalBackend, AMultipliedOfflineClaimIsChargedOncePaysOnce
     EXPECT_EQ(Soft(), soft + offered * settings.MultiplyHard);
     EXPECT_EQ(Server().Hard, before.Hard - settings.HardCost) << "the server took the price once";
     EXPECT_EQ(Client(), Server());
+    ExpectTheValidatedBalancesAreTheServers();
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ public:
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
 
+    const AnimatorController& Controller() const { return *_controller; }
+
     float Speed() const { return _speed; }
     // Negative or not-a-number speeds are refused (logged).
     void SetSpeed(float speed);

@@ -13,6 +13,13 @@ bool Defines(const std::vector<T>& items, const std::string& name) {
 
 }  // namespace
 
+bool HasState(const AnimatorController& controller, std::string_view state) {
+    for (const AnimatorState& defined : controller.States) {
+        if (defined.Name == state) return true;
+    }
+    return false;
+}
+
 std::string FindUndefinedName(const AnimatorController& controller) {
     const auto& states = controller.States;
     if (!controller.DefaultState.empty() && !Defines(states, controller.DefaultState)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tindrel::ui {
@@ -61,5 +62,7 @@ struct AnimatorController {
 // state it lacks would stay where it is, and whatever waits for that state
 // would wait for ever, so asset readers refuse such a controller.
 std::string FindUndefinedName(const AnimatorController& controller);
+
+bool HasState(const AnimatorController& controller, std::string_view state);
 
 }  // namespace tindrel::ui

@@ -54,7 +54,7 @@ private:
 
 using ActiveBonusItemFactory = ItemViewFactory<ActiveBonusItemView, ItemCreation::CopyWithInjection>;
 
-class ActiveBonusesCollectionView final : public UiCollection<ActiveBonusItemView> {
+class ActiveBonusesItemsCollectionView final : public UiCollection<ActiveBonusItemView> {
 public:
     using UiCollection::UiCollection;
 };
@@ -72,7 +72,7 @@ public:
                          std::move(application)) {}
 
     ui::Button& Close;
-    ActiveBonusesCollectionView CollectionView;
+    ActiveBonusesItemsCollectionView CollectionView;
 };
 
 }  // namespace tindrel

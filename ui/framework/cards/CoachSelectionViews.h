@@ -70,7 +70,7 @@ private:
 
 using CoachSelectionItemFactory = ItemViewFactory<CoachSelectionItemView>;
 
-class CoachesCollectionView final : public UiCollection<CoachSelectionItemView> {
+class CoachSelectionCollectionView final : public UiCollection<CoachSelectionItemView> {
 public:
     using UiCollection::UiCollection;
 };
@@ -95,7 +95,7 @@ public:
 
     CoachSelectionItemView SelectedCoach;
     ui::Node& SelectedCoachObject;
-    CoachesCollectionView CoachesCollection;
+    CoachSelectionCollectionView CoachesCollection;
     ui::Button& UnassignButton;
     ui::Button& HireCoachButton;
     ui::Button& CloseButton;

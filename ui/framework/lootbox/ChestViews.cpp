@@ -8,7 +8,7 @@ namespace tindrel {
 
 ChestOpenView::ChestOpenView(std::shared_ptr<ui::Node> root)
     : ScreenView(std::move(root)),
-      Animator(Bind<ui::AnimatorComponent>("").Machine()),
+      Animator(BindAnimator("", {StartClip, FinishClip}).Machine()),
       ForegroundButton(Bind<ui::Button>("Panel/ForegroundButton")),
       _chestRewardValue(BindText("Panel/ChestRewardValue")) {}
 

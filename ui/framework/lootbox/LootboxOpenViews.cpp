@@ -188,7 +188,12 @@ AnimationLootboxOpenView::AnimationLootboxOpenView(std::shared_ptr<ui::Node> roo
     : ScreenView(std::move(root)),
       RayCastTarget(Bind<ui::Image>("RayCastTarget")),
       RayCastTargetButton(Bind<ui::Button>("RayCastTarget")),
-      Animator(Bind<ui::AnimatorComponent>("").Handle()),
+      Animator(BindAnimator("", {LootboxOpenAnimations::Idle, LootboxOpenAnimations::LootboxDrop,
+                                 LootboxOpenAnimations::LootboxOpening, LootboxOpenAnimations::RewardAppearance,
+                                 LootboxOpenAnimations::RewardDisappeare, LootboxOpenAnimations::JackpotAppearance,
+                                 LootboxOpenAnimations::JackpotDisappeare,
+                                 LootboxOpenAnimations::AllRewardsAppearance})
+                   .Handle()),
       LootboxOpenView(Binder()),
       LootboxRewardView(Binder(), [this](std::string_view path) { return BindText(path); },
                         Required(counters, "counters")),

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/Throw.h"
+#include "platform/ui/anim/AnimatorComponent.h"
 #include "platform/ui/scene/Node.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Element.h"
@@ -75,6 +77,18 @@ std::vector<LocalizableField> ScreenView::LocalizableFields() {
         }
     });
     return fields;
+}
+
+ui::AnimatorComponent& ScreenView::BindAnimator(std::string_view path,
+                                                std::initializer_list<std::string_view> states) const {
+    ui::AnimatorComponent& animator = Bind<ui::AnimatorComponent>(path);
+    for (const std::string_view state : states) {
+        if (!ui::HasState(animator.Machine().Controller(), state)) {
+            core::ThrowKeyNotFoundException("[" + ScreenName() + "] The animator at \"" + std::string(path) +
+                                            "\" has no state \"" + std::string(state) + "\"");
+        }
+    }
+    return animator;
 }
 
 std::shared_ptr<LocalizedText> ScreenView::BindText(std::string_view path) { return TextOf(Bind<ui::Text>(path)); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "ui/framework/windows/UiView.h"
 
 namespace tindrel::ui {
+class AnimatorComponent;
 class Button;
 class Node;
 class Text;
@@ -58,6 +60,10 @@ protected:
     T& Bind(std::string_view path) const {
         return _binder.Get<T>(path);
     }
+    // The animator at the path, refused when its controller lacks one of the
+    // states the view's steps wait on: the machine would never leave a state
+    // it cannot enter, so that step, behind a full-screen window, would wait for ever.
+    ui::AnimatorComponent& BindAnimator(std::string_view path, std::initializer_list<std::string_view> states) const;
     // The text at the path, through the adapter localization also holds.
     std::shared_ptr<LocalizedText> BindText(std::string_view path);
     std::shared_ptr<LocalizedText> TextOf(ui::Text& text);

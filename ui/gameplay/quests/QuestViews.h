@@ -62,7 +62,12 @@ private:
 
 using QuestAchievementFactory = ItemViewFactory<QuestAchievementView>;
 
-class QuestsCollectionView final : public UiCollection<QuestAchievementView> {
+class QuestsCollectorView final : public UiCollection<QuestAchievementView> {
+public:
+    using UiCollection::UiCollection;
+};
+
+class AchievementsCollectorView final : public UiCollection<QuestAchievementView> {
 public:
     using UiCollection::UiCollection;
 };
@@ -77,8 +82,8 @@ public:
     ui::Button& Close;
     ui::Node& QuestsTimerContainer;
     const std::shared_ptr<LocalizedText> QuestTimer;
-    QuestsCollectionView Quests;
-    QuestsCollectionView Achievements;
+    QuestsCollectorView Quests;
+    AchievementsCollectorView Achievements;
 };
 
 }  // namespace tindrel

@@ -282,7 +282,7 @@ std::vector<QuestsController::Row>::iterator QuestsController::Find(std::vector<
     return std::find_if(rows.begin(), rows.end(), [&](const Row& row) { return row.View->Key() == key; });
 }
 
-void QuestsController::RemoveRow(std::vector<Row>& rows, QuestsCollectionView& collection,
+void QuestsController::RemoveRow(std::vector<Row>& rows, UiCollection<QuestAchievementView>& collection,
                                  std::vector<Row>::iterator row) {
     Unfollow(*row);
     const auto view = row->View;

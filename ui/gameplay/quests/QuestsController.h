@@ -94,7 +94,7 @@ private:
     void Follow(Row& row, const GameEvent& event, void (QuestAchievementView::*entry)(const std::string&, int32_t));
     void Unfollow(Row& row);
     static std::vector<Row>::iterator Find(std::vector<Row>& rows, const std::string& key);
-    void RemoveRow(std::vector<Row>& rows, QuestsCollectionView& collection, std::vector<Row>::iterator row);
+    void RemoveRow(std::vector<Row>& rows, UiCollection<QuestAchievementView>& collection, std::vector<Row>::iterator row);
 
     std::shared_ptr<di::SignalBus> _signalBus;
     std::shared_ptr<QuestsManager> _questsManager;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -25,6 +27,7 @@
 #include "ui/framework/elements/JackpotSpinRunner.h"
 #include "ui/framework/lootbox/CardItemLootboxFxPool.h"
 #include "ui/framework/lootbox/CardItemLootboxView.h"
+#include "ui/framework/lootbox/ChestViews.h"
 #include "ui/framework/lootbox/LootboxOpenAnimations.h"
 #include "ui/framework/screens/ScoreCounterRunner.h"
 #include "ui/framework/windows/LocalizedText.h"
@@ -32,12 +35,36 @@
 namespace tindrel {
 namespace {
 
-void CopyGameScreen(testing::StageRig& rig, const std::string& screen) {
+std::string GameScreen(const std::string& screen) {
     std::ifstream in(std::filesystem::path(TINDREL_SOURCE_DIR) / "content" / "screens" / (screen + ".json"),
                      std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    rig.Content.WriteScreen(screen, text.str());
+    return text.str();
+}
+
+void CopyGameScreen(testing::StageRig& rig, const std::string& screen) {
+    rig.Content.WriteScreen(screen, GameScreen(screen));
+}
+
+// The game's screen whose root animator lacks one state, every transition to
+// or from it and its default mark, so the asset itself stays whole.
+void WriteScreenWithout(testing::StageRig& rig, const std::string& screen, const std::string& state) {
+    nlohmann::ordered_json document = nlohmann::ordered_json::parse(GameScreen(screen));
+    nlohmann::ordered_json& animator = document.at("root").at("animator");
+    auto drop = [](nlohmann::ordered_json& list, auto&& names) {
+        nlohmann::ordered_json kept = nlohmann::ordered_json::array();
+        for (auto& entry : list) {
+            if (!names(entry)) kept.push_back(entry);
+        }
+        list = kept;
+    };
+    drop(animator["states"], [&state](const nlohmann::ordered_json& entry) { return entry["name"] == state; });
+    drop(animator["transitions"], [&state](const nlohmann::ordered_json& entry) {
+        return entry.value("from", "") == state || entry.value("to", "") == state;
+    });
+    if (animator.value("default", "") == state) animator.erase("default");
+    rig.Content.WriteScreen(screen, document.dump());
 }
 
 // A jackpot counter of `count` reels laid out as the screen lays them.
@@ -96,6 +123,35 @@ TEST(LootboxJackpotView, ACounterWithoutReelsIsABrokenScreen) {
     root->AddChild("Jackpot").AddChild("Reels");
     JackpotSpinRunner runner{std::make_shared<engine::EngineTime>()};
     EXPECT_ANY_THROW(LootboxJackpotView(ui::ViewBinder(*root, "Jackpot"), runner));
+}
+
+// Each step of an opening waits for the animator to leave its state, so an
+// asset without one of them is refused when the view binds it, naming it.
+TEST(LootboxAnimators, AnAssetWithoutAStateAStepWaitsOnIsRefusedWhenBound) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"AnimationLootboxOpen", std::string(LootboxOpenAnimations::LootboxDrop)},
+        {"AnimationLootboxOpen", std::string(LootboxOpenAnimations::JackpotAppearance)},
+        {"AnimationLootboxOpen", std::string(LootboxOpenAnimations::AllRewardsAppearance)},
+        {"ChestOpen", ChestOpenView::StartClip},
+        {"ChestOpen", ChestOpenView::FinishClip},
+    };
+    for (const auto& [screen, state] : cases) {
+        testing::StageRig rig;
+        WriteScreenWithout(rig, screen, state);
+        auto time = std::make_shared<engine::EngineTime>();
+        auto node = rig.Stage->Screens().Instantiate(screen, &rig.Canvases->Canvas(0));
+        try {
+            if (screen == "ChestOpen") {
+                ChestOpenView view(node);
+            } else {
+                AnimationLootboxOpenView view(node, rig.Stage, std::make_shared<JackpotSpinRunner>(time),
+                                              std::make_shared<ScoreCounterRunner>(time));
+            }
+            ADD_FAILURE() << screen << " without " << state << " was bound";
+        } catch (const std::exception& error) {
+            EXPECT_NE(std::string(error.what()).find("\"" + state + "\""), std::string::npos) << error.what();
+        }
+    }
 }
 
 // The summary's items over their screen, from a pool of two.
