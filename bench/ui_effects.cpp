@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/EffectPools.h"
 #include "bench/support/Paired.h"
 #include "platform/core/SeededRandom.h"
 #include "platform/di/Container.h"
@@ -176,10 +177,7 @@ void EffectsPoolCold(benchmark::State& state) {
         state,
         [&] {
             di::Container child;
-            child.Bind<UiStage>().FromInstance(scene.stage);
-            child.Bind<SceneCanvases>().FromInstance(std::make_shared<SceneCanvases>(scene.stage));
-            child.Bind<core::IRandom>().FromInstance(std::make_shared<core::SeededRandom>(7u));
-            InstallEffects(child);
+            tindrel::bench::BindEffectPools(child, scene.stage);
             benchmark::DoNotOptimize(child.Resolve<CoinFxPool>());
         },
         [&] {

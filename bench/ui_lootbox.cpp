@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/EffectPools.h"
 #include "bench/support/Paired.h"
 #include "foundation/interfaces/ISoundsPoolManager.h"
 #include "foundation/records/Sprite.h"
@@ -158,10 +159,7 @@ void LootboxPoolCold(benchmark::State& state) {
         state,
         [&] {
             di::Container child;
-            child.Bind<UiStage>().FromInstance(scene.stage);
-            child.Bind<SceneCanvases>().FromInstance(std::make_shared<SceneCanvases>(scene.stage));
-            child.Bind<core::IRandom>().FromInstance(std::make_shared<core::SeededRandom>(7u));
-            InstallEffects(child);
+            tindrel::bench::BindEffectPools(child, scene.stage);
             InstallLootboxViews(child);
             benchmark::DoNotOptimize(child.Resolve<CardItemLootboxFxPool>());
         },
