@@ -27,6 +27,7 @@
 #include "platform/ui/widgets/Image.h"
 #include "tests/startup/StartupRig.h"
 #include "ui/framework/elements/JackpotSpinElement.h"
+#include "ui/framework/effects/ScienceFxPool.h"
 #include "ui/framework/lootbox/CardItemLootboxFxPool.h"
 #include "ui/framework/lootbox/CardItemLootboxView.h"
 #include "ui/framework/screens/ScoreCounter.h"
@@ -51,7 +52,8 @@ protected:
         controller = game->Resolve<AnimationLootboxOpenController>();
         sequence = std::dynamic_pointer_cast<AnimationSequence>(game->Resolve<IAnimationSequence>());
         pool = std::dynamic_pointer_cast<CardItemLootboxFxPool>(game->Resolve<ICardItemLootboxFxPool>());
-        ASSERT_TRUE(sequence && pool);
+        sciencePool = std::dynamic_pointer_cast<ScienceFxPool>(game->Resolve<IScienceFxPool>());
+        ASSERT_TRUE(sequence && pool && sciencePool);
     }
 
     std::string TopWindow() { return game->Resolve<WindowController>()->Stack().back()->Name(); }
@@ -93,6 +95,7 @@ protected:
     std::shared_ptr<AnimationLootboxOpenController> controller;
     std::shared_ptr<AnimationSequence> sequence;
     std::shared_ptr<CardItemLootboxFxPool> pool;
+    std::shared_ptr<ScienceFxPool> sciencePool;
     int taps = 0;
 };
 
@@ -171,6 +174,7 @@ TEST_F(LootboxScreens, AnOpeningTakesOneTapPerShownRewardAndPutsEverythingBackWh
     ASSERT_TRUE(rig.Until([this] { return TopWindow() == "GameplayHud"; }));
     EXPECT_EQ(taps, 6);
     EXPECT_EQ(pool->NumActive(), 0u) << "every summary item is back in its pool";
+    EXPECT_EQ(sciencePool->NumActive(), 0u) << "the science reward's flight is back in its pool";
     EXPECT_TRUE(controller->SummaryItems().empty());
     EXPECT_EQ(sequence->Pending(), 0u);
     EXPECT_FLOAT_EQ(view->Animator->Speed(), 1.0f);
