@@ -1,6 +1,8 @@
 #include "monetisation/payments/PaymentInstaller.h"
 
+#include <cmath>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "monetisation/payments/PaymentAndroid.h"
 #include "monetisation/payments/PaymentService.h"
 #include "monetisation/payments/SubscriptionResolver.h"
+#include "platform/core/Log.h"
 #include "platform/core/PercentEncoding.h"
 #include "platform/di/Container.h"
 #include "platform/rx/Scheduler.h"
@@ -37,7 +40,8 @@ std::vector<sdk::BillingListing> ListingsOf(const IInAppDatabase& inApps) {
         double price = 0.99;
         for (const InAppItem& item : items) {
             if (item.ProductId == product.ProductId && item.Price > 0) {
-                price = item.Price;
+                // The table's price is a float; the store's is in whole cents.
+                price = std::round(static_cast<double>(item.Price) * 100.0) / 100.0;
                 break;
             }
         }
@@ -48,6 +52,19 @@ std::vector<sdk::BillingListing> ListingsOf(const IInAppDatabase& inApps) {
     return listings;
 }
 
+// The backend's store endpoint. The key is a query value, as on every backend
+// request; the address is never logged. Without a backend address for this
+// build the address is empty, so the transport refuses every payment.
+std::string CheckoutUrl(const WebApiSettings& settings) {
+    try {
+        return settings.GetDomain() + "store/purchase?key=" + core::PercentEncode(settings.Key) +
+               "&appId=" + core::PercentEncode(std::to_string(settings.AppId));
+    } catch (const std::exception& error) {
+        core::Log::Error("PaymentInstaller", std::string("No store checkout: ") + error.what());
+        return {};
+    }
+}
+
 }  // namespace
 
 void PaymentInstaller::InstallBindings(di::Container& container) {
@@ -56,12 +73,8 @@ void PaymentInstaller::InstallBindings(di::Container& container) {
     container.Bind<IPaymentResolver>().To<SubscriptionResolver>().AsSingle();
     container.Bind<sdk::BillingStore>()
         .FromMethod([](di::Container& owner) {
-            const auto settings = owner.Resolve<WebApiSettings>();
-            // The key is a query value of the address, as on every backend request; the address is never logged.
-            std::string url = settings->GetDomain() + "store/purchase?key=" + core::PercentEncode(settings->Key) +
-                              "&appId=" + core::PercentEncode(std::to_string(settings->AppId));
-            auto checkout =
-                std::make_shared<sdk::WebStoreCheckout>(*owner.Resolve<web::IWebRequestService>(), std::move(url));
+            auto checkout = std::make_shared<sdk::WebStoreCheckout>(*owner.Resolve<web::IWebRequestService>(),
+                                                                    CheckoutUrl(*owner.Resolve<WebApiSettings>()));
             auto store = std::make_shared<sdk::BillingStore>(std::move(checkout), *owner.Resolve<rx::Scheduler>(),
                                                              sdk::BillingStoreSettings::FromEnvironment());
             store->SetListings(ListingsOf(*owner.Resolve<IInAppDatabase>()));
