@@ -60,7 +60,7 @@ std::string CheckoutUrl(const WebApiSettings& settings) {
         return settings.GetDomain() + "store/purchase?key=" + core::PercentEncode(settings.Key) +
                "&appId=" + core::PercentEncode(std::to_string(settings.AppId));
     } catch (const std::exception& error) {
-        core::Log::Error("PaymentInstaller", std::string("No store checkout: ") + error.what());
+        core::Log::Warning("PaymentInstaller", std::string("Payments are refused: ") + error.what());
         return {};
     }
 }
