@@ -19,6 +19,7 @@
 #include "monetisation/payments/NonConsumableResolver.h"
 #include "monetisation/payments/PaymentInstaller.h"
 #include "monetisation/payments/PaymentService.h"
+#include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/di/SignalBus.h"
 #include "platform/json/JsonText.h"
@@ -137,6 +138,7 @@ TEST_F(PaymentFlowTest, TheCompositionValidatesAndTheStoreStartsAfterTheScene) {
 }
 
 TEST_F(PaymentFlowTest, APackIsCreditedByTheBackendAndItsBalanceReadBackBeforeNothingElse) {
+    core::LogCapture log;
     Start();
     Payments().BuyProduct("pack.small");
     ASSERT_EQ(Purchases().size(), 1u);
@@ -151,6 +153,9 @@ TEST_F(PaymentFlowTest, APackIsCreditedByTheBackendAndItsBalanceReadBackBeforeNo
     EXPECT_TRUE(Store().PendingConfirmations().empty());
     ASSERT_FALSE(Rig.Analytics->Events.empty());
     EXPECT_EQ(Rig.Analytics->Events.back(), "inapp.buy InappID=pack.small");
+    // Neither the login token nor the application key, which the checkout's address carries, is logged.
+    EXPECT_FALSE(log.Contains(BackendTestPeer::IssuedToken));
+    EXPECT_FALSE(log.Contains("store/purchase?"));
 }
 
 TEST_F(PaymentFlowTest, CancelledFailedDeclinedAndPendingPurchasesCreditNothing) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonText.h"
 #include "platform/rx/Scheduler.h"
@@ -240,6 +242,32 @@ TEST_F(BillingStoreTest, AnAnswerArrivingAfterTheStoreIsGoneReachesNoOne) {
     Store.reset();
     Frames();
     EXPECT_TRUE(Listener.Reports.empty());
+}
+
+TEST(BillingStoreSettingsTest, TheLicenseKeyComesFromTheEnvironmentAndIsNeverLogged) {
+    ::unsetenv("TINDREL_STORE_LICENSE_KEY");
+    EXPECT_EQ(BillingStoreSettings::FromEnvironment().LicenseKey, "");
+    ::setenv("TINDREL_STORE_LICENSE_KEY", "MIIB-license-secret", 1);
+    const BillingStoreSettings settings = BillingStoreSettings::FromEnvironment();
+    ::unsetenv("TINDREL_STORE_LICENSE_KEY");
+    EXPECT_EQ(settings.LicenseKey, "MIIB-license-secret");
+
+    core::LogCapture log;
+    web::FakeWebRequestService web;
+    web.When(web::WebMethod::Put, "https://backend.example/").Reply(200, R"({"Status":5})");
+    rx::Scheduler scheduler;
+    RecordingListener listener;
+    BillingStore store(std::make_shared<WebStoreCheckout>(web, Url), scheduler, settings);
+    EXPECT_TRUE(store.HasLicenseKey());
+    store.SetListings({{"pack.small", "$0.99", "Small", "A few", "USD", 0.99}});
+    store.Initialize({{"pack.small", BillingProductType::Consumable, "pack.small"}}, listener);
+    scheduler.Update(0.02f, 0.02f);
+    store.Purchase("pack.small", "player-token-secret");
+    web.Update();
+    EXPECT_EQ(listener.Reports.back(), (Report{"failed", "pack.small", "PaymentDeclined"}));
+    EXPECT_FALSE(log.Contains("MIIB-license-secret"));
+    EXPECT_FALSE(log.Contains("player-token-secret"));
+    EXPECT_FALSE(log.Contains("key=k"));
 }
 
 }  // namespace
