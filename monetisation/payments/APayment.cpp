@@ -43,9 +43,9 @@ void APayment::OnInitializeFailed(sdk::BillingInitializationFailure failure) {
 void APayment::BuyProduct(const std::string& productId) {
     const sdk::BillingProduct* product = _isInitialized ? _store->FindProduct(productId) : nullptr;
     if (product == nullptr || !product->AvailableToPurchase) {
-        core::Log::Info(Tag(), 
-                                   "BuyProductID: FAIL. Not purchasing product, either is not found or is not "
-                                   "available for purchase");
+        core::Log::Info(Tag(),
+                        "BuyProductID: FAIL. Not purchasing product, either is not found or is not "
+                        "available for purchase");
         return;
     }
     // The store's account is the backend's: a purchase without a login would be paid and credited to no one.
@@ -63,8 +63,8 @@ void APayment::OnPurchaseCompleted(const sdk::BillingPurchase& purchase) {
     // The store reports a purchase only with the backend's acknowledgement; one
     // without it stays pending at the store and is credited by no one.
     if (purchase.PurchaseId.empty()) {
-        core::Log::Warning(Tag(), "Purchase of '" + purchase.ProductId +
-                                      "' has no backend acknowledgement; it stays pending");
+        core::Log::Warning(Tag(),
+                           "Purchase of '" + purchase.ProductId + "' has no backend acknowledgement; it stays pending");
         return;
     }
     _store->ConfirmPendingPurchase(purchase.TransactionId);

@@ -19,7 +19,8 @@ ConsumableResolver::ConsumableResolver(std::shared_ptr<IInAppDatabase> inApps, s
 void ConsumableResolver::Satisfy(const std::string& productId) {
     core::Log::Info(Tag, "proguctId " + productId);
     const auto items = _inApps->GetItems();
-    auto item = std::find_if(items.begin(), items.end(), [&](const InAppItem& row) { return row.ProductId == productId; });
+    auto item =
+        std::find_if(items.begin(), items.end(), [&](const InAppItem& row) { return row.ProductId == productId; });
     if (item == items.end()) {
         core::Log::Error(Tag, "No pack '" + productId + "' in the catalogue");
     } else {

@@ -2,7 +2,7 @@
 // served in this process over loopback HTTP: the pack the not-enough-cash
 // pop-up offers is paid at the store, credited by the server from its own
 // catalogue, and the game shows the balance the server sends back. A cancelled
-// and a failed purchase credit nothing.
+// and a failed purchase credit nothing; a pending one only once its payment is made.
 
 #include <gtest/gtest.h>
 
@@ -63,6 +63,24 @@ TEST_F(StorePurchaseAgainstLocalBackend, ACancelledAndAFailedPurchaseCreditNothi
     EXPECT_EQ(Server(), before);
     EXPECT_EQ(Client(), before);
     EXPECT_TRUE(Store().PendingConfirmations().empty());
+}
+
+TEST_F(StorePurchaseAgainstLocalBackend, APendingPurchaseIsCreditedOnlyOnceItsPaymentIsMadeAndOnlyOnce) {
+    ASSERT_TRUE(OpenCashPopUp(300));
+    ASSERT_TRUE(Settle());
+    const Balances before = Server();
+
+    Store().ScriptPending();
+    ASSERT_TRUE(Click("NotEnoughCashBuy"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Server(), before) << "nothing is paid while the payment waits";
+    EXPECT_EQ(Client(), before);
+
+    Store().ApproveDeferred();
+    ASSERT_TRUE(Until([&] { return Client().Hard != before.Hard; }));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Server().Hard, before.Hard + 550);
+    EXPECT_EQ(Client(), Server());
 }
 
 }  // namespace

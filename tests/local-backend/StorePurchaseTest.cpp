@@ -16,7 +16,8 @@ namespace {
 // The store's purchase endpoint over HTTP, as the game's store sends it.
 class StorePurchaseTest : public ::testing::Test {
 protected:
-    StorePurchaseTest() : Backend(Folder.Path() / "store.db"), Player(Backend, "store-device"), Http("127.0.0.1", Backend.Port()) {}
+    StorePurchaseTest()
+        : Backend(Folder.Path() / "store.db"), Player(Backend, "store-device"), Http("127.0.0.1", Backend.Port()) {}
 
     std::string Query(const std::string& key = LocalKey) const {
         return "/store/purchase?key=" + httplib::detail::encode_query_param(key) + "&appId=41";

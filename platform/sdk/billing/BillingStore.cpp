@@ -21,7 +21,10 @@ std::uint64_t RandomSession() {
 
 BillingStore::BillingStore(std::shared_ptr<IStoreCheckout> checkout, rx::Scheduler& scheduler,
                            BillingStoreSettings settings)
-    : _checkout(std::move(checkout)), _scheduler(scheduler), _settings(std::move(settings)), _session(RandomSession()) {}
+    : _checkout(std::move(checkout)),
+      _scheduler(scheduler),
+      _settings(std::move(settings)),
+      _session(RandomSession()) {}
 
 BillingStore::~BillingStore() { *_alive = false; }
 
@@ -72,7 +75,9 @@ void BillingStore::Initialize(std::vector<BillingProductDefinition> products, IB
     }
     if (!anyAvailable) {
         _products.clear();
-        Later([](IBillingListener& target) { target.OnInitializeFailed(BillingInitializationFailure::NoProductsAvailable); });
+        Later([](IBillingListener& target) {
+            target.OnInitializeFailed(BillingInitializationFailure::NoProductsAvailable);
+        });
         return;
     }
     Later([this](IBillingListener& target) {

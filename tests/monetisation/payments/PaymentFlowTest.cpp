@@ -71,7 +71,8 @@ public:
             std::shared_ptr<web::IWebRequestService>(Rig.Service.get(), [](web::IWebRequestService*) {}));
         Scene.Bind<rx::Scheduler>().FromInstance(Rig.Scheduler);
         Scene.Bind<IAnalyticsWrapper>().FromInstance(std::static_pointer_cast<IAnalyticsWrapper>(Rig.Analytics));
-        Scene.Bind<IInAppDatabase>().FromInstance(std::static_pointer_cast<IInAppDatabase>(InAppDatabase::ReadJson(Catalogue)));
+        Scene.Bind<IInAppDatabase>().FromInstance(
+            std::static_pointer_cast<IInAppDatabase>(InAppDatabase::ReadJson(Catalogue)));
         auto settings = GameSettingsDatabase::ReadJson(R"({"setting": {"DelayRequestUpdateStatusAfterPurchase": 5}})");
         Scene.Bind<IGameSettingsDatabase>().FromInstance(std::static_pointer_cast<IGameSettingsDatabase>(settings));
         Scene.Bind<IOfferRewardService>().FromInstance(std::static_pointer_cast<IOfferRewardService>(Offers));
@@ -165,10 +166,12 @@ TEST_F(PaymentFlowTest, CancelledFailedDeclinedAndPendingPurchasesCreditNothing)
     };
     const std::vector<Case> cases = {
         {"cancelled by the player", [](PaymentFlowTest& t) { t.Store().ScriptCancel(); }},
-        {"failed at the store", [](PaymentFlowTest& t) { t.Store().ScriptFailure(sdk::BillingFailureReason::PaymentDeclined); }},
+        {"failed at the store",
+         [](PaymentFlowTest& t) { t.Store().ScriptFailure(sdk::BillingFailureReason::PaymentDeclined); }},
         {"refused by the backend", [](PaymentFlowTest& t) { t.Answer(R"({"Status":32})"); }},
         {"answered without a purchase id", [](PaymentFlowTest& t) { t.Answer(R"({"Status":0})"); }},
-        {"no connection", [](PaymentFlowTest& t) { t.Rig.Fake->When(web::WebMethod::Put, PurchaseUrl).NetworkError(); }},
+        {"no connection",
+         [](PaymentFlowTest& t) { t.Rig.Fake->When(web::WebMethod::Put, PurchaseUrl).NetworkError(); }},
         {"waiting on the player's payment", [](PaymentFlowTest& t) { t.Store().ScriptPending(); }},
     };
     Start();
@@ -263,7 +266,7 @@ TEST(PaymentServiceTest, OnlyResultsThatAreSuccessfulAndToBeCreditedReachTheirRe
     service.Initialize();
     payment->Listener({"pack.small", true, false});
     payment->Listener({"pack.small", false, true});
-    payment->Listener({"pack.ios", true, true});      // not an Android product
+    payment->Listener({"pack.ios", true, true});       // not an Android product
     payment->Listener({"offer.starter", true, true});  // no resolver of that name bound
     payment->Listener({"member.gold", true, true});
     payment->Listener({"pack.small", true, true});
@@ -276,8 +279,8 @@ TEST(NonConsumableResolverTest, AnEmptyProductIdCreditsAndFiresNothing) {
     RecordingSignalLog log(*signals.Bus);
     log.Record<SignalPurchaseOfferSuccess>("offer bought");
     auto offers = std::make_shared<RecordingOfferRewards>();
-    NonConsumableResolver resolver(signals.Bus, std::static_pointer_cast<IInAppDatabase>(InAppDatabase::ReadJson(Catalogue)),
-                                   offers);
+    NonConsumableResolver resolver(
+        signals.Bus, std::static_pointer_cast<IInAppDatabase>(InAppDatabase::ReadJson(Catalogue)), offers);
     resolver.Satisfy("");
     EXPECT_TRUE(offers->CreditedOffers.empty());
     EXPECT_TRUE(log.Lines.empty());
