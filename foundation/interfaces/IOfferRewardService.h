@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tindrel {
 
@@ -9,6 +10,8 @@ class IOfferRewardService {
 public:
     virtual ~IOfferRewardService() = default;
     virtual void CreditBonus(int32_t skillId, int32_t skillLevel) = 0;
+    // Pays out the rewards of the offer of that key, bought in the store.
+    virtual void CreditOfferRewards(const std::string& key) = 0;
 };
 
 }  // namespace tindrel

@@ -1,5 +1,6 @@
 #include "local-backend/content/ContentPack.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -209,6 +210,24 @@ ContentPack ContentPack::Load(const std::filesystem::path& folder) {
         }
         for (const json::Json& row : Array(ReadTable(folder, "offer_settings_config"), "offerSettingsVo")) {
             pack.OfferKeys.insert(Value<std::string>(row, "Key"));
+        }
+        {
+            // PlatformSocial Android; the server sells what the Android build lists.
+            constexpr std::int32_t Android = 3;
+            const json::Json inApps = ReadTable(folder, "inapp_config");
+            std::map<std::string, std::int64_t> rewards;
+            for (const json::Json& item : Array(inApps, "_inappItems")) {
+                if (Value<std::int32_t>(item, "Platform") != Android) continue;
+                rewards.emplace(Value<std::string>(item, "ProductId"), Value<std::int64_t>(item, "Reward"));
+            }
+            for (const json::Json& product : Array(inApps, "_products")) {
+                if (Value<std::int32_t>(product, "Platform") != Android) continue;
+                const auto id = Value<std::string>(product, "ProductId");
+                if (id.empty()) continue;
+                const auto reward = rewards.find(id);
+                const bool consumable = Value<std::string>(product, "Resolver") == "Consumable";
+                pack.StoreProducts.emplace(id, consumable && reward != rewards.end() ? std::max<std::int64_t>(reward->second, 0) : 0);
+            }
         }
         const json::Json jackpot = ReadTable(folder, "jackpot_config").value("_jackpotVo", json::Json::object());
         pack.Jackpot.Probability = Value<double>(jackpot, "Probability");

@@ -124,6 +124,9 @@ struct ContentPack {
     std::map<std::string, std::int64_t> SkillPrices;
     std::vector<SpinKind> Spins;
     std::set<std::string> OfferKeys;
+    // The app-store products sold on Android (the in-app catalogue) and the
+    // hard currency each credits: a consumable's pack reward, 0 for the others.
+    std::map<std::string, std::int64_t> StoreProducts;
     JackpotSettings Jackpot;
     // By status id.
     std::map<std::int32_t, StatusBonus> StatusBonuses;

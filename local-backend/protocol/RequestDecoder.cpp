@@ -54,6 +54,28 @@ DecodedRequest Refuse(const RequestRow* row, ValtorApiErrorCode code) {
     return result;
 }
 
+// The key, the application id and the request JSON; false with `result` refused.
+bool CheckSigned(const RawRequest& request, const ServerIdentity& identity, std::optional<std::string_view> text,
+                 const RequestRow* row, DecodedRequest& result) {
+    const auto refuse = [&](ValtorApiErrorCode code) {
+        result = Refuse(row, code);
+        return false;
+    };
+    if (!request.Key || request.Key->empty()) return refuse(ValtorApiErrorCode::SecureKeyIsEmpty);
+    if (!SameSecret(*request.Key, identity.Key)) return refuse(ValtorApiErrorCode::InvalidSecureKey);
+    if (!request.AppId || !ParsesAs(*request.AppId, identity.AppId)) return refuse(ValtorApiErrorCode::InvalidAppId);
+    if (!text || text->empty()) return refuse(ValtorApiErrorCode::NoJson);
+    if (text->size() > MaxRequestBytes) return refuse(ValtorApiErrorCode::JsonInvalid);
+    try {
+        result.Document = json::Parse(*text);
+    } catch (const std::exception&) {
+        return refuse(ValtorApiErrorCode::JsonInvalid);
+    }
+    if (!result.Document.is_object()) return refuse(ValtorApiErrorCode::JsonInvalid);
+    result.Text = *text;
+    return true;
+}
+
 }  // namespace
 
 const RequestRow* FindRowByPath(std::string_view pathWord) {
@@ -74,22 +96,23 @@ DecodedRequest Decode(const RawRequest& request, const ServerIdentity& identity)
         return result;
     }
     if (row->Kind != ResolverKind::Simple) {
-        if (!request.Key || request.Key->empty()) return Refuse(row, ValtorApiErrorCode::SecureKeyIsEmpty);
-        if (!SameSecret(*request.Key, identity.Key)) return Refuse(row, ValtorApiErrorCode::InvalidSecureKey);
-        if (!request.AppId || !ParsesAs(*request.AppId, identity.AppId)) {
-            return Refuse(row, ValtorApiErrorCode::InvalidAppId);
-        }
         std::optional<std::string_view> text = row->Send == SendType::Put ? std::optional(request.Body) : request.Json;
-        if (!text || text->empty()) return Refuse(row, ValtorApiErrorCode::NoJson);
-        if (text->size() > MaxRequestBytes) return Refuse(row, ValtorApiErrorCode::JsonInvalid);
-        try {
-            result.Document = json::Parse(*text);
-        } catch (const std::exception&) {
-            return Refuse(row, ValtorApiErrorCode::JsonInvalid);
-        }
-        if (!result.Document.is_object()) return Refuse(row, ValtorApiErrorCode::JsonInvalid);
-        result.Text = *text;
+        if (!CheckSigned(request, identity, text, row, result)) return result;
     }
+    result.Outcome = DecodeOutcome::Accepted;
+    result.Code = ValtorApiErrorCode::Success;
+    return result;
+}
+
+DecodedRequest DecodeStorePurchase(const RawRequest& request, const ServerIdentity& identity) {
+    DecodedRequest result;
+    if (request.PathWord != StorePurchasePath) return result;
+    result.IsStorePurchase = true;
+    if (request.Method != "PUT") {
+        result.Outcome = DecodeOutcome::WrongMethod;
+        return result;
+    }
+    if (!CheckSigned(request, identity, std::optional(request.Body), nullptr, result)) return result;
     result.Outcome = DecodeOutcome::Accepted;
     result.Code = ValtorApiErrorCode::Success;
     return result;

@@ -54,6 +54,8 @@ struct DecodedRequest {
     // The same JSON as it arrived, for what is kept as sent (a saved document);
     // it views the RawRequest's storage, so it lives as long as that does.
     std::string_view Text;
+    // The app store's purchase endpoint: accepted with no catalogue row.
+    bool IsStorePurchase = false;
 };
 
 // The catalogue row whose default path word this is, or null.
@@ -65,5 +67,11 @@ const RequestRow* FindRowByPath(std::string_view pathWord);
 // than MaxRequestBytes, not JSON, nested beyond the reader's bound or not an
 // object (8 JsonInvalid). Never throws for any input.
 DecodedRequest Decode(const RawRequest& request, const ServerIdentity& identity);
+
+// The app store's purchase endpoint, "store/purchase": a PUT of a JSON object,
+// with the same key, application id and JSON checks as Decode. Accepted
+// requests have no catalogue row.
+inline constexpr std::string_view StorePurchasePath = "store/purchase";
+DecodedRequest DecodeStorePurchase(const RawRequest& request, const ServerIdentity& identity);
 
 }  // namespace tindrel::localbackend

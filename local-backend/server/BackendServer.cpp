@@ -127,7 +127,12 @@ BackendServer::BackendServer(BackendService& service, ServerIdentity identity, S
         raw.AppId = Query(request, "appId");
         raw.Json = Query(request, "json");
         raw.Body = request.body;
-        DecodedRequest decoded = Decode(raw, _identity);
+        // The store's purchase endpoint has a path of two words.
+        if (request.matches.size() <= 1 && request.path == "/" + std::string(StorePurchasePath)) {
+            word = std::string(StorePurchasePath);
+            raw.PathWord = word;
+        }
+        DecodedRequest decoded = word == StorePurchasePath ? DecodeStorePurchase(raw, _identity) : Decode(raw, _identity);
         std::string code;
         switch (decoded.Outcome) {
             case DecodeOutcome::UnknownPath:
@@ -163,6 +168,10 @@ BackendServer::BackendServer(BackendService& service, ServerIdentity identity, S
     _server->Put(pattern, handle);
     _server->Post(pattern, handle);
     _server->Delete(pattern, handle);
+    const std::string storePath = "/" + std::string(StorePurchasePath);
+    _server->Get(storePath, handle);
+    _server->Put(storePath, handle);
+    _server->Post(storePath, handle);
     // What the HTTP reader itself refuses (a body or URI too long, a broken
     // request line) still answers with the protocol's code.
     _server->set_error_handler([](const httplib::Request&, httplib::Response& response) {

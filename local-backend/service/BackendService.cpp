@@ -11,6 +11,7 @@
 #include "local-backend/service/RankingRequests.h"
 #include "local-backend/service/RequestHandler.h"
 #include "local-backend/service/ServerRequests.h"
+#include "local-backend/service/StoreRequests.h"
 #include "local-backend/service/Tournament.h"
 #include "local-backend/service/WalletRequests.h"
 #include "platform/json/JsonText.h"
@@ -113,7 +114,22 @@ BackendService::BackendService(Database& db, const ContentPack& content, Service
       _throttle(_settings.Logins) {}
 
 std::string BackendService::Answer(const DecodedRequest& request, std::string_view peer) {
-    if (request.Outcome != DecodeOutcome::Accepted || request.Row == nullptr) return Write(Fail(request.Code));
+    if (request.Outcome != DecodeOutcome::Accepted) return Write(Fail(request.Code));
+    if (request.Row == nullptr && !request.IsStorePurchase) return Write(Fail(request.Code));
+    if (request.IsStorePurchase) {
+        auto lock = _db.Lock();
+        Transaction transaction(_db);
+        const std::int64_t now = _now();
+        try {
+            RequestHandler handler(_db, _content, _settings, now, _random, request, peer, _throttle, nullptr);
+            handler.Authenticate();
+            Outcome outcome = StoreRequests(handler).Purchase();
+            if (outcome.Status.IsSuccess()) transaction.Commit();
+            return Write(outcome);
+        } catch (const Refusal& refusal) {
+            return Write(Fail(refusal.Status));
+        }
+    }
     const RequestType type = request.Row->Type;
     if (TouchesNoTable(type) && !request.Row->NeedsToken) {
         RequestHandler handler(_db, _content, _settings, _now(), _random, request, peer, _throttle, nullptr);

@@ -20,7 +20,7 @@ struct Migration {
 
 // Each step of the schema, applied in order and recorded in schema_migrations.
 // A step once released never changes; a later change is a new step.
-constexpr std::array<Migration, 4> Migrations{{
+constexpr std::array<Migration, 5> Migrations{{
     {1, R"sql(
 CREATE TABLE players (
     id INTEGER PRIMARY KEY,
@@ -147,6 +147,18 @@ CREATE TABLE unlinked_tokens (
     device_id TEXT NOT NULL
 );
 CREATE INDEX unlinked_tokens_by_device ON unlinked_tokens (device_id);
+)sql"},
+    // App-store purchases, one row per store transaction: a transaction is
+    // credited once, however often the store or the client sends it again.
+    {5, R"sql(
+CREATE TABLE store_purchases (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    transaction_id TEXT NOT NULL UNIQUE,
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    product_id TEXT NOT NULL,
+    reward INTEGER NOT NULL,
+    created_at INTEGER NOT NULL
+);
 )sql"},
 }};
 

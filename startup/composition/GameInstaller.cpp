@@ -1,6 +1,7 @@
 #include "startup/composition/GameInstaller.h"
 
 #include "startup/composition/GameBackendBindings.h"
+#include "monetisation/payments/PaymentInstaller.h"
 #include "startup/composition/UiAssetsInstaller.h"
 #include "startup/composition/UiInstaller.h"
 #include "startup/composition/ValtorApiErrorHandler.h"
@@ -164,7 +165,8 @@ void GameInstaller::InstallBindings(di::Container& container) {
     // The game assets installer's tables.
     ContentTablesInstaller::BindGameSceneTables(container, ContentLoader(_settings.ContentFolder));
 
-    // The UI: the canvases, then the window framework and window flow; the sounds; the ads; the analytics collector.
+    // The UI: the canvases, then the window framework and window flow; the sounds; the ads; the analytics
+    // collector; the store purchases.
     UiAssetsInstaller uiAssets;
     container.Install(uiAssets);
     UiInstaller ui;
@@ -172,6 +174,8 @@ void GameInstaller::InstallBindings(di::Container& container) {
     InstallSounds(container);
     InstallAds(container);
     InstallAnalyticsCollector(container);
+    PaymentInstaller payments;
+    container.Install(payments);
 
     // A new aura object per request.
     container.Bind<Aura>().To<SpeedBoostAura>().AsTransient().WithId(AuraType::SpeedBoost);

@@ -13,7 +13,6 @@
 #include "economy/hints/ITouchInput.h"
 #include "economy/locations/IResourcesLoader.h"
 #include "foundation/interfaces/IOfferRewardService.h"
-#include "foundation/interfaces/IPaymentService.h"
 #include "foundation/interfaces/ITutorialController.h"
 #include "foundation/interfaces/ISurveyService.h"
 #include "foundation/interfaces/ITutorialInfoManager.h"
@@ -68,16 +67,6 @@ public:
     void UpdateAvailableInStock(LootboxEntity&) override {}
 };
 
-// No store is reached from a headless run: no product has a store price and a
-// purchase is refused, as a store that failed to start would.
-class NoStore final : public IPaymentService {
-public:
-    void BuyProduct(const std::string& productId) override {
-        core::Log::Warning("NoStore", "No store to buy " + productId + " from");
-    }
-    StoreProductMetadata GetPrice(const std::string&) override { return {}; }
-};
-
 // No survey offer wall is reached from a headless run: the HUD's button stays hidden.
 class NoSurveys final : public ISurveyService {
 public:
@@ -106,6 +95,9 @@ public:
     void CreditBonus(int32_t skillId, int32_t skillLevel) override {
         core::Log::Warning("OfferRewardService", "Bonus skill " + std::to_string(skillId) + " level " +
                                                      std::to_string(skillLevel) + " is not credited in this build");
+    }
+    void CreditOfferRewards(const std::string& key) override {
+        core::Log::Warning("OfferRewardService", "Offer " + key + " is not credited in this build");
     }
 };
 
@@ -201,7 +193,6 @@ void BindHeadlessScreens(di::Container& container) {
     BindNew<IResourcesLoader, NoResources>(container);
     BindNew<IInAppLootboxesCategoryController, SilentLootboxScreens>(container);
     BindNew<ISurveyService, NoSurveys>(container);
-    BindNew<IPaymentService, NoStore>(container);
 }
 
 void BindCompletedTutorial(di::Container& container) {

@@ -108,7 +108,7 @@ TEST(CompositionValidationTest, OnItsOwnTheCompositionLacksOnlyWhatTheLayersAbov
         // Screens and their controllers.
         "IInAppLootboxesCategoryController", "ISurveyService",
         // Interfaces that no landed service implements yet.
-        "IOfferRewardService", "IPaymentService",
+        "IOfferRewardService",
     };
     EXPECT_EQ(composed.Unresolved(), expected);
 }

@@ -1,0 +1,60 @@
+#include "local-backend/service/StoreRequests.h"
+
+#include <string>
+
+namespace tindrel::localbackend {
+
+using Code = ValtorApiErrorCode;
+
+namespace {
+
+std::string Text(const json::Json& document, const char* key) {
+    auto found = document.find(key);
+    return found != document.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+// Store transaction ids are printable ASCII without spaces.
+bool IsTransactionId(const std::string& id) {
+    if (id.empty() || id.size() > MaxTransactionIdLength) return false;
+    for (char c : id) {
+        if (c <= ' ' || c > '~') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Outcome StoreRequests::Purchase() {
+    const std::string productId = Text(_document, "ProductId");
+    const std::string transactionId = Text(_document, "TransactionId");
+    if (productId.empty()) return Fail(Code::NoProductId);
+    const auto product = _content.StoreProducts.find(productId);
+    if (product == _content.StoreProducts.end()) return Fail(Code::NoHandlerInApp);
+    if (!IsTransactionId(transactionId)) return Fail(Code::OrderIdParseError);
+
+    Statement known = _db.Prepare("SELECT id, player_id, product_id FROM store_purchases WHERE transaction_id = ?1");
+    known.Bind(1, transactionId);
+    if (known.Step()) {
+        // The same transaction again: its purchase, never a second credit.
+        if (known.Int(1) != Me().Id || known.Text(2) != productId) return Fail(Code::NotAllowed);
+        json::Json fields = json::Json::object();
+        fields["PurchaseId"] = std::to_string(known.Int(0));
+        return {Code::Success, std::move(fields)};
+    }
+    _db.Prepare(
+           "INSERT INTO store_purchases (transaction_id, player_id, product_id, reward, created_at) "
+           "VALUES (?1, ?2, ?3, ?4, ?5)")
+        .Bind(1, transactionId)
+        .Bind(2, Me().Id)
+        .Bind(3, productId)
+        .Bind(4, product->second)
+        .Bind(5, _now)
+        .Run();
+    const std::int64_t purchaseId = _db.LastInsertId();
+    if (product->second > 0) CreditHard(product->second);
+    json::Json fields = json::Json::object();
+    fields["PurchaseId"] = std::to_string(purchaseId);
+    return {Code::Success, std::move(fields)};
+}
+
+}  // namespace tindrel::localbackend
