@@ -20,7 +20,7 @@ struct Migration {
 
 // Each step of the schema, applied in order and recorded in schema_migrations.
 // A step once released never changes; a later change is a new step.
-constexpr std::array<Migration, 4> Migrations{{
+constexpr std::array<Migration, 5> Migrations{{
     {1, R"sql(
 CREATE TABLE players (
     id INTEGER PRIMARY KEY,
@@ -147,6 +147,16 @@ CREATE TABLE unlinked_tokens (
     device_id TEXT NOT NULL
 );
 CREATE INDEX unlinked_tokens_by_device ON unlinked_tokens (device_id);
+)sql"},
+    // Survey rewards the providers reported, one row per transaction, so that a
+    // report sent again is never credited twice.
+    {5, R"sql(
+CREATE TABLE survey_rewards (
+    transaction_id TEXT PRIMARY KEY,
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    amount INTEGER NOT NULL CHECK (amount > 0),
+    credited_at INTEGER NOT NULL
+);
 )sql"},
 }};
 

@@ -164,13 +164,14 @@ void GameInstaller::InstallBindings(di::Container& container) {
     // The game assets installer's tables.
     ContentTablesInstaller::BindGameSceneTables(container, ContentLoader(_settings.ContentFolder));
 
-    // The UI: the canvases, then the window framework and window flow; the sounds; the ads; the analytics collector.
+    // The UI: the canvases, then the window framework and window flow; the sounds; the ads; the survey offer walls; the analytics collector.
     UiAssetsInstaller uiAssets;
     container.Install(uiAssets);
     UiInstaller ui;
     container.Install(ui);
     InstallSounds(container);
     InstallAds(container);
+    InstallSurveys(container);
     InstallAnalyticsCollector(container);
 
     // A new aura object per request.
