@@ -8,6 +8,8 @@
 
 #include "foundation/interfaces/IAnalyticsWrapper.h"
 #include "foundation/interfaces/ILocalizationProvider.h"
+#include "foundation/interfaces/ISurveyService.h"
+#include "foundation/profile/PlayerProfile.h"
 #include "foundation/signals/SignalAccountIsAlreadyTiedData.h"
 #include "foundation/signals/SignalAchievementReward.h"
 #include "foundation/signals/SignalAdInterstitial.h"
@@ -38,6 +40,7 @@
 #include "platform/engine/HeadlessUrlOpener.h"
 #include "platform/engine/IUrlOpener.h"
 #include "platform/rx/Disposable.h"
+#include "platform/sdk/surveys/SurveySdkStandIn.h"
 #include "tests/startup/StartupRig.h"
 #include "tests/support/economy/EconomyFakes.h"
 #include "ui/framework/shop/AccountViews.h"
@@ -331,6 +334,37 @@ TEST_F(AccountScreens, TheSurveysWindowShowsTheStoredSwitchAndCloses) {
         EXPECT_EQ(game->Resolve<SurveysView>()->DontShowMark.ActiveSelf(), dontShow);
         ASSERT_TRUE(rig.Click("SurveysClose"));
         EXPECT_EQ(TopWindow(), "GameplayHud");
+    }
+}
+
+TEST_F(AccountScreens, EachSurveyProviderHasARowWhosePressOpensItsOfferWallUnderTheAccountNumber) {
+    game->Resolve<PlayerProfile>()->ReferralCode = 77;
+    Open("SurveysWindow");
+    ASSERT_EQ(TopWindow(), "Surveys");
+    const auto& rows = game->Resolve<SurveysView>()->SurveysCollection.GetItems();
+    ASSERT_EQ(rows.size(), game->Resolve<ISurveyService>()->Providers().size());
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->Icon.Sprite, "icon_survey_theoremreach");
+
+    auto sdk = game->Resolve<sdk::SurveySdkStandIn>();
+    ASSERT_TRUE(rig.Click("SurveyItemButton"));
+    EXPECT_TRUE(sdk->IsRewardCenterOpen());
+    EXPECT_EQ(sdk->UserId(), "77");
+    EXPECT_EQ(TopWindow(), "Surveys");
+}
+
+TEST_F(AccountScreens, TheDontShowPressFlipsTheChoiceTheSurveyServiceKeeps) {
+    auto settings = game->Resolve<ISettingsService>()->GetSetting();
+    settings->DontShowSurveys = false;
+    auto service = game->Resolve<ISurveyService>();
+    Open("SurveysWindow");
+    ASSERT_EQ(TopWindow(), "Surveys");
+    for (const bool expected : {true, false}) {
+        SCOPED_TRACE(expected);
+        ASSERT_TRUE(rig.Click("SurveysDontShow"));
+        EXPECT_EQ(settings->DontShowSurveys, expected);
+        EXPECT_EQ(service->IsSurveysDontShowSidebar().Value(), expected);
+        EXPECT_EQ(game->Resolve<SurveysView>()->DontShowMark.ActiveSelf(), expected);
     }
 }
 
