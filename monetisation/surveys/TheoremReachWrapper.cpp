@@ -63,7 +63,7 @@ void TheoremReachWrapper::Start() {
         core::Log::Warning(Tag, "The account has no number yet: the survey SDK is not started");
         return;
     }
-    if (_apiKey.empty()) core::Log::Warning(Tag, "No TheoremReach API key is set");
+    if (_apiKey.empty()) core::Log::Info(Tag, "No TheoremReach API key is set");
     _sdk->Start(_apiKey, std::to_string(_profile->ReferralCode));
     _sdk->SetListener(ListenerName, weak_from_this());
     _started = true;
