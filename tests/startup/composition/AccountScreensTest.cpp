@@ -16,6 +16,7 @@
 #include "foundation/signals/SignalAdVideo.h"
 #include "foundation/signals/SignalAdventureMapLevelUp.h"
 #include "foundation/signals/SignalCardLevelUp.h"
+#include "foundation/signals/SignalContentUnlocked.h"
 #include "foundation/signals/SignalGameplayNotification.h"
 #include "foundation/signals/SignalKeepAlive.h"
 #include "foundation/signals/SignalLootboxBought.h"
@@ -43,6 +44,7 @@
 #include "platform/sdk/surveys/SurveySdkStandIn.h"
 #include "tests/startup/StartupRig.h"
 #include "tests/support/economy/EconomyFakes.h"
+#include "ui/framework/hud/GameplayHudView.h"
 #include "ui/framework/shop/AccountViews.h"
 #include "ui/framework/services/IRateUsService.h"
 #include "ui/framework/windows/Window.h"
@@ -350,6 +352,26 @@ TEST_F(AccountScreens, EachSurveyProviderHasARowWhosePressOpensItsOfferWallUnder
     ASSERT_TRUE(rig.Click("SurveyItemButton"));
     EXPECT_TRUE(sdk->IsRewardCenterOpen());
     EXPECT_EQ(sdk->UserId(), "77");
+    EXPECT_EQ(TopWindow(), "Surveys");
+}
+
+TEST_F(AccountScreens, TheHudsSurveysButtonComesWithTheSurveysContentAndGoesWithTheDontShowChoice) {
+    game->Resolve<ISettingsService>()->GetSetting()->DontShowSurveys = false;
+    ui::Node& button = game->Resolve<GameplayHudView>()->Surveys.GetNode();
+    GameContentVo surveys;
+    surveys.Key = GameContentType::Surveys;
+    game->Bus().Fire(SignalContentUnlocked(surveys));
+    rig.Frame();
+    ASSERT_TRUE(button.ActiveSelf());
+
+    Open("SurveysWindow");
+    ASSERT_TRUE(rig.Click("SurveysDontShow"));
+    EXPECT_FALSE(button.ActiveSelf());
+    ASSERT_TRUE(rig.Click("SurveysDontShow"));
+    EXPECT_TRUE(button.ActiveSelf());
+    ASSERT_TRUE(rig.Click("SurveysClose"));
+
+    ASSERT_TRUE(rig.Click("GameplayHudSurveys"));
     EXPECT_EQ(TopWindow(), "Surveys");
 }
 
