@@ -15,6 +15,7 @@
 #include "local-backend/server/BackendConfig.h"
 #include "local-backend/server/BackendServer.h"
 #include "local-backend/service/BackendService.h"
+#include "local-backend/service/SurveyRewards.h"
 #include "local-backend/store/Database.h"
 
 using namespace tindrel::localbackend;
@@ -50,7 +51,16 @@ int main(int argc, char** argv) {
                     .count();
             },
             std::random_device{}());
+        SurveyRewards surveyRewards(db, config.SurveySecret, [] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        });
+        if (!surveyRewards.HasSecret()) {
+            std::cerr << "Survey reward reports are refused: " << SurveySecretVariable << " is not set\n";
+        }
         BackendServer server(service, {config.AppId, config.Key});
+        server.ServeSurveyRewards(&surveyRewards);
         int port = server.Bind(config.Host, config.Port);
         if (port < 0) {
             std::cerr << "Can't listen on " << config.Host << ":" << config.Port << "\n";

@@ -11,7 +11,20 @@
 #include "monetisation/analytics/DevToDevSdkStandIn.h"
 #include "monetisation/analytics/FirebaseAnalyticsMananger.h"
 #include "monetisation/analytics/FirebaseAnalyticsSdkStandIn.h"
+#include "monetisation/surveys/SurveyService.h"
+#include "monetisation/surveys/TheoremReachWrapper.h"
+#include "platform/core/Log.h"
 #include "platform/di/Container.h"
+#include "platform/sdk/surveys/SurveySdkStandIn.h"
+#include "platform/web/IWebRequestService.h"
+#include "webapi/settings/WebApiSettings.h"
+// The wrapper's and the service's dependencies, complete where the container constructs them.
+#include "foundation/content/settings/ISurveySettingsDatabase.h"
+#include "foundation/interfaces/IValtorApiManager.h"
+#include "foundation/profile/PlayerProfile.h"
+#include "foundation/storage/ISettingsService.h"
+#include "platform/engine/IApplication.h"
+#include "platform/rx/Scheduler.h"
 
 namespace tindrel {
 
@@ -29,6 +42,26 @@ void InstallAnalytics(di::Container& project, std::shared_ptr<DevToDevAnalyticSe
 void InstallAds(di::Container& scene, std::shared_ptr<AdsSettings> settings) {
     scene.Bind<IAdsSettings>().FromInstance(std::move(settings));
     scene.BindInterfacesTo<WithoutAdWrapper>().AsSingle();
+}
+
+void InstallSurveys(di::Container& scene, std::shared_ptr<SurveySdkSettings> secrets) {
+    if (!secrets) secrets = std::make_shared<SurveySdkSettings>(SurveySdkSettings::FromProcessEnvironment());
+    scene.Bind<SurveySdkSettings>().FromInstance(secrets);
+    scene.Bind<sdk::ISurveySdk, sdk::SurveySdkStandIn>()
+        .FromMethod([secrets](di::Container& owner) {
+            sdk::SurveySdkStandInSettings settings;
+            settings.Secret = secrets->RewardSecret;
+            try {
+                settings.RewardUrl = owner.Resolve<WebApiSettings>()->GetDomain() + "survey/reward";
+            } catch (const std::exception& error) {
+                core::Log::Warning("InstallSurveys", std::string("Survey rewards are not reported: ") + error.what());
+            }
+            return std::make_shared<sdk::SurveySdkStandIn>(owner.Resolve<web::IWebRequestService>(),
+                                                           std::move(settings));
+        })
+        .AsSingle();
+    scene.BindInterfacesTo<TheoremReachWrapper>().AsSingle();
+    scene.BindInterfacesTo<SurveyService>().AsSingle().NonLazy();
 }
 
 void InstallAnalyticsCollector(di::Container& scene) { scene.Bind<AnalyticsCollector>().AsSingle().NonLazy(); }

@@ -4,6 +4,7 @@
 
 #include "monetisation/ads/AdsSettings.h"
 #include "monetisation/analytics/DevToDevAnalyticSettingDatabase.h"
+#include "monetisation/surveys/SurveySdkSettings.h"
 #include "platform/di/Fwd.h"
 
 namespace tindrel {
@@ -18,6 +19,12 @@ void InstallAnalytics(di::Container& project, std::shared_ptr<DevToDevAnalyticSe
 // A scene container: the ad settings and the no-ads wrapper behind every ad
 // interface. The ad signals are declared with the project's signals.
 void InstallAds(di::Container& scene, std::shared_ptr<AdsSettings> settings = std::make_shared<AdsSettings>());
+
+// The game scene: the survey SDK (its stand-in, reporting rewards to the
+// backend's reward route), the TheoremReach wrapper as the one survey provider
+// and the survey service, made when the scene starts. The secrets come from
+// the environment unless given.
+void InstallSurveys(di::Container& scene, std::shared_ptr<SurveySdkSettings> secrets = nullptr);
 
 // The game scene: the analytics collector, made when the scene starts.
 void InstallAnalyticsCollector(di::Container& scene);

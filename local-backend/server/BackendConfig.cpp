@@ -142,6 +142,13 @@ BackendConfig ParseBackendArguments(const std::vector<std::string>& arguments, c
         throw std::invalid_argument(std::string("No application key given (--app-key-file, ") + BackendKeyVariable +
                                     " or the config file)");
     }
+    if (std::optional<std::string> secret = environment(SurveySecretVariable)) {
+        if (secret->size() > MaxKeyFileBytes) {
+            throw std::invalid_argument(std::string(SurveySecretVariable) + " is longer than " +
+                                        std::to_string(MaxKeyFileBytes) + " bytes");
+        }
+        config.SurveySecret = *secret;
+    }
     return config;
 }
 

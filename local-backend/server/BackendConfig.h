@@ -20,12 +20,16 @@ struct BackendConfig {
     std::int32_t AppId = 0;
     std::string Key;
     std::filesystem::path Content = "content";
+    // The secret survey providers' reward reports carry; empty: every report is refused.
+    std::string SurveySecret;
     // --help: print the usage and stop; nothing else is checked.
     bool Help = false;
 };
 
 // The environment variable that may hold the application key.
 inline constexpr const char* BackendKeyVariable = "TINDREL_BACKEND_KEY";
+// The environment variable that may hold the survey reward reports' secret.
+inline constexpr const char* SurveySecretVariable = "TINDREL_SURVEY_SECRET";
 // A key file holds the key alone; a final line break is not part of it.
 inline constexpr std::size_t MaxKeyFileBytes = 4096;
 
@@ -38,7 +42,8 @@ std::optional<std::string> ProcessEnvironment(const std::string& name);
 // std::invalid_argument with a message for the user: an unknown option, a
 // missing value, a host that is not loopback, no database, no key, an empty
 // key, or a key file that is unreadable, empty or larger than MaxKeyFileBytes
-// (naming the file). No message holds the key.
+// (naming the file). No message holds the key. The survey secret is taken from
+// TINDREL_SURVEY_SECRET only; a value longer than MaxKeyFileBytes is refused.
 BackendConfig ParseBackendArguments(const std::vector<std::string>& arguments,
                                     const Environment& environment = ProcessEnvironment);
 
@@ -47,6 +52,7 @@ inline constexpr const char* BackendUsage =
     "                       [--app-key-file FILE | --app-key KEY] [--content DIR]\n"
     "The application key comes from --app-key-file, else the environment variable TINDREL_BACKEND_KEY, else the\n"
     "config file's \"keyFile\" or \"key\"; --app-key also works, but a command line is visible to every local user.\n"
-    "Port 0 picks a free port; the port served is printed on its own line on stdout.";
+    "Port 0 picks a free port; the port served is printed on its own line on stdout.\n"
+    "Survey reward reports (POST /survey/reward) are accepted only with the secret of TINDREL_SURVEY_SECRET.";
 
 }  // namespace tindrel::localbackend

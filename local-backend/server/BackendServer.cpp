@@ -163,6 +163,29 @@ BackendServer::BackendServer(BackendService& service, ServerIdentity identity, S
         core::Log::Info(Tag, request.method + " " + (word.empty() ? request.path : word) + " -> " + code + " (" +
                                  std::to_string(elapsed.count()) + " us)");
     };
+    // A survey provider's reward report: its own answer codes, never a body or secret in the log.
+    _server->Post("/survey/reward", [this](const httplib::Request& request, httplib::Response& response) {
+        ++_inFlight;
+        struct Done {
+            std::atomic<int>& Count;
+            ~Done() { --Count; }
+        } done{_inFlight};
+        if (_surveyRewards == nullptr) {
+            response.status = 404;
+            response.set_content("no such endpoint", "text/plain");
+        } else {
+            SurveyRewardAnswer answer;
+            try {
+                answer = _surveyRewards->Credit(request.get_header_value(SurveyRewards::SecretHeader), request.body);
+            } catch (const std::exception& error) {
+                core::Log::Error(Tag, std::string("A survey reward failed: ") + error.what());
+                answer = {500, "{\"Result\":\"failed\"}"};
+            }
+            response.status = answer.HttpStatus;
+            response.set_content(answer.Body, JsonType);
+        }
+        core::Log::Info(Tag, "POST survey/reward -> " + std::to_string(response.status));
+    });
     const char* pattern = R"(/([A-Za-z]+))";
     _server->Get(pattern, handle);
     _server->Put(pattern, handle);

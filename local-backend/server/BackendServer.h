@@ -7,6 +7,7 @@
 #include "local-backend/protocol/RequestDecoder.h"
 #include "local-backend/server/Connections.h"
 #include "local-backend/service/BackendService.h"
+#include "local-backend/service/SurveyRewards.h"
 
 namespace tindrel::localbackend {
 
@@ -29,6 +30,10 @@ public:
     BackendServer(const BackendServer&) = delete;
     BackendServer& operator=(const BackendServer&) = delete;
 
+    // Survey reward reports at POST /survey/reward go to these; without, the
+    // route answers 404. Set before Listen.
+    void ServeSurveyRewards(SurveyRewards* rewards) { _surveyRewards = rewards; }
+
     // Binds host and port (0: a free port); the bound port, or -1. Only a
     // loopback address is accepted.
     int Bind(const std::string& host, int port);
@@ -46,6 +51,7 @@ private:
     ServerIdentity _identity;
     std::unique_ptr<HttpServer> _server;
     std::atomic<int> _inFlight{0};
+    SurveyRewards* _surveyRewards = nullptr;
 };
 
 // 127.0.0.0/8, ::1 and "localhost".

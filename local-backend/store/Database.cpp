@@ -20,7 +20,7 @@ struct Migration {
 
 // Each step of the schema, applied in order and recorded in schema_migrations.
 // A step once released never changes; a later change is a new step.
-constexpr std::array<Migration, 5> Migrations{{
+constexpr std::array<Migration, 6> Migrations{{
     {1, R"sql(
 CREATE TABLE players (
     id INTEGER PRIMARY KEY,
@@ -158,6 +158,16 @@ CREATE TABLE store_purchases (
     product_id TEXT NOT NULL,
     reward INTEGER NOT NULL,
     created_at INTEGER NOT NULL
+);
+)sql"},
+    // Survey rewards the providers reported, one row per transaction, so that a
+    // report sent again is never credited twice.
+    {6, R"sql(
+CREATE TABLE survey_rewards (
+    transaction_id TEXT PRIMARY KEY,
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    amount INTEGER NOT NULL CHECK (amount > 0),
+    credited_at INTEGER NOT NULL
 );
 )sql"},
 }};

@@ -165,14 +165,15 @@ void GameInstaller::InstallBindings(di::Container& container) {
     // The game assets installer's tables.
     ContentTablesInstaller::BindGameSceneTables(container, ContentLoader(_settings.ContentFolder));
 
-    // The UI: the canvases, then the window framework and window flow; the sounds; the ads; the analytics
-    // collector; the store purchases.
+    // The UI: the canvases, then the window framework and window flow; the sounds; the ads; the survey offer
+    // walls; the analytics collector; the store purchases.
     UiAssetsInstaller uiAssets;
     container.Install(uiAssets);
     UiInstaller ui;
     container.Install(ui);
     InstallSounds(container);
     InstallAds(container);
+    InstallSurveys(container);
     InstallAnalyticsCollector(container);
     PaymentInstaller payments;
     container.Install(payments);

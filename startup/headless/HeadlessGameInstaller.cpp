@@ -14,7 +14,6 @@
 #include "economy/locations/IResourcesLoader.h"
 #include "foundation/interfaces/IOfferRewardService.h"
 #include "foundation/interfaces/ITutorialController.h"
-#include "foundation/interfaces/ISurveyService.h"
 #include "foundation/interfaces/ITutorialInfoManager.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
@@ -22,7 +21,6 @@
 #include "platform/di/Inject.h"
 #include "platform/di/SignalBus.h"
 #include "platform/rx/Disposable.h"
-#include "platform/rx/ReactiveProperty.h"
 #include "platform/ui/camera/ICamera.h"
 #include "platform/ui/scene/Camera.h"
 #include "progression/lootboxes/IInAppLootboxesCategoryController.h"
@@ -65,17 +63,6 @@ class SilentLootboxScreens final : public IInAppLootboxesCategoryController {
 public:
     void LinkView(LootboxEntity&, LootboxContext&) override {}
     void UpdateAvailableInStock(LootboxEntity&) override {}
-};
-
-// No survey offer wall is reached from a headless run: the HUD's button stays hidden.
-class NoSurveys final : public ISurveyService {
-public:
-    const rx::IReadOnlyReactiveProperty<bool>& IsAvailable() const override { return _isAvailable; }
-    const rx::IReadOnlyReactiveProperty<bool>& IsSurveysDontShowSidebar() const override { return _isDontShow; }
-
-private:
-    rx::ReactiveProperty<bool> _isAvailable{false};
-    rx::ReactiveProperty<bool> _isDontShow{false};
 };
 
 // With the tutorial skipped, no tutorial ever runs.
@@ -192,7 +179,6 @@ void BindHeadlessScreens(di::Container& container) {
     BindNew<ITouchInput, NoTouches>(container);
     BindNew<IResourcesLoader, NoResources>(container);
     BindNew<IInAppLootboxesCategoryController, SilentLootboxScreens>(container);
-    BindNew<ISurveyService, NoSurveys>(container);
 }
 
 void BindCompletedTutorial(di::Container& container) {

@@ -31,7 +31,10 @@ RunningBackend::RunningBackend(const std::filesystem::path& database, localbacke
     _db = std::make_unique<localbackend::Database>(database);
     _service = std::make_unique<localbackend::BackendService>(*_db, content, settings,
                                                               [this] { return _now.load(); }, 7);
+    _surveyRewards = std::make_unique<localbackend::SurveyRewards>(*_db, LocalSurveySecret,
+                                                                   [this] { return _now.load(); });
     _server = std::make_unique<localbackend::BackendServer>(*_service, std::move(identity), limits);
+    _server->ServeSurveyRewards(_surveyRewards.get());
     _port = _server->Bind("127.0.0.1", 0);
     if (_port <= 0) throw std::runtime_error("the local backend could not bind");
     _thread = std::thread([this] { _server->Listen(); });

@@ -24,6 +24,8 @@ namespace tindrel::testing {
 
 inline constexpr std::int32_t LocalAppId = 41;
 inline constexpr const char* LocalKey = "local-key&=+";
+// The secret the test server's survey reward route takes.
+inline constexpr const char* LocalSurveySecret = "local-survey-secret";
 // 2030-01-02 10:00:00 UTC: a fixed day for the daily rules.
 inline constexpr std::int64_t LocalStartMilliseconds = 1893578400000;
 
@@ -66,6 +68,7 @@ private:
     std::atomic<std::int64_t> _now{LocalStartMilliseconds};
     std::unique_ptr<localbackend::Database> _db;
     std::unique_ptr<localbackend::BackendService> _service;
+    std::unique_ptr<localbackend::SurveyRewards> _surveyRewards;
     std::unique_ptr<localbackend::BackendServer> _server;
     std::thread _thread;
     int _port = -1;

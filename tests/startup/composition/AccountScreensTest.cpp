@@ -8,12 +8,15 @@
 
 #include "foundation/interfaces/IAnalyticsWrapper.h"
 #include "foundation/interfaces/ILocalizationProvider.h"
+#include "foundation/interfaces/ISurveyService.h"
+#include "foundation/profile/PlayerProfile.h"
 #include "foundation/signals/SignalAccountIsAlreadyTiedData.h"
 #include "foundation/signals/SignalAchievementReward.h"
 #include "foundation/signals/SignalAdInterstitial.h"
 #include "foundation/signals/SignalAdVideo.h"
 #include "foundation/signals/SignalAdventureMapLevelUp.h"
 #include "foundation/signals/SignalCardLevelUp.h"
+#include "foundation/signals/SignalContentUnlocked.h"
 #include "foundation/signals/SignalGameplayNotification.h"
 #include "foundation/signals/SignalKeepAlive.h"
 #include "foundation/signals/SignalLootboxBought.h"
@@ -38,8 +41,10 @@
 #include "platform/engine/HeadlessUrlOpener.h"
 #include "platform/engine/IUrlOpener.h"
 #include "platform/rx/Disposable.h"
+#include "platform/sdk/surveys/SurveySdkStandIn.h"
 #include "tests/startup/StartupRig.h"
 #include "tests/support/economy/EconomyFakes.h"
+#include "ui/framework/hud/GameplayHudView.h"
 #include "ui/framework/shop/AccountViews.h"
 #include "ui/framework/services/IRateUsService.h"
 #include "ui/framework/windows/Window.h"
@@ -331,6 +336,57 @@ TEST_F(AccountScreens, TheSurveysWindowShowsTheStoredSwitchAndCloses) {
         EXPECT_EQ(game->Resolve<SurveysView>()->DontShowMark.ActiveSelf(), dontShow);
         ASSERT_TRUE(rig.Click("SurveysClose"));
         EXPECT_EQ(TopWindow(), "GameplayHud");
+    }
+}
+
+TEST_F(AccountScreens, EachSurveyProviderHasARowWhosePressOpensItsOfferWallUnderTheAccountNumber) {
+    game->Resolve<PlayerProfile>()->ReferralCode = 77;
+    Open("SurveysWindow");
+    ASSERT_EQ(TopWindow(), "Surveys");
+    const auto& rows = game->Resolve<SurveysView>()->SurveysCollection.GetItems();
+    ASSERT_EQ(rows.size(), game->Resolve<ISurveyService>()->Providers().size());
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->Icon.Sprite, "icon_survey_theoremreach");
+
+    auto sdk = game->Resolve<sdk::SurveySdkStandIn>();
+    ASSERT_TRUE(rig.Click("SurveyItemButton"));
+    EXPECT_TRUE(sdk->IsRewardCenterOpen());
+    EXPECT_EQ(sdk->UserId(), "77");
+    EXPECT_EQ(TopWindow(), "Surveys");
+}
+
+TEST_F(AccountScreens, TheHudsSurveysButtonComesWithTheSurveysContentAndGoesWithTheDontShowChoice) {
+    game->Resolve<ISettingsService>()->GetSetting()->DontShowSurveys = false;
+    ui::Node& button = game->Resolve<GameplayHudView>()->Surveys.GetNode();
+    GameContentVo surveys;
+    surveys.Key = GameContentType::Surveys;
+    game->Bus().Fire(SignalContentUnlocked(surveys));
+    rig.Frame();
+    ASSERT_TRUE(button.ActiveSelf());
+
+    Open("SurveysWindow");
+    ASSERT_TRUE(rig.Click("SurveysDontShow"));
+    EXPECT_FALSE(button.ActiveSelf());
+    ASSERT_TRUE(rig.Click("SurveysDontShow"));
+    EXPECT_TRUE(button.ActiveSelf());
+    ASSERT_TRUE(rig.Click("SurveysClose"));
+
+    ASSERT_TRUE(rig.Click("GameplayHudSurveys"));
+    EXPECT_EQ(TopWindow(), "Surveys");
+}
+
+TEST_F(AccountScreens, TheDontShowPressFlipsTheChoiceTheSurveyServiceKeeps) {
+    auto settings = game->Resolve<ISettingsService>()->GetSetting();
+    settings->DontShowSurveys = false;
+    auto service = game->Resolve<ISurveyService>();
+    Open("SurveysWindow");
+    ASSERT_EQ(TopWindow(), "Surveys");
+    for (const bool expected : {true, false}) {
+        SCOPED_TRACE(expected);
+        ASSERT_TRUE(rig.Click("SurveysDontShow"));
+        EXPECT_EQ(settings->DontShowSurveys, expected);
+        EXPECT_EQ(service->IsSurveysDontShowSidebar().Value(), expected);
+        EXPECT_EQ(game->Resolve<SurveysView>()->DontShowMark.ActiveSelf(), expected);
     }
 }
 

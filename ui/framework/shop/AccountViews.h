@@ -1,9 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "platform/di/Inject.h"
+#include "platform/engine/IApplication.h"
 #include "platform/ui/scene/Node.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "ui/framework/collections/IFactory.h"
+#include "ui/framework/collections/ItemViewFactory.h"
+#include "ui/framework/collections/UiCollection.h"
 #include "ui/framework/windows/LocalizedText.h"
 #include "ui/framework/windows/ScreenView.h"
 
@@ -57,21 +64,46 @@ public:
     ui::Button& DontAskAgain;
 };
 
+// One survey provider's row: its icon on the button that opens its offer wall.
+class SurveyItemView final : public ScreenView {
+public:
+    explicit SurveyItemView(std::shared_ptr<ui::Node> root)
+        : ScreenView(std::move(root)),
+          SurveyButton(Bind<ui::Button>("SurveyButton")),
+          Icon(Bind<ui::Image>("SurveyButton/Icon")) {}
+
+    void SetIcon(const std::string& sprite) { Icon.Sprite = sprite; }
+
+    ui::Button& SurveyButton;
+    ui::Image& Icon;
+};
+
+class SurveysItemCollection final : public UiCollection<SurveyItemView> {
+public:
+    using UiCollection::UiCollection;
+};
+
+using SurveyItemFactory = ItemViewFactory<SurveyItemView>;
+
 // The survey offer walls and the switch that hides the HUD's survey button.
 class SurveysView final : public ScreenView {
 public:
-    explicit SurveysView(std::shared_ptr<ui::Node> root)
+    using Deps = di::Inject<IFactory<SurveyItemView>, engine::IApplication>;
+
+    SurveysView(std::shared_ptr<ui::Node> root, std::shared_ptr<IFactory<SurveyItemView>> factory,
+                std::shared_ptr<engine::IApplication> application)
         : ScreenView(std::move(root)),
           CloseButton(Bind<ui::Button>("Panel/Close")),
           DontShowButton(Bind<ui::Button>("Panel/DontShowButton")),
-          SurveysCollection(BindNode("Panel/SurveysCollection/Viewport/Content")),
+          SurveysCollection(Binder().HandleAt("Panel/SurveysCollection/Viewport/Content"), std::move(factory),
+                            std::move(application)),
           DontShowMark(BindNode("Panel/DontShowMark")) {}
 
     void SetDontShowActive(bool active) { DontShowMark.SetActive(active); }
 
     ui::Button& CloseButton;
     ui::Button& DontShowButton;
-    ui::Node& SurveysCollection;
+    SurveysItemCollection SurveysCollection;
     ui::Node& DontShowMark;
 };
 

@@ -1,11 +1,14 @@
 #include "ui/shop/account/AccountPopUpControllers.h"
 
+#include <exception>
 #include <string>
 #include <utility>
 
 #include "foundation/content/settings/UrlSettings.h"
 #include "foundation/interfaces/EventKey.h"
+#include "foundation/content/settings/IIconsDatabase.h"
 #include "foundation/interfaces/IAnalyticsWrapper.h"
+#include "foundation/interfaces/ISurveyService.h"
 #include "foundation/signals/SignalWindowBack.h"
 #include "foundation/storage/ISettingsService.h"
 #include "platform/core/Log.h"
@@ -60,13 +63,35 @@ void RateUsController::Report(const char* place) {
 }
 
 SurveysController::SurveysController(std::shared_ptr<SurveysView> view, std::shared_ptr<di::SignalBus> signalBus,
+                                     std::shared_ptr<IIconsDatabase> iconsDatabase,
+                                     std::shared_ptr<ISurveyService> surveyService,
                                      std::shared_ptr<ISettingsService> settingsService)
-    : UiController(std::move(view)), _signalBus(std::move(signalBus)), _settingsService(std::move(settingsService)) {}
+    : UiController(std::move(view)),
+      _signalBus(std::move(signalBus)),
+      _iconsDatabase(std::move(iconsDatabase)),
+      _surveyService(std::move(surveyService)),
+      _settingsService(std::move(settingsService)) {}
 
 void SurveysController::Initialize() {
     _disposable += SubscribeClick(View->CloseButton, [this] { OnCloseClick(); });
     _disposable += SubscribeClick(View->DontShowButton, [this] { OnDontShowClick(); });
     SetSurveysSetting();
+    SpawnSurveys();
+}
+
+// An icon the table lacks leaves the row's own picture: the wall still opens.
+void SurveysController::SpawnSurveys() {
+    for (const auto& [type, provider] : _surveyService->Providers()) {
+        std::shared_ptr<SurveyItemView> row = View->SurveysCollection.AddItem();
+        const std::string iconName = ToString(type) + "Icon";
+        try {
+            row->SetIcon(_iconsDatabase->Get(iconName).Name);
+        } catch (const std::exception& error) {
+            core::Log::Error("SurveysController", "No icon " + iconName + ": " + error.what());
+        }
+        const ESurveyProviderType providerType = type;
+        _disposable += SubscribeClick(row->SurveyButton, [this, providerType] { _surveyService->ShowOfferWall(providerType); });
+    }
 }
 
 void SurveysController::Dispose() { _disposable.Dispose(); }
@@ -83,9 +108,13 @@ void SurveysController::SetSurveysSetting() {
 
 void SurveysController::OnCloseClick() { _signalBus->Fire(SignalWindowBack()); }
 
-// The survey service stores the switch; the one bound now cannot.
 void SurveysController::OnDontShowClick() {
-    core::Log::Warning("SurveysController", "No survey service stores the don't-show switch: it is left as it is");
+    const auto settings = _settingsService->GetSetting();
+    if (!settings) {
+        core::Log::Error("SurveysController", "No settings hold the surveys switch: it is left as it is");
+        return;
+    }
+    _surveyService->SetSurveysDontShow(!settings->DontShowSurveys);
     SetSurveysSetting();
 }
 

@@ -13,8 +13,10 @@
 namespace tindrel {
 
 class IAnalyticsWrapper;
+class IIconsDatabase;
 class IRateUsService;
 class ISettingsService;
+class ISurveyService;
 struct UrlSettings;
 namespace engine {
 class IUrlOpener;
@@ -61,15 +63,15 @@ private:
     rx::CompositeDisposable _disposable;
 };
 
-// The survey offer walls and the switch that hides the HUD's survey button.
-// The walls and the switch's change come with the survey service's offer
-// walls; until then the window shows the stored switch and closes.
+// The survey offer walls, one row per provider the survey service has (built
+// once, when the scene starts), and the switch that hides the HUD's survey button.
 class SurveysController final : public UiController<SurveysView>, public di::IInitializable, public di::IDisposeHook {
 public:
     using Interfaces = di::Types<>;
-    using Deps = di::Inject<SurveysView, di::SignalBus, ISettingsService>;
+    using Deps = di::Inject<SurveysView, di::SignalBus, IIconsDatabase, ISurveyService, ISettingsService>;
 
     SurveysController(std::shared_ptr<SurveysView> view, std::shared_ptr<di::SignalBus> signalBus,
+                      std::shared_ptr<IIconsDatabase> iconsDatabase, std::shared_ptr<ISurveyService> surveyService,
                       std::shared_ptr<ISettingsService> settingsService);
 
     int Order() const override { return 1; }
@@ -77,6 +79,7 @@ public:
     void Dispose() override;
 
     void SetSurveysSetting();
+    void SpawnSurveys();
     void OnCloseClick();
     void OnDontShowClick();
 
@@ -85,6 +88,8 @@ protected:
 
 private:
     std::shared_ptr<di::SignalBus> _signalBus;
+    std::shared_ptr<IIconsDatabase> _iconsDatabase;
+    std::shared_ptr<ISurveyService> _surveyService;
     std::shared_ptr<ISettingsService> _settingsService;
     rx::CompositeDisposable _disposable;
 };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tindrel {
+
+// The survey SDK's secrets, read at run time and never committed or logged:
+// the provider's API key (over the survey settings table's, which ships empty)
+// and the secret the stand-in's reward reports carry to the backend.
+struct SurveySdkSettings {
+    static constexpr const char* ApiKeyVariable = "TINDREL_THEOREMREACH_API_KEY";
+    static constexpr const char* SecretVariable = "TINDREL_SURVEY_SECRET";
+
+    std::string TheoremReachApiKey;
+    std::string RewardSecret;
+
+    using Environment = std::function<std::optional<std::string>(const std::string& name)>;
+    static SurveySdkSettings FromEnvironment(const Environment& environment);
+    static SurveySdkSettings FromProcessEnvironment();
+};
+
+}  // namespace tindrel
