@@ -22,4 +22,9 @@ void InstallAds(di::Container& scene, std::shared_ptr<AdsSettings> settings = st
 // The game scene: the analytics collector, made when the scene starts.
 void InstallAnalyticsCollector(di::Container& scene);
 
+// The game scene: the five condition and five reward strategies, the offer
+// list (initialized first, while the remote profile holds its keys), its
+// listener, display, rewards and dependent offers, all single instances.
+void InstallOffers(di::Container& scene);
+
 }  // namespace tindrel

@@ -164,7 +164,8 @@ void GameInstaller::InstallBindings(di::Container& container) {
     // The game assets installer's tables.
     ContentTablesInstaller::BindGameSceneTables(container, ContentLoader(_settings.ContentFolder));
 
-    // The UI: the canvases, then the window framework and window flow; the sounds; the ads; the analytics collector.
+    // The UI: the canvases, then the window framework and window flow; the sounds; the ads; the analytics
+    // collector; the offers.
     UiAssetsInstaller uiAssets;
     container.Install(uiAssets);
     UiInstaller ui;
@@ -172,6 +173,7 @@ void GameInstaller::InstallBindings(di::Container& container) {
     InstallSounds(container);
     InstallAds(container);
     InstallAnalyticsCollector(container);
+    InstallOffers(container);
 
     // A new aura object per request.
     container.Bind<Aura>().To<SpeedBoostAura>().AsTransient().WithId(AuraType::SpeedBoost);

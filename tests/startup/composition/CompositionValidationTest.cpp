@@ -106,9 +106,10 @@ TEST(CompositionValidationTest, OnItsOwnTheCompositionLacksOnlyWhatTheLayersAbov
         // The tutorial (its chain, its running step, its content), input and resources.
         "ITutorialController", "ITutorialInfoManager", "ITouchInput", "IResourcesLoader",
         // Screens and their controllers.
-        "IInAppLootboxesCategoryController", "ISurveyService",
+        "IInAppLootboxesCategoryController", "ISurveyService", "IInAppOffersCategoryController",
+        "IOfferGameplayHudController",
         // Interfaces that no landed service implements yet.
-        "IOfferRewardService", "IPaymentService",
+        "IPaymentService",
     };
     EXPECT_EQ(composed.Unresolved(), expected);
 }

@@ -149,7 +149,9 @@ private:
 class RecordingOfferRewards final : public IOfferRewardService {
 public:
     std::vector<std::pair<int32_t, int32_t>> Credited;
+    void CreditOfferRewards(const std::string&) override {}
     void CreditBonus(int32_t skillId, int32_t skillLevel) override { Credited.emplace_back(skillId, skillLevel); }
+    int64_t GetOfferIterRewardAmount(const OfferItemVo&) override { return 0; }
 };
 
 class RecordingSkillRecovery final : public ISkillRecoveryCommands {
