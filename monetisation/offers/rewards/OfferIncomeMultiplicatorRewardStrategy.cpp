@@ -29,11 +29,13 @@ int64_t OfferIncomeMultiplicatorRewardStrategy::GetReward(const SkillVo& skill) 
         throw core::InvalidOperationException("[OfferIncomeMultiplicatorRewardStrategy] Skill " +
                                               std::to_string(skill.Id()) + " has no parameter");
     }
-    const double percent = static_cast<double>(skill.ParametersVo().front().Value() * BigDecimal(mpz_class(100)));
+    // In single precision, as the table holds the value: 0.015 gives 1.5 there,
+    // so the halves rule decides it.
+    const float percent = static_cast<float>(skill.ParametersVo().front().Value()) * 100.0f;
     // nearbyint rounds in the current mode, which is to nearest with ties to even.
     const int previous = std::fegetround();
     std::fesetround(FE_TONEAREST);
-    const double rounded = std::nearbyint(percent);
+    const double rounded = std::nearbyint(static_cast<double>(percent));
     std::fesetround(previous);
     return static_cast<int64_t>(rounded);
 }
