@@ -11,6 +11,7 @@
 #include "ecs/generated/Contexts.h"
 #include "ecs/generated/Skill/SkillContext.h"
 #include "ecs/generated/Skill/SkillEntity.h"
+#include "foundation/content/ContentLoader.h"
 #include "foundation/content/offers/OfferSettingsDatabase.h"
 #include "foundation/content/skills/SkillsDatabase.h"
 #include "foundation/content/skills/SkillsVariablesDatabase.h"
@@ -196,6 +197,29 @@ TEST(OfferRewardServiceTest, TwoStrategiesOfOneKindAreRefused) {
     RewardRig rig;
     rig.Strategies.push_back(std::make_shared<OfferIncomeMultiplicatorRewardStrategy>(rig.World));
     EXPECT_THROW(OfferRewardService(rig.Offers, rig.SkillsTable, rig.Strategies), core::ArgumentException);
+}
+
+// The demo pack's offers give real rewards: every item names a skill row of a
+// kind an offer reward has, with the variables that kind reads.
+TEST(OfferRewardServiceTest, EveryOfferItemOfTheContentPackIsAReward) {
+    const ContentLoader loader(std::string(TINDREL_SOURCE_DIR) + "/content");
+    RewardRig rig;
+    auto variables = loader.Load<SkillsVariablesDatabase>();
+    std::vector<std::shared_ptr<IOfferRewardStrategy>> strategies = {
+        rig.Income, std::make_shared<OfferHardRewardStrategy>(rig.World, variables),
+        std::make_shared<OfferTimeWarpRewardStrategy>(rig.World, variables), rig.AutoMerge,
+        std::make_shared<OfferLootboxRewardStrategy>(rig.World, variables)};
+    auto offers = loader.Load<OfferSettingsDatabase>();
+    OfferRewardService service(offers, loader.Load<SkillsDatabase>(), strategies);
+    ASSERT_FALSE(offers->OfferSettingsVos().empty());
+    for (const OfferSettingsVo& offer : offers->OfferSettingsVos()) {
+        for (const OfferItemVo& item : offer.Items) {
+            int64_t amount = 0;
+            EXPECT_NO_THROW(amount = service.GetOfferIterRewardAmount(item)) << offer.Key << " " << item.Key;
+            EXPECT_GT(amount, 0) << offer.Key << " " << item.Key;
+        }
+        EXPECT_NO_THROW(service.CreditOfferRewards(offer.Key)) << offer.Key;
+    }
 }
 
 }  // namespace
