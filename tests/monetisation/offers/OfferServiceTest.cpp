@@ -121,6 +121,29 @@ TEST(OfferServiceTest, AFailedRefusalKeepsItsOfferAndTheNextReplyAnswersTheNextR
     EXPECT_EQ(rig.Shop->Removed, Keys{"b"});
 }
 
+// The backend keeps what it confirmed refused out of its next list; the next
+// game start shows exactly that list, whatever was stored for the offer before.
+TEST(OfferServiceTest, AOneTimeOfferRefusedStaysGoneAfterARestart) {
+    OfferSettingsVo once = MakeOffer("once", EOfferType::OneTime);
+    once.Conditions.IsShownOnGameStart = true;
+    const auto prefs = std::make_shared<prefs::MemoryPlayerPrefs>();
+    Keys backendList = {"once", "other"};
+    {
+        OffersRig rig({once, MakeOffer("other")}, backendList, prefs);
+        rig.PaymentReady();
+        EXPECT_EQ(rig.PopUps->Queued, Keys{"OfferWindow"});
+        rig.Service->RefuseOffer("once");
+        RefusalReply(rig);
+        EXPECT_EQ(rig.Listed(), Keys{"other"});
+        for (const std::string& refused : rig.Api->RefusedOffers) std::erase(backendList, refused);
+    }
+    OffersRig restarted({once, MakeOffer("other")}, backendList, prefs, 999999);
+    restarted.PaymentReady();
+    EXPECT_EQ(restarted.Listed(), Keys{"other"});
+    EXPECT_EQ(KeysOf(restarted.Shop->Shown), Keys{"other"});
+    EXPECT_EQ(restarted.PopUps->Queued, Keys{});
+}
+
 TEST(OfferServiceTest, ATemporaryOfferKeepsItsExpiryAcrossARestart) {
     const auto prefs = std::make_shared<prefs::MemoryPlayerPrefs>();
     {

@@ -120,7 +120,8 @@ TEST(CompositionValidationTest, TheGameSceneInitializesInTheOrderOfItsTable) {
     ASSERT_TRUE(game);
 
     const std::vector<std::string> ordered = {
-        "StatusGameplayBonusesService", "SettingsService",     "PlayerProfileInitializer",
+        "StatusGameplayBonusesService", "OfferService",        "SettingsService",
+        "PlayerProfileInitializer",
         "SoundsManager",                "StatusManager",                "LevelsManager",       "DynamicLinksWrapper",
         "ValtorLeaderboardManager",     "LevelLocationsService", "ChestService",
         "GameManager",                  "AirdropManager",      "WindowsManager",
