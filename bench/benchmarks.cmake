@@ -22,3 +22,7 @@ foreach(src IN LISTS bench_sources)
   target_compile_options(tindrel_bench_${stem} PRIVATE ${TINDREL_WARNINGS})
   set_target_properties(tindrel_bench_${stem} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endforeach()
+# The offer benchmark runs the offer services over the monetisation tests' rig,
+# whose recording backend facade is a test-support source.
+target_sources(tindrel_bench_monetisation_offers PRIVATE
+  ${CMAKE_SOURCE_DIR}/tests/support/foundation/RecordingValtorApiManager.cpp)

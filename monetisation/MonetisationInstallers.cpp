@@ -2,6 +2,24 @@
 
 #include <utility>
 
+#include "economy/skills/ISwitchableSkillsManager.h"
+#include "ecs/generated/Contexts.h"
+#include "foundation/content/offers/IDependentOffersDatabase.h"
+#include "foundation/content/offers/IInAppDatabase.h"
+#include "foundation/content/offers/IOffersSettingsDatabase.h"
+#include "foundation/content/skills/ISkillsDatabase.h"
+#include "foundation/interfaces/IInAppOffersCategoryController.h"
+#include "foundation/interfaces/IOfferGameplayHudController.h"
+#include "foundation/interfaces/IPaymentService.h"
+#include "foundation/interfaces/IPopUpQueueService.h"
+#include "foundation/interfaces/ITimeProvider.h"
+#include "foundation/interfaces/IValtorApiManager.h"
+#include "foundation/interfaces/WindowState.h"
+#include "foundation/profile/RemoteProfile.h"
+#include "foundation/settings/ISwitchableSkillsSettings.h"
+#include "foundation/storage/IDataService.h"
+#include "foundation/storage/ISettingsService.h"
+#include "platform/rx/Scheduler.h"
 #include "monetisation/ads/WithoutAdWrapper.h"
 #include "monetisation/analytics/AnalyticsCollector.h"
 #include "monetisation/analytics/AnalyticsWrapper.h"
@@ -11,6 +29,21 @@
 #include "monetisation/analytics/DevToDevSdkStandIn.h"
 #include "monetisation/analytics/FirebaseAnalyticsMananger.h"
 #include "monetisation/analytics/FirebaseAnalyticsSdkStandIn.h"
+#include "monetisation/offers/DependentOfferService.h"
+#include "monetisation/offers/OfferCollectionListener.h"
+#include "monetisation/offers/OfferDisplayService.h"
+#include "monetisation/offers/OfferRewardService.h"
+#include "monetisation/offers/OfferService.h"
+#include "monetisation/offers/conditions/CatLevelOfferConditionStrategy.h"
+#include "monetisation/offers/conditions/ExactStatusOfferConditionStrategy.h"
+#include "monetisation/offers/conditions/LocationLevelOfferConditionStrategy.h"
+#include "monetisation/offers/conditions/MinimalStatusOfferConditionStrategy.h"
+#include "monetisation/offers/conditions/ProfileLevelOfferConditionStrategy.h"
+#include "monetisation/offers/rewards/OfferAutoMergeRewardStrategy.h"
+#include "monetisation/offers/rewards/OfferHardRewardStrategy.h"
+#include "monetisation/offers/rewards/OfferIncomeMultiplicatorRewardStrategy.h"
+#include "monetisation/offers/rewards/OfferLootboxRewardStrategy.h"
+#include "monetisation/offers/rewards/OfferTimeWarpRewardStrategy.h"
 #include "monetisation/surveys/SurveyService.h"
 #include "monetisation/surveys/TheoremReachWrapper.h"
 #include "platform/core/Log.h"
@@ -65,5 +98,25 @@ void InstallSurveys(di::Container& scene, std::shared_ptr<SurveySdkSettings> sec
 }
 
 void InstallAnalyticsCollector(di::Container& scene) { scene.Bind<AnalyticsCollector>().AsSingle().NonLazy(); }
+
+void InstallOffers(di::Container& scene) {
+    scene.Bind<IOfferConditionStrategy>().To<CatLevelOfferConditionStrategy>().AsSingle();
+    scene.Bind<IOfferConditionStrategy>().To<LocationLevelOfferConditionStrategy>().AsSingle();
+    scene.Bind<IOfferConditionStrategy>().To<ProfileLevelOfferConditionStrategy>().AsSingle();
+    scene.Bind<IOfferConditionStrategy>().To<ExactStatusOfferConditionStrategy>().AsSingle();
+    scene.Bind<IOfferConditionStrategy>().To<MinimalStatusOfferConditionStrategy>().AsSingle();
+
+    scene.Bind<IOfferRewardStrategy>().To<OfferIncomeMultiplicatorRewardStrategy>().AsSingle();
+    scene.Bind<IOfferRewardStrategy>().To<OfferHardRewardStrategy>().AsSingle();
+    scene.Bind<IOfferRewardStrategy>().To<OfferTimeWarpRewardStrategy>().AsSingle();
+    scene.Bind<IOfferRewardStrategy>().To<OfferAutoMergeRewardStrategy>().AsSingle();
+    scene.Bind<IOfferRewardStrategy>().To<OfferLootboxRewardStrategy>().AsSingle();
+
+    scene.BindInterfacesTo<OfferService>().AsSingle().NonLazy().WithExecutionOrder(OfferService::ExecutionOrder);
+    scene.BindInterfacesTo<OfferDisplayService>().AsSingle();
+    scene.BindInterfacesTo<OfferCollectionListener>().AsSingle().NonLazy();
+    scene.BindInterfacesTo<OfferRewardService>().AsSingle();
+    scene.BindInterfacesTo<DependentOfferService>().AsSingle();
+}
 
 }  // namespace tindrel

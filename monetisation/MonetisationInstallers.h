@@ -29,4 +29,9 @@ void InstallSurveys(di::Container& scene, std::shared_ptr<SurveySdkSettings> sec
 // The game scene: the analytics collector, made when the scene starts.
 void InstallAnalyticsCollector(di::Container& scene);
 
+// The game scene: the five condition and five reward strategies, the offer
+// list (initialized first, while the remote profile holds its keys), its
+// listener, display, rewards and dependent offers, all single instances.
+void InstallOffers(di::Container& scene);
+
 }  // namespace tindrel

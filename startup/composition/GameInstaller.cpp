@@ -166,7 +166,7 @@ void GameInstaller::InstallBindings(di::Container& container) {
     ContentTablesInstaller::BindGameSceneTables(container, ContentLoader(_settings.ContentFolder));
 
     // The UI: the canvases, then the window framework and window flow; the sounds; the ads; the survey offer
-    // walls; the analytics collector; the store purchases.
+    // walls; the analytics collector; the store purchases; the offers.
     UiAssetsInstaller uiAssets;
     container.Install(uiAssets);
     UiInstaller ui;
@@ -177,6 +177,7 @@ void GameInstaller::InstallBindings(di::Container& container) {
     InstallAnalyticsCollector(container);
     PaymentInstaller payments;
     container.Install(payments);
+    InstallOffers(container);
 
     // A new aura object per request.
     container.Bind<Aura>().To<SpeedBoostAura>().AsTransient().WithId(AuraType::SpeedBoost);

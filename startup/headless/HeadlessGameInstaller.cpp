@@ -12,7 +12,8 @@
 
 #include "economy/hints/ITouchInput.h"
 #include "economy/locations/IResourcesLoader.h"
-#include "foundation/interfaces/IOfferRewardService.h"
+#include "foundation/interfaces/IInAppOffersCategoryController.h"
+#include "foundation/interfaces/IOfferGameplayHudController.h"
 #include "foundation/interfaces/ITutorialController.h"
 #include "foundation/interfaces/ITutorialInfoManager.h"
 #include "platform/core/Log.h"
@@ -77,14 +78,25 @@ public:
     bool StartTutorial(const std::string&) override { return true; }
 };
 
-class LoggedOfferRewards final : public IOfferRewardService {
+// The in-app shop's offer rows and the HUD's offer side bar are not drawn in
+// this build: the offers they would show are logged.
+class LoggedShopOffers final : public IInAppOffersCategoryController {
 public:
-    void CreditBonus(int32_t skillId, int32_t skillLevel) override {
-        core::Log::Warning("OfferRewardService", "Bonus skill " + std::to_string(skillId) + " level " +
-                                                     std::to_string(skillLevel) + " is not credited in this build");
+    void AddOfferItem(const OfferSettingsVo& offer, rx::Observable<int64_t>) override {
+        core::Log::Info("InAppOffersCategoryController", "Offer " + offer.Key + " is on sale in the shop");
     }
-    void CreditOfferRewards(const std::string& key) override {
-        core::Log::Warning("OfferRewardService", "Offer " + key + " is not credited in this build");
+    void RemoveOfferItem(const std::string& offerKey) override {
+        core::Log::Info("InAppOffersCategoryController", "Offer " + offerKey + " left the shop");
+    }
+};
+
+class LoggedSidebarOffers final : public IOfferGameplayHudController {
+public:
+    void AddOfferButton(const OfferSettingsVo& offer, rx::Observable<int64_t>) override {
+        core::Log::Info("OfferGameplayHudController", "Offer " + offer.Key + " is on the side bar");
+    }
+    void RemoveOfferButton(const std::string& offerKey) override {
+        core::Log::Info("OfferGameplayHudController", "Offer " + offerKey + " left the side bar");
     }
 };
 
@@ -179,6 +191,8 @@ void BindHeadlessScreens(di::Container& container) {
     BindNew<ITouchInput, NoTouches>(container);
     BindNew<IResourcesLoader, NoResources>(container);
     BindNew<IInAppLootboxesCategoryController, SilentLootboxScreens>(container);
+    BindNew<IInAppOffersCategoryController, LoggedShopOffers>(container);
+    BindNew<IOfferGameplayHudController, LoggedSidebarOffers>(container);
 }
 
 void BindCompletedTutorial(di::Container& container) {
@@ -222,7 +236,6 @@ void HeadlessGameInstaller::InstallBindings(di::Container& container) {
     } else {
         InstallTutorial(container);
     }
-    BindNew<IOfferRewardService, LoggedOfferRewards>(container);
 }
 
 }  // namespace tindrel

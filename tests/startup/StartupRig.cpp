@@ -77,7 +77,6 @@ CompositionExtensions TestExtensions(std::shared_ptr<RecordingValtorApiManager> 
         } else {
             InstallTutorial(container);
         }
-        BindNew<IOfferRewardService, RecordingOfferRewards>(container);
         BindHeadlessScreens(container);
     }));
     return extensions;

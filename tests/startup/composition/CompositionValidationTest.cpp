@@ -106,9 +106,7 @@ TEST(CompositionValidationTest, OnItsOwnTheCompositionLacksOnlyWhatTheLayersAbov
         // The tutorial (its chain, its running step, its content), input and resources.
         "ITutorialController", "ITutorialInfoManager", "ITouchInput", "IResourcesLoader",
         // Screens and their controllers.
-        "IInAppLootboxesCategoryController",
-        // Interfaces that no landed service implements yet.
-        "IOfferRewardService",
+        "IInAppLootboxesCategoryController", "IInAppOffersCategoryController", "IOfferGameplayHudController",
     };
     EXPECT_EQ(composed.Unresolved(), expected);
 }
@@ -119,7 +117,8 @@ TEST(CompositionValidationTest, TheGameSceneInitializesInTheOrderOfItsTable) {
     ASSERT_TRUE(game);
 
     const std::vector<std::string> ordered = {
-        "StatusGameplayBonusesService", "SettingsService",     "PlayerProfileInitializer",
+        "StatusGameplayBonusesService", "OfferService",        "SettingsService",
+        "PlayerProfileInitializer",
         "SoundsManager",                "StatusManager",                "LevelsManager",       "DynamicLinksWrapper",
         "ValtorLeaderboardManager",     "LevelLocationsService", "ChestService",
         "GameManager",                  "AirdropManager",      "WindowsManager",

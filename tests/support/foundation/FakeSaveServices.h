@@ -149,9 +149,10 @@ private:
 class RecordingOfferRewards final : public IOfferRewardService {
 public:
     std::vector<std::pair<int32_t, int32_t>> Credited;
-    void CreditBonus(int32_t skillId, int32_t skillLevel) override { Credited.emplace_back(skillId, skillLevel); }
     std::vector<std::string> CreditedOffers;
     void CreditOfferRewards(const std::string& key) override { CreditedOffers.push_back(key); }
+    void CreditBonus(int32_t skillId, int32_t skillLevel) override { Credited.emplace_back(skillId, skillLevel); }
+    int64_t GetOfferIterRewardAmount(const OfferItemVo&) override { return 0; }
 };
 
 class RecordingSkillRecovery final : public ISkillRecoveryCommands {

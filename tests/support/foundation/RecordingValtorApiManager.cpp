@@ -145,7 +145,8 @@ void RecordingValtorApiManager::GetPreviousTournamentStats() {
     Record("GetPreviousTournamentStats");
 }
 
-void RecordingValtorApiManager::RefuseOffer(const std::string&) {
+void RecordingValtorApiManager::RefuseOffer(const std::string& offerKey) {
+    RefusedOffers.push_back(offerKey);
     Record("RefuseOffer");
 }
 

@@ -25,6 +25,8 @@ public:
     };
 
     std::vector<std::string> Calls;
+    // The offer keys of RefuseOffer, in order.
+    std::vector<std::string> RefusedOffers;
     std::vector<Purchase> Purchases;
     std::vector<json::Json> SavedProgress;
     std::vector<json::Json> SavedTutorials;
