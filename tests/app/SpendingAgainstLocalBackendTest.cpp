@@ -53,12 +53,12 @@ protected:
     }
 
     // Closes what comes over the board by itself (unlocked content, the
-    // suggestion of a site account) until the board takes taps, or until the
+    // suggestion of a site account, the offers a new level brings) until the board takes taps, or until the
     // window wanted is on top.
     bool CloseWhatComes(const std::string& wanted = "GameplayHud") {
         return Until([&] {
             if (TopWindow() == "ContentUnlocked") Click("ContentUnlockedClose");
-            if (TopWindow() == "MemberShipWindow") Game()->Bus().Fire(SignalWindowBack());
+            if (TopWindow() == "MemberShipWindow" || TopWindow() == "OfferWindow") Game()->Bus().Fire(SignalWindowBack());
             return TopWindow() == wanted && Stage().Events().IsEnabled();
         });
     }

@@ -90,6 +90,10 @@ constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr int OpenFrames = 60;
 // Frames after an opening before asking whether it put anything on screen.
 constexpr int ProbeFrames = 2;
+// Longer than the pop-up queue's pause before its next pop-up, and how many
+// pop-ups a scene may open by itself before the gallery gives up closing them.
+constexpr int PopUpFrames = 120;
+constexpr int MaximumQueuedPopUps = 8;
 // Long enough for any step of the lootbox opening to play out.
 constexpr int LootboxStepFrames = 150;
 // The taps from the landed box to the summary of the demo opening (science, two cards, jackpot).
@@ -681,6 +685,14 @@ private:
         auto controller = container->TryResolve<WindowController>();
         // A scene without a window stack has no windows to open.
         if (!controller) return;
+        // What the pop-up queue opened by itself over the scene's first window
+        // (the offers a new level brings) is closed first, so that each window
+        // is drawn over that one alone.
+        for (int left = MaximumQueuedPopUps; left > 0; --left) {
+            Settle(PopUpFrames);
+            if (controller->Stack().size() <= 1) break;
+            container->Bus().Fire(SignalWindowBack());
+        }
         const std::size_t base = controller->Stack().size();
         for (const auto& window : container->ResolveAllLocal<Window>()) Visit(name, *container, *controller, window, base);
     }

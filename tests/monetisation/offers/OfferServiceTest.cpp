@@ -149,7 +149,8 @@ TEST(OfferServiceTest, ATemporaryOfferKeepsItsExpiryAcrossARestart) {
     {
         OffersRig rig({MakeOffer("t", EOfferType::Temporary, 3600)}, {"t"}, prefs, 1000);
         rig.PaymentReady();
-        const OfferTimeVo* stored = rig.Stored(StoredKeys::OfferExpirationTime).GetOfferTime("t");
+        const OfferLeftTimeVo times = rig.Stored(StoredKeys::OfferExpirationTime);
+        const OfferTimeVo* stored = times.GetOfferTime("t");
         ASSERT_NE(stored, nullptr);
         EXPECT_EQ(stored->ExpirationTime, 4600);
         EXPECT_EQ(rig.ShopTimeLeft("t"), 3600);
