@@ -25,6 +25,7 @@
 #include "foundation/content/economy/UnitExperienceDatabase.h"
 #include "foundation/content/offers/DependentOffersDatabase.h"
 #include "foundation/content/offers/OfferSettingsDatabase.h"
+#include "foundation/content/settings/GameSettingsDatabase.h"
 #include "foundation/content/settings/IconsDatabase.h"
 #include "foundation/content/settings/SpinRewardsDatabase.h"
 #include "foundation/content/settings/SurveySettingsDatabase.h"
@@ -37,6 +38,7 @@
 #include "foundation/content/skills/StatusesMembershipDatabase.h"
 #include "foundation/content/skills/StatusesMembershipViewDatabase.h"
 #include "foundation/content/skills/ValtorValuesDatabase.h"
+#include "foundation/records/StatusType.h"
 #include "foundation/remoteconfig/ConfigRebinding.h"
 #include "foundation/remoteconfig/RemoteConfigsRepository.h"
 #include "foundation/remoteconfig/RemoteConfigsService.h"
@@ -278,6 +280,13 @@ TEST_F(ContentPackTest, OffersAndSecretsAreConsistent) {
     EXPECT_TRUE(survey.OfferToroAppId.empty());
     EXPECT_TRUE(survey.OfferToroSecretKey.empty());
     EXPECT_TRUE(survey.TheoremReachApiKey.empty());
+}
+
+// The deposit gate compares the server's membership id (the status type plus
+// one) with its setting, and its refusal names the gold status.
+TEST_F(ContentPackTest, TheDepositGateIsTheGoldMembership) {
+    EXPECT_EQ(project.Resolve<IGameSettingsDatabase>()->GameSetting().NeedStatusForDeposit,
+              static_cast<int32_t>(StatusType::Gold) + 1);
 }
 
 TEST(ContentLoaderTest, MissingOrUnfitAssetNamesTheFile) {
