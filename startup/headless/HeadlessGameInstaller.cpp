@@ -26,7 +26,6 @@
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/ui/camera/ICamera.h"
 #include "platform/ui/scene/Camera.h"
-#include "progression/lootboxes/IInAppLootboxesCategoryController.h"
 #include "foundation/signals/SignalWindowBack.h"
 #include "platform/ui/scene/Node.h"
 #include "platform/ui/widgets/Button.h"
@@ -60,12 +59,6 @@ public:
         return style;
     }
     void UnloadUnusedAssets() override {}
-};
-
-class SilentLootboxScreens final : public IInAppLootboxesCategoryController {
-public:
-    void LinkView(LootboxEntity&, LootboxContext&) override {}
-    void UpdateAvailableInStock(LootboxEntity&) override {}
 };
 
 // No store is reached from a headless run: no product has a store price and a
@@ -199,7 +192,6 @@ void BindNew(di::Container& container) {
 void BindHeadlessScreens(di::Container& container) {
     BindNew<ITouchInput, NoTouches>(container);
     BindNew<IResourcesLoader, NoResources>(container);
-    BindNew<IInAppLootboxesCategoryController, SilentLootboxScreens>(container);
     BindNew<ISurveyService, NoSurveys>(container);
     BindNew<IPaymentService, NoStore>(container);
 }
