@@ -47,7 +47,7 @@
 #include "foundation/signals/SignalWindowBack.h"
 #include "foundation/content/skills/IStatusesMembershipDatabase.h"
 #include "ui/framework/shop/InappViews.h"
-#include "ui/shop/membership/InAppMembershipCategoryController.h"
+#include "ui/shop/inapp/InAppMembershipCategoryController.h"
 #include "foundation/signals/SignalWindowOpen.h"
 #include "foundation/storage/IDataService.h"
 #include "foundation/storage/StoredKeys.h"

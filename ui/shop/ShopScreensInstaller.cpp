@@ -4,6 +4,7 @@
 #include "ui/shop/account/AccountScreensInstaller.h"
 #include "ui/shop/inapp/InappPanelsInstaller.h"
 #include "ui/shop/inapp/InappShopInstaller.h"
+#include "ui/shop/membership/MembershipScreensInstaller.h"
 #include "ui/shop/offers/BoostScreensInstaller.h"
 #include "ui/shop/shop/UnitShopInstaller.h"
 
@@ -12,6 +13,7 @@ namespace tindrel {
 void InstallShopScreens(di::Container& container) {
     InstallInappPanels(container);
     InstallInappShop(container);
+    InstallMembershipScreens(container);
     InstallBoostScreens(container);
     InstallUnitShop(container);
     InstallAccountScreens(container);

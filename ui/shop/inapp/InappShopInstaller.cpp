@@ -32,8 +32,7 @@
 #include "ui/framework/windows/WindowCatalogue.h"
 #include "ui/shop/inapp/InAppCategoryControllers.h"
 #include "ui/shop/inapp/InappWindows.h"
-#include "ui/shop/membership/InAppMembershipCategoryController.h"
-#include "ui/shop/membership/MembershipWindows.h"
+#include "ui/shop/inapp/InAppMembershipCategoryController.h"
 
 namespace tindrel {
 
@@ -59,18 +58,6 @@ void InstallInappShop(di::Container& scene) {
         .To<InAppLootboxesCategoryController>()
         .AsSingle();
     BindWindow<InappWindow>(scene);
-
-    BindItemFactory<MembershipDetailsItemFactory>(scene, "MembershipDetailsItem");
-    UiBindExtensions::BindUiView<MembershipDetailsController, MembershipDetailsView>(scene, "MembershipDetails");
-    BindWindow<MembershipDetailsWindow>(scene);
-
-    UiBindExtensions::BindUiView<StatusMembershipController, StatusMembershipView>(scene, "StatusMembership");
-    BindWindow<StatusMembershipWindow>(scene);
-    UiBindExtensions::BindUiView<MemberShipController, LoginSuggestView>(scene, "MemberShipWindow");
-    BindWindow<MemberShipWindow>(scene);
-    UiBindExtensions::BindUiView<SuccessfulPurchaseController, SuccessfulPurchaseView>(scene,
-                                                                                      "SuccessfulPurchaseWindow");
-    BindWindow<SuccessfulPurchaseWindow>(scene);
 }
 
 }  // namespace tindrel

@@ -4,7 +4,7 @@
 
 namespace tindrel {
 
-// The in-app shop window with its sections, and the membership windows.
+// The in-app shop window with its sections.
 void InstallInappShop(di::Container& scene);
 
 }  // namespace tindrel

@@ -8,7 +8,6 @@
 #include "ui/framework/windows/TutorialOverlayId.h"
 #include "ui/framework/windows/Window.h"
 #include "ui/shop/inapp/InappController.h"
-#include "ui/shop/membership/MembershipDetailsController.h"
 
 namespace tindrel {
 
@@ -17,12 +16,6 @@ public:
     using Deps = di::Inject<InappController, ScoreController, di::WithId<IUiController, TutorialOverlayId>>;
     using WindowOf::WindowOf;
     std::string Name() const override { return "InappWindow"; }
-};
-
-class MembershipDetailsWindow final : public WindowOf<MembershipDetailsController> {
-public:
-    using WindowOf::WindowOf;
-    std::string Name() const override { return "MembershipDetails"; }
 };
 
 }  // namespace tindrel

@@ -21,7 +21,7 @@
 #include "platform/core/Log.h"
 #include "platform/di/SignalBus.h"
 #include "ui/shop/inapp/AInAppCategoryController.h"
-#include "ui/shop/membership/StatusTypeName.h"
+#include "ui/shop/inapp/StatusTypeName.h"
 
 namespace tindrel {
 

@@ -3,9 +3,16 @@
 #include <string>
 
 #include "ui/framework/windows/Window.h"
+#include "ui/shop/membership/MembershipDetailsController.h"
 #include "ui/shop/membership/MembershipScreensControllers.h"
 
 namespace tindrel {
+
+class MembershipDetailsWindow final : public WindowOf<MembershipDetailsController> {
+public:
+    using WindowOf::WindowOf;
+    std::string Name() const override { return "MembershipDetails"; }
+};
 
 class StatusMembershipWindow final : public WindowOf<StatusMembershipController> {
 public:

@@ -5,7 +5,7 @@
 
 #include "foundation/offers/ButtonListener.h"
 #include "ui/shop/inapp/InAppCategoryControllers.h"
-#include "ui/shop/membership/InAppMembershipCategoryController.h"
+#include "ui/shop/inapp/InAppMembershipCategoryController.h"
 
 namespace tindrel::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/shop/membership/InAppMembershipCategoryController.h"
+#include "ui/shop/inapp/InAppMembershipCategoryController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +31,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/di/SignalBus.h"
-#include "ui/shop/membership/StatusTypeName.h"
+#include "ui/shop/inapp/StatusTypeName.h"
 
 namespace tindrel {
 
