@@ -14,12 +14,14 @@
 #include "foundation/content/skills/StatusesDatabase.h"
 #include "foundation/interfaces/ILocalizationProvider.h"
 #include "foundation/interfaces/IPaymentService.h"
+#include "foundation/numbers/SIUtils.h"
 #include "foundation/offers/EShopCategory.h"
 #include "foundation/signals/SignalAvailableMembership.h"
 #include "foundation/signals/SignalContentUnlocked.h"
 #include "foundation/signals/SignalGetJackpotPool.h"
 #include "foundation/signals/SignalInAppStoreScroll.h"
 #include "foundation/signals/SignalPaymentInitialized.h"
+#include "foundation/signals/SignalSetMembershipDetailsData.h"
 #include "foundation/signals/SignalTokenValidationError.h"
 #include "foundation/signals/SignalTokenValidationSuccess.h"
 #include "foundation/signals/SignalWindowBack.h"
@@ -324,6 +326,52 @@ TEST_F(InappShop, ACardOpensItsDetailsWhoseBuyButtonAsksASignInFirst) {
     ASSERT_TRUE(rig.Click("MembershipDetailsBuy"));
     EXPECT_EQ(TopWindow(), "Authorization");
     EXPECT_TRUE(store->Bought.empty());
+}
+
+class CountingListener final : public IButtonListener {
+public:
+    void Invoke() override { ++Runs; }
+    int Runs = 0;
+};
+
+OfferDataVo Details(std::shared_ptr<IButtonListener> listener, std::vector<OfferItemDataVo> items, int32_t total,
+                    std::string hint) {
+    return OfferDataVo(2, std::move(listener), std::move(items), Sprite("status_2_menu"), Sprite("membership_background"),
+                       "2 EUR", "Header", total, std::move(hint));
+}
+
+TEST_F(InappShop, TheDetailsShowTheLastRecordAndItsButtonRunsOnlyThatRecordsListener) {
+    auto details = game->Resolve<MembershipDetailsView>();
+    auto first = std::make_shared<CountingListener>();
+    auto second = std::make_shared<CountingListener>();
+    const Sprite icon("icon_reward_hard");
+    game->Bus().Fire(SignalSetMembershipDetailsData(
+        Details(first, {{icon, "a", 0}, {icon, "b", 5}, {icon, "c", 0}, {icon, "d", 0}}, 0, "")));
+    game->Bus().Fire(SignalSetMembershipDetailsData(Details(second, {{icon, "e", 0}, {icon, "f", 0}}, 1500, "hint")));
+    game->Bus().Fire(SignalWindowOpen(std::string("MembershipDetailsWindow")));
+    ASSERT_TRUE(rig.Until([&] { return TopWindow() == "MembershipDetails"; }));
+
+    const auto& rows = details->CollectionView.GetItems();
+    ASSERT_EQ(rows.size(), 4u) << "rows made for the first record stay";
+    const std::vector<bool> shown{rows[0]->Root().ActiveSelf(), rows[1]->Root().ActiveSelf(),
+                                  rows[2]->Root().ActiveSelf(), rows[3]->Root().ActiveSelf()};
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false}));
+    EXPECT_GT(rows[0]->Root().Transform().SizeDelta.y, rows[1]->Root().Transform().SizeDelta.y)
+        << "the first line is the tall one";
+    EXPECT_EQ(rows[1]->Root().Transform().SizeDelta.y, rows[3]->Root().Transform().SizeDelta.y);
+    EXPECT_TRUE(rows[3]->BackgroundLines.ActiveSelf());
+    EXPECT_EQ(rows[1]->Description->Text(), "f");
+    EXPECT_FALSE(rows[1]->Amount->Widget()->GetNode().ActiveSelf()) << "an amount of 0 is not shown";
+    EXPECT_TRUE(details->TotalContainer.ActiveSelf());
+    EXPECT_EQ(details->TotalAmount->Text(), SIUtils::GetValueWithSuffix(1500));
+    EXPECT_TRUE(details->HintContainer.ActiveSelf());
+
+    ASSERT_TRUE(rig.Click("MembershipDetailsBuy"));
+    ASSERT_TRUE(rig.Click("MembershipDetailsBuy"));
+    EXPECT_EQ(first->Runs, 0);
+    EXPECT_EQ(second->Runs, 2) << "the buy button does not close the window";
+    ASSERT_TRUE(rig.Click("MembershipDetailsClose"));
+    EXPECT_NE(TopWindow(), "MembershipDetails");
 }
 
 }  // namespace

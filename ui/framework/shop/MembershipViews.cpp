@@ -147,6 +147,13 @@ void MembershipDetailsItemView::SetHeight(int32_t height) {
 void MembershipDetailsItemView::SetHeightImage(int32_t height) {
     ui::Node& image = RewardImage.GetNode();
     image.Transform().SizeDelta = {static_cast<float>(height), static_cast<float>(height)};
+    // The description starts past the icon, whatever its size.
+    if (ui::Text* text = Description->Widget()) {
+        ui::Node& description = text->GetNode();
+        const float left = image.Transform().AnchoredPosition.x + static_cast<float>(height) + 16.0f;
+        description.Transform().AnchoredPosition.x = left;
+        description.Transform().SizeDelta.x = -left - 110.0f;
+    }
 }
 
 void MembershipDetailsItemView::SetBackgroundColor(bool lines) { BackgroundLines.SetActive(lines); }
