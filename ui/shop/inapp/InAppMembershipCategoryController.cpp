@@ -203,15 +203,19 @@ OfferDataVo InAppMembershipCategoryController::GetOfferData(const StatusMembersh
 void InAppMembershipCategoryController::SetStatusGameBonuses(int32_t statusId, std::vector<OfferItemDataVo>& rewards) {
     const StatusGameplayBonusVo& bonus = _bonusesDatabase->GetById(statusId);
     const SkillVo& offline = _skillsDatabase->Get(bonus.OfflineEarningSkillId, bonus.Id);
-    BigDecimal value = offline.ParametersVo().empty() ? BigDecimal(0.0) : offline.ParametersVo().front().Value();
-    value += BigDecimal(1.0);
-    // The default rounding mode keeps a half on the even number.
-    const auto percent = static_cast<int64_t>(std::nearbyint(static_cast<double>(value) * 100.0));
+    const int64_t percent = OfflineBonusPercent(
+        offline.ParametersVo().empty() ? BigDecimal(0.0) : offline.ParametersVo().front().Value());
     rewards.emplace_back(_iconsDatabase->Get("MemberOfflineEarningBonus"),
                          core::Format(_localization->Find("Ui.Membership.OfflineBonus"), {percent}), 0);
     const std::string power = _skillService->GetSkillPower(bonus.IncomeUnitSkillId, bonus.Id).value_or(std::string());
     rewards.emplace_back(_iconsDatabase->Get("MemberIncomeBonus"),
                          core::Format(_localization->Find("Ui.Membership.CatEarningBonus"), {power}), 0);
+}
+
+// The default rounding mode keeps a half on the even number.
+int64_t InAppMembershipCategoryController::OfflineBonusPercent(const BigDecimal& value) {
+    const BigDecimal raised = value + BigDecimal(1.0);
+    return static_cast<int64_t>(std::nearbyint(static_cast<double>(raised) * 100.0));
 }
 
 void InAppMembershipCategoryController::OnStatusBuy(const std::string& productId) {

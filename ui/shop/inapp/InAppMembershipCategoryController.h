@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/numbers/BigDecimal.h"
 #include "foundation/offers/OfferDataVo.h"
 #include "foundation/offers/OfferItemDataVo.h"
 #include "foundation/records/MembershipAmount.h"
@@ -73,6 +74,8 @@ public:
     // The backend counts a status under its type's number plus one; the
     // content's rows are numbered by the type itself.
     static int32_t ProtocolStatusId(const StatusMembershipVo& row) { return static_cast<int32_t>(row.Type) + 1; }
+    // The offline-earning line's percent: the skill's first value plus one, times 100, a half to the even number.
+    static int64_t OfflineBonusPercent(const BigDecimal& value);
 
 private:
     void CreatingStatuses();

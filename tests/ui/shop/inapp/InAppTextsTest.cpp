@@ -52,5 +52,15 @@ TEST(InAppTexts, TheBackendNumbersAStatusByItsTypePlusOne) {
     }
 }
 
+TEST(InAppTexts, TheOfflineBonusIsTheValuePlusOneInPercentAHalfToTheEvenNumber) {
+    const struct {
+        double Value;
+        int64_t Percent;
+    } cases[] = {{0.5, 150}, {0.125, 112}, {0.135, 114}, {0.0, 100}, {0.2, 120}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(InAppMembershipCategoryController::OfflineBonusPercent(BigDecimal(c.Value)), c.Percent) << c.Value;
+    }
+}
+
 }  // namespace
 }  // namespace tindrel::testing
