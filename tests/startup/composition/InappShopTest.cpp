@@ -10,12 +10,14 @@
 #include "backend/membership/StatusManager.h"
 #include "foundation/content/offers/InAppDatabase.h"
 #include "foundation/content/settings/ShopCategoryDatabase.h"
+#include "foundation/content/settings/UrlSettings.h"
 #include "foundation/content/skills/IStatusesMembershipDatabase.h"
 #include "foundation/content/skills/StatusesDatabase.h"
 #include "foundation/interfaces/ILocalizationProvider.h"
 #include "foundation/interfaces/IPaymentService.h"
 #include "foundation/numbers/SIUtils.h"
 #include "foundation/offers/EShopCategory.h"
+#include "foundation/profile/PlayerProfile.h"
 #include "foundation/signals/SignalAvailableMembership.h"
 #include "foundation/signals/SignalContentUnlocked.h"
 #include "foundation/signals/SignalGetJackpotPool.h"
@@ -26,7 +28,10 @@
 #include "foundation/signals/SignalTokenValidationSuccess.h"
 #include "foundation/signals/SignalWindowBack.h"
 #include "foundation/signals/SignalWindowOpen.h"
+#include "foundation/storage/IDataService.h"
+#include "foundation/storage/StoredKeys.h"
 #include "platform/core/Format.h"
+#include "platform/engine/HeadlessUrlOpener.h"
 #include "platform/di/Container.h"
 #include "platform/di/SignalBus.h"
 #include "tests/startup/StartupRig.h"
@@ -372,6 +377,76 @@ TEST_F(InappShop, TheDetailsShowTheLastRecordAndItsButtonRunsOnlyThatRecordsList
     EXPECT_EQ(second->Runs, 2) << "the buy button does not close the window";
     ASSERT_TRUE(rig.Click("MembershipDetailsClose"));
     EXPECT_NE(TopWindow(), "MembershipDetails");
+}
+
+// The status window builds its cards at the scene's start, from the pack's rows.
+TEST_F(InappShop, TheStatusWindowListsEveryOfferAndSendsAllButAStandartPlayerToTheSite) {
+    auto opener = std::dynamic_pointer_cast<engine::HeadlessUrlOpener>(game->Resolve<engine::IUrlOpener>());
+    ASSERT_TRUE(opener);
+    auto statusView = game->Resolve<StatusMembershipView>();
+    std::vector<int32_t> expected;
+    for (const auto& row : game->Resolve<IStatusesMembershipDatabase>()->Statuses()) expected.push_back(row.Id);
+    std::vector<int32_t> ids;
+    for (const auto& card : statusView->StatusCollection.GetItems()) ids.push_back(card->StatusID());
+    EXPECT_EQ(ids, expected) << "inactive offers too, in table order";
+    const std::string url = game->Resolve<UrlSettings>()->StatusMembership;
+    auto data = game->Resolve<IDataService>();
+    auto profile = game->Resolve<PlayerProfile>();
+
+    const auto press = [&](int32_t id) {
+        game->Bus().Fire(SignalWindowOpen::ByName("StatusMembership"));
+        EXPECT_TRUE(rig.Until([&] { return TopWindow() == "StatusMembership"; }));
+        EXPECT_TRUE(rig.Click("StatusMembershipItem:" + std::to_string(id)));
+        const std::string top = TopWindow();
+        while (TopWindow() != "GameplayHud") {
+            game->Bus().Fire(SignalWindowBack());
+            rig.Frame();
+        }
+        return top;
+    };
+    // No site account: the login, never the store or the site.
+    EXPECT_EQ(press(0), "LoginGame");
+    EXPECT_TRUE(opener->Opened().empty());
+
+    data->SetString(StoredKeys::Siteauthorize, "1");
+    profile->IsMembershipSubscriptionPurchaseAvailable = false;
+    press(0);
+    EXPECT_EQ(opener->Opened(), std::vector<std::string>{url}) << "the backend does not allow the store";
+
+    profile->IsMembershipSubscriptionPurchaseAvailable = true;
+    press(1);
+    EXPECT_EQ(store->Bought, std::vector<std::string>{"test.standart"});
+
+    TokenValidationReply gold;
+    gold.Membership = game->Resolve<StatusesDatabase>()->GetStatusByType(StatusType::Gold).Id;
+    game->Bus().Fire(SignalTokenValidationSuccess(gold, ValtorApiErrorCode::Success));
+    ASSERT_EQ(game->Resolve<StatusManager>()->CurrentStatus().Type, StatusType::Gold);
+    // The validation's answer says whether the site account is signed in; this one is.
+    data->SetString(StoredKeys::Siteauthorize, "1");
+    EXPECT_EQ(press(0), "StatusMembership");
+    EXPECT_EQ(opener->Opened().size(), 2u) << "a held status is upgraded on the site";
+    EXPECT_EQ(store->Bought.size(), 1u);
+}
+
+TEST_F(InappShop, TheSignInSuggestionOffersWhatTheSiteAccountAllows) {
+    auto opener = std::dynamic_pointer_cast<engine::HeadlessUrlOpener>(game->Resolve<engine::IUrlOpener>());
+    ASSERT_TRUE(opener);
+    auto suggestion = game->Resolve<LoginSuggestView>();
+    game->Bus().Fire(SignalWindowOpen(std::string("MemberShipWindow")));
+    ASSERT_TRUE(rig.Until([&] { return TopWindow() == "MemberShipWindow"; }));
+    EXPECT_EQ(suggestion->Header->Text(), localization->Find("Ui.OfferRegister.Header"));
+    ASSERT_TRUE(rig.Click("MemberShipLogin"));
+    EXPECT_EQ(TopWindow(), "LoginGame") << "the suggestion closes and the login opens";
+    game->Bus().Fire(SignalWindowBack());
+    rig.Frame();
+
+    game->Resolve<IDataService>()->SetString(StoredKeys::Siteauthorize, "1");
+    game->Bus().Fire(SignalWindowOpen(std::string("MemberShipWindow")));
+    ASSERT_TRUE(rig.Until([&] { return TopWindow() == "MemberShipWindow"; }));
+    EXPECT_EQ(suggestion->Header->Text(), localization->Find("Ui.OfferMembership.Header"));
+    ASSERT_TRUE(rig.Click("MemberShipBuy"));
+    EXPECT_NE(TopWindow(), "MemberShipWindow");
+    EXPECT_EQ(opener->Opened(), std::vector<std::string>{game->Resolve<UrlSettings>()->StatusMembership});
 }
 
 }  // namespace

@@ -95,7 +95,8 @@ void StatusMembershipController::Show() {
     // The backend's permission is the profile's, kept from its last application start.
     _subscriptionPurchaseAvailable = _profile->IsMembershipSubscriptionPurchaseAvailable;
     View->Show();
-    View->Scroll.SetNormalizedPosition({0.0f, 0.0f});
+    // The list opens at its start: the top, where a vertical position of 1 puts it.
+    View->Scroll.SetNormalizedPosition({0.0f, 1.0f});
 }
 
 void StatusMembershipController::OnClick(int32_t statusId, const std::string& productId) {
