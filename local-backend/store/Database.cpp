@@ -20,7 +20,7 @@ struct Migration {
 
 // Each step of the schema, applied in order and recorded in schema_migrations.
 // A step once released never changes; a later change is a new step.
-constexpr std::array<Migration, 4> Migrations{{
+constexpr std::array<Migration, 5> Migrations{{
     {1, R"sql(
 CREATE TABLE players (
     id INTEGER PRIMARY KEY,
@@ -147,6 +147,11 @@ CREATE TABLE unlinked_tokens (
     device_id TEXT NOT NULL
 );
 CREATE INDEX unlinked_tokens_by_device ON unlinked_tokens (device_id);
+)sql"},
+    // A status is numbered as the protocol numbers it, its type plus one, and
+    // 0 is none: a player who holds no status holds Standart (2).
+    {5, R"sql(
+UPDATE players SET membership = 2 WHERE membership = 0;
 )sql"},
 }};
 

@@ -69,8 +69,8 @@ TEST_F(InappShopAgainstLocalBackend, TheSectionsShowOnceTheServerConfirmsAndTheC
     ASSERT_TRUE(Settle());
     bool goldSoldOut = false;
     for (const auto& card : cards) {
-        // The demo pack numbers its rows by the status type: Gold is 3.
-        if (card->StatusID() == 3) goldSoldOut = card->State() == S::SoldOut;
+        // Gold is 4, as the backend numbers it.
+        if (card->StatusID() == 4) goldSoldOut = card->State() == S::SoldOut;
     }
     EXPECT_TRUE(goldSoldOut) << "the last Gold is held now";
 }

@@ -318,6 +318,8 @@ TEST_F(ContentPackTest, TheInAppShopFindsEveryProductIconAndTextItNames) {
         const auto type = static_cast<size_t>(status.Type);
         ASSERT_LT(type, std::size(typeNames));
         EXPECT_NO_THROW(catalogue->GetProductIdByKey(typeNames[type])) << status.Name;
+        // The backend numbers a status by its type plus one, and so do the tables.
+        EXPECT_EQ(status.Id, static_cast<int32_t>(type) + 1) << status.Name;
     }
     for (const char* icon : {"MemberOfflineEarningBonus", "MemberIncomeBonus"}) EXPECT_NO_THROW(icons->Get(icon));
 

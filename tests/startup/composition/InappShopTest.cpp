@@ -68,7 +68,7 @@ constexpr const char* Sections = R"({"categories": [
 
 StatusMembershipVo Offer(StatusType type, int32_t order, bool active) {
     StatusMembershipVo row;
-    row.Id = static_cast<int32_t>(type);
+    row.Id = static_cast<int32_t>(type) + 1;
     row.Type = type;
     row.Name = "Offer " + std::to_string(row.Id);
     row.ValtorCount = 10;
@@ -129,7 +129,9 @@ protected:
 
     void Token(bool success) {
         if (success) {
-            game->Bus().Fire(SignalTokenValidationSuccess(TokenValidationReply{}, ValtorApiErrorCode::Success));
+            TokenValidationReply standart;
+            standart.Membership = game->Resolve<StatusesDatabase>()->GetStatusByType(StatusType::Standart).Id;
+            game->Bus().Fire(SignalTokenValidationSuccess(standart, ValtorApiErrorCode::Success));
         } else {
             game->Bus().Fire(SignalTokenValidationError(ValtorApiErrorCode::Success));
         }
@@ -277,11 +279,11 @@ TEST_F(InappShop, MembershipCardsFollowTheOfferOrderAndTheRemainingStock) {
     StoreReady(Offers());
     std::vector<int32_t> ids;
     for (const auto& card : view->StatusCollection.GetItems()) ids.push_back(card->StatusID());
-    EXPECT_EQ(ids, (std::vector<int32_t>{2, 5, 3, 4})) << "by order, equal orders in table order, inactive left out";
+    EXPECT_EQ(ids, (std::vector<int32_t>{3, 6, 4, 5})) << "by order, equal orders in table order, inactive left out";
     using S = EShopStatusState;
     EXPECT_EQ(States(*view), (std::vector<S>{S::SoldOut, S::SoldOut, S::SoldOut, S::SoldOut}));
 
-    // The backend numbers Silver 3, Gold 4, Platinum 5 and the weekly Silver 6.
+    // Silver is 3, Gold 4, Platinum 5 and the weekly Silver 6, as the backend numbers them.
     Amounts(5, 0, 3);
     EXPECT_EQ(States(*view), (std::vector<S>{S::Available, S::Available, S::SoldOut, S::Available}));
     const auto& cards = view->StatusCollection.GetItems();
@@ -313,10 +315,10 @@ TEST_F(InappShop, ACardOpensItsDetailsWhoseBuyButtonAsksASignInFirst) {
     game->Bus().Fire(SignalInAppStoreScroll(EShopCategory::Membership));
     const float target = view->GetCategoryPosition(EShopCategory::Membership);
     ASSERT_TRUE(rig.Until([&] { return std::abs(view->Scroll.VerticalNormalizedPosition() - target) < 1e-3f; }));
-    ASSERT_TRUE(rig.Click("StatusItem:2"));
+    ASSERT_TRUE(rig.Click("StatusItem:3"));
     ASSERT_EQ(TopWindow(), "MembershipDetails");
     auto details = game->Resolve<MembershipDetailsView>();
-    EXPECT_EQ(details->HeaderText->Text(), "Offer 2");
+    EXPECT_EQ(details->HeaderText->Text(), "Offer 3");
     EXPECT_EQ(details->ButtonText->Text(), "1.5 EUR");
     EXPECT_EQ(details->TotalAmount->Text(), "305") << "the details add the immediate payment";
     EXPECT_FALSE(details->HintContainer.ActiveSelf());
@@ -341,7 +343,7 @@ public:
 
 OfferDataVo Details(std::shared_ptr<IButtonListener> listener, std::vector<OfferItemDataVo> items, int32_t total,
                     std::string hint) {
-    return OfferDataVo(2, std::move(listener), std::move(items), Sprite("status_2_menu"), Sprite("membership_background"),
+    return OfferDataVo(3, std::move(listener), std::move(items), Sprite("status_2_menu"), Sprite("membership_background"),
                        "2 EUR", "Header", total, std::move(hint));
 }
 
@@ -405,16 +407,16 @@ TEST_F(InappShop, TheStatusWindowListsEveryOfferAndSendsAllButAStandartPlayerToT
         return top;
     };
     // No site account: the login, never the store or the site.
-    EXPECT_EQ(press(0), "LoginGame");
+    EXPECT_EQ(press(1), "LoginGame");
     EXPECT_TRUE(opener->Opened().empty());
 
     data->SetString(StoredKeys::Siteauthorize, "1");
     profile->IsMembershipSubscriptionPurchaseAvailable = false;
-    press(0);
+    press(1);
     EXPECT_EQ(opener->Opened(), std::vector<std::string>{url}) << "the backend does not allow the store";
 
     profile->IsMembershipSubscriptionPurchaseAvailable = true;
-    press(1);
+    press(2);
     EXPECT_EQ(store->Bought, std::vector<std::string>{"test.standart"});
 
     TokenValidationReply gold;
@@ -423,7 +425,7 @@ TEST_F(InappShop, TheStatusWindowListsEveryOfferAndSendsAllButAStandartPlayerToT
     ASSERT_EQ(game->Resolve<StatusManager>()->CurrentStatus().Type, StatusType::Gold);
     // The validation's answer says whether the site account is signed in; this one is.
     data->SetString(StoredKeys::Siteauthorize, "1");
-    EXPECT_EQ(press(0), "StatusMembership");
+    EXPECT_EQ(press(1), "StatusMembership");
     EXPECT_EQ(opener->Opened().size(), 2u) << "a held status is upgraded on the site";
     EXPECT_EQ(store->Bought.size(), 1u);
 }

@@ -151,7 +151,7 @@ void InAppMembershipCategoryController::SetCardState(StatusView& card, const Sta
                                                      int32_t currentId, const MembershipAmount& amounts,
                                                      const std::string& left) {
     const StatusMembershipVo& offer = _statusesMembershipDatabase->GetStatus(card.StatusID());
-    const int32_t n = amounts.GetMembershipAmountById(ProtocolStatusId(offer));
+    const int32_t n = amounts.GetMembershipAmountById(card.StatusID());
     card.SetAmount(core::Format(left, {n}));
     if (n <= 0) {
         card.SetStatusState(EShopStatusState::SoldOut);

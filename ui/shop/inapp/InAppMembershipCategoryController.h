@@ -71,9 +71,6 @@ public:
 
     bool SubscriptionPurchaseAvailable() const { return _subscriptionPurchaseAvailable; }
 
-    // The backend counts a status under its type's number plus one; the
-    // content's rows are numbered by the type itself.
-    static int32_t ProtocolStatusId(const StatusMembershipVo& row) { return static_cast<int32_t>(row.Type) + 1; }
     // The offline-earning line's percent: the skill's first value plus one, times 100, a half to the even number.
     static int64_t OfflineBonusPercent(const BigDecimal& value);
 

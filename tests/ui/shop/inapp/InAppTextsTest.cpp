@@ -39,19 +39,6 @@ TEST(InAppTexts, AListenerRunsItsActionWithItsValueAndNothingWithoutOne) {
     EXPECT_NO_THROW(empty.Invoke());
 }
 
-TEST(InAppTexts, TheBackendNumbersAStatusByItsTypePlusOne) {
-    StatusMembershipVo row;
-    const struct {
-        StatusType Type;
-        int32_t Id;
-    } cases[] = {{StatusType::Silver, 3}, {StatusType::Gold, 4}, {StatusType::Platinum, 5}, {StatusType::WeeklySilver, 6}};
-    for (const auto& c : cases) {
-        row.Id = static_cast<int32_t>(c.Type);
-        row.Type = c.Type;
-        EXPECT_EQ(InAppMembershipCategoryController::ProtocolStatusId(row), c.Id);
-    }
-}
-
 TEST(InAppTexts, TheOfflineBonusIsTheValuePlusOneInPercentAHalfToTheEvenNumber) {
     const struct {
         double Value;
