@@ -30,6 +30,7 @@
 #include "foundation/signals/SignalWindowOpen.h"
 #include "foundation/storage/IDataService.h"
 #include "foundation/storage/StoredKeys.h"
+#include "monetisation/payments/IPayment.h"
 #include "platform/core/Format.h"
 #include "platform/engine/HeadlessUrlOpener.h"
 #include "platform/di/Container.h"
@@ -92,6 +93,18 @@ public:
     std::vector<std::string> Bought;
 };
 
+// The game's own store adapter, which never starts here: the test says when
+// the store is ready.
+class StoreThatNeverStarts final : public IPayment {
+public:
+    std::string StoreName() const override { return "Test"; }
+    bool IsInitialized() const override { return false; }
+    void Initialize(const std::vector<InAppProduct>&) override {}
+    void Listen(std::function<void(const PurchaseResult&)>) override {}
+    void BuyProduct(const std::string&) override {}
+    StoreProductMetadata GetPrice(const std::string&) override { return {}; }
+};
+
 // The game scene of a player whose tutorial is done, with the test's store,
 // catalogue and section order; every tap goes through the stage's event system.
 class InappShop : public ::testing::Test {
@@ -99,6 +112,8 @@ protected:
     InappShop()
         : rig(RigTutorial::Done, {Installer([store = store](di::Container& scene) {
                   scene.Rebind<IPaymentService>().FromInstance(std::static_pointer_cast<IPaymentService>(store));
+                  scene.Rebind<IPayment>().FromInstance(
+                      std::static_pointer_cast<IPayment>(std::make_shared<StoreThatNeverStarts>()));
                   scene.Rebind<IInAppDatabase>().FromInstance(
                       std::static_pointer_cast<IInAppDatabase>(InAppDatabase::ReadJson(Catalogue)));
                   scene.Rebind<IShopCategoryDatabase>().FromInstance(
