@@ -4,6 +4,7 @@
 #include "ui/shop/account/AccountScreensInstaller.h"
 #include "ui/shop/inapp/InappPanelsInstaller.h"
 #include "ui/shop/offers/BoostScreensInstaller.h"
+#include "ui/shop/offers/OfferScreensInstaller.h"
 #include "ui/shop/shop/UnitShopInstaller.h"
 
 namespace tindrel {
@@ -11,6 +12,7 @@ namespace tindrel {
 void InstallShopScreens(di::Container& container) {
     InstallInappPanels(container);
     InstallBoostScreens(container);
+    InstallOfferScreens(container);
     InstallUnitShop(container);
     InstallAccountScreens(container);
 }
