@@ -222,7 +222,7 @@ TEST_F(OfferWindowScreens, ATemporaryOfferCountsDownInTheWindowAndOnItsSidebarBu
     EXPECT_TRUE(button->Timer.ActiveSelf());
     EXPECT_EQ(button->TimerText->Text(), "1:2:5");
 
-    ASSERT_TRUE(rig.Click("OfferSidebarButton"));
+    ASSERT_TRUE(rig.Click("OfferSidebar_boost"));
     ASSERT_TRUE(rig.Until([this] { return TopWindow() == "OfferWindow"; }));
     EXPECT_TRUE(view->Timer.ActiveSelf());
     EXPECT_EQ(view->TimerText->Text(), "Ends in 1:2:5");
@@ -248,7 +248,7 @@ TEST_F(OfferWindowScreens, ATemporaryOfferCountsDownInTheWindowAndOnItsSidebarBu
     sidebar->RemoveOfferButton("boost");
     EXPECT_TRUE(sidebar->Buttons().empty());
     rig.Frame();
-    EXPECT_EQ(rig.Element("OfferSidebarButton"), nullptr);
+    EXPECT_EQ(rig.Element("OfferSidebar_boost"), nullptr);
 }
 
 TEST_F(OfferWindowScreens, AButtonShownOnceGoesAtItsFirstPressWhileTheWindowStillOpens) {
@@ -256,7 +256,7 @@ TEST_F(OfferWindowScreens, AButtonShownOnceGoesAtItsFirstPressWhileTheWindowStil
     offer.SidebarSettings.IsShownOnceInSidebar = true;
     sidebar->AddOfferButton(offer, {});
     EXPECT_FALSE(sidebar->Buttons().front()->Timer.ActiveSelf());
-    ASSERT_TRUE(rig.Click("OfferSidebarButton"));
+    ASSERT_TRUE(rig.Click("OfferSidebar_hangar"));
     EXPECT_TRUE(sidebar->Buttons().empty());
     ASSERT_TRUE(rig.Until([this] { return TopWindow() == "OfferWindow"; }));
     EXPECT_EQ(view->Name->Text(), "Starter pack");

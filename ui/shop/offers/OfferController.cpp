@@ -112,7 +112,17 @@ void OfferController::OnShowOffer(const SignalShowOffer& signal) {
 
 void OfferController::ShowPrice() {
     const OfferSettingsVo& offer = *_offer;
-    const StoreProductMetadata metadata = _offerService->GetOfferMetadata(offer.Key);
+    StoreProductMetadata metadata;
+    try {
+        metadata = _offerService->GetOfferMetadata(offer.Key);
+    } catch (const std::exception& error) {
+        // The rest of the offer is still shown; only its price is not known.
+        core::Log::Error(Tag, "No store price for offer " + offer.Key + ": " + error.what());
+        View->Price->SetText("");
+        View->DiscountContainer.SetActive(false);
+        View->OldPriceContainer.SetActive(false);
+        return;
+    }
     const std::string iso = metadata.IsoCurrencyCode.value_or("");
     const double price = metadata.LocalizedPrice;
     const bool discounted = offer.Discount != 0;

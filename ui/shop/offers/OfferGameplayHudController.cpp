@@ -11,6 +11,7 @@
 #include "foundation/utils/DeferredSignal.h"
 #include "platform/core/Log.h"
 #include "platform/engine/IApplication.h"
+#include "platform/ui/widgets/Element.h"
 #include "ui/framework/hud/GameplayHudView.h"
 #include "ui/shop/offers/OfferController.h"
 
@@ -40,9 +41,12 @@ void OfferGameplayHudController::AddOfferButton(const OfferSettingsVo& offer, rx
         core::Log::Error(Tag, "No side-bar button could be made for offer " + offer.Key);
         return;
     }
+    button->Key = offer.Key;
+    // Each button's mark is named after its offer, so that a scripted session finds that one.
+    // It is a mark only: the buttons come and go, and no tutorial points at them.
+    button->Button.GetNode().AddComponent<ui::Element>().Name = ElementName(offer.Key);
     button->Root().SetParent(&_view->OfferSidebarItemsCollectionView, false);
     button->Show();
-    button->Key = offer.Key;
     try {
         button->Icon.Sprite = _iconsDatabase->Get(offer.Icon).Name;
     } catch (const std::exception& error) {
@@ -99,6 +103,8 @@ void OfferGameplayHudController::Dispose() {
     _entries.clear();
     _retired.clear();
 }
+
+std::string OfferGameplayHudController::ElementName(const std::string& offerKey) { return "OfferSidebar_" + offerKey; }
 
 std::vector<std::shared_ptr<OfferSidebarItemView>> OfferGameplayHudController::Buttons() const {
     std::vector<std::shared_ptr<OfferSidebarItemView>> buttons;

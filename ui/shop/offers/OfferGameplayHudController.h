@@ -42,6 +42,8 @@ public:
     void RemoveOfferButton(const std::string& offerKey) override;
     void Dispose() override;
 
+    // The element the offer's button is marked with: "OfferSidebar_" and the offer key.
+    static std::string ElementName(const std::string& offerKey);
     // The buttons on the side bar, in the order they were added.
     std::vector<std::shared_ptr<OfferSidebarItemView>> Buttons() const;
 
