@@ -67,6 +67,7 @@ void OfferController::Initialize() {
     _disposable += SubscribeClick(View->AlertButton, [this] { CloseWindow("missoutalertconfirm"); });
     _disposable += SubscribeClick(View->MissoutCancelButton, [this] { ShowContent(); });
     _timeLeftFormat = _localizationProvider->Find("Ui.Offer.TimeLeft");
+    _defaultHeaderImage = View->HeaderImage.Sprite;
 }
 
 void OfferController::Dispose() {
@@ -91,7 +92,9 @@ void OfferController::OnShowOffer(const SignalShowOffer& signal) {
     View->CloseButton.Interactable = true;
     View->MissoutButton.Interactable = true;
 
-    if (const std::string icon = Icon(offer.Icon); !icon.empty()) View->HeaderImage.Sprite = icon;
+    // An offer without a picture shows the screen's own, not the last offer's.
+    const std::string icon = Icon(offer.Icon);
+    View->HeaderImage.Sprite = icon.empty() ? _defaultHeaderImage : icon;
     View->Name->SetText(_localizationProvider->Find(offer.NameKey));
     ShowPrice();
 

@@ -88,6 +88,7 @@ private:
 
     std::optional<OfferSettingsVo> _offer;
     std::string _timeLeftFormat;
+    std::string _defaultHeaderImage;
     rx::Disposable _countdown;
     int32_t _watchingTime = 0;
     rx::Disposable _watchingTimer;
