@@ -199,6 +199,7 @@ TEST_F(OfferWindowScreens, LeavingAOneTimeOfferAsksFirstAndConfirmingRefusesIt) 
 
 TEST_F(OfferWindowScreens, AConstantOfferClosesAtOnceAndBuyingIsLeftToTheOfferService) {
     Queue(MakeOffer("hangar", EOfferType::Constant));
+    for (int frame = 0; frame < 150; ++frame) rig.Frame();
     ASSERT_TRUE(rig.Click("OfferBuy"));
     EXPECT_EQ(fakes->Offers->Bought, std::vector<std::string>{"hangar"});
     EXPECT_EQ(TopWindow(), "OfferWindow") << "the window waits for the purchase";
@@ -210,6 +211,8 @@ TEST_F(OfferWindowScreens, AConstantOfferClosesAtOnceAndBuyingIsLeftToTheOfferSe
     const auto& events = fakes->Analytics->Events;
     EXPECT_NE(std::find(events.begin(), events.end(), "offers.state opened=hangar"), events.end());
     EXPECT_NE(std::find(events.begin(), events.end(), "offers.state closed=hangar"), events.end());
+    // 150 frames and the taps' frames at a sixtieth of a second: two whole seconds.
+    EXPECT_NE(std::find(events.begin(), events.end(), "offers.watchingtime hangar=2"), events.end());
 }
 
 TEST_F(OfferWindowScreens, ATemporaryOfferCountsDownInTheWindowAndOnItsSidebarButtonAndGoesAtZero) {

@@ -1,5 +1,6 @@
 #include "ui/shop/offers/OfferController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -72,7 +73,6 @@ void OfferController::Initialize() {
 
 void OfferController::Dispose() {
     _countdown.Dispose();
-    _watchingTimer.Dispose();
     _disposable.Dispose();
 }
 
@@ -120,7 +120,7 @@ void OfferController::ShowPrice() {
         metadata = _offerService->GetOfferMetadata(offer.Key);
     } catch (const std::exception& error) {
         // The rest of the offer is still shown; only its price is not known.
-        core::Log::Error(Tag, "No store price for offer " + offer.Key + ": " + error.what());
+        core::Log::Warning(Tag, "No store price for offer " + offer.Key + ": " + error.what());
         View->Price->SetText("");
         View->DiscountContainer.SetActive(false);
         View->OldPriceContainer.SetActive(false);
@@ -243,15 +243,17 @@ void OfferController::Show() {
     View->Show();
     const std::string key = _offer ? _offer->Key : std::string();
     _analytics->Event(EventKey::OfferState, AnalyticsParameters{{"opened", key}});
-    _watchingTime = 0;
-    _watchingTimer = _scheduler->Interval(1.0f, [this] { ++_watchingTime; });
+    // The whole seconds it stays open are counted from the clock at Hide, with no timer running meanwhile.
+    _shownAt = _scheduler->Time();
 }
 
 void OfferController::Hide() {
     const std::string key = _offer ? _offer->Key : std::string();
     _analytics->Event(EventKey::OfferState, AnalyticsParameters{{"closed", key}});
-    _watchingTimer.Dispose();
-    _analytics->Event(EventKey::OfferWatchingTime, AnalyticsParameters{{key, std::to_string(_watchingTime)}});
+    const double open = _shownAt ? _scheduler->Time() - *_shownAt : 0.0;
+    _shownAt.reset();
+    const auto watchingTime = static_cast<int64_t>(std::floor(std::max(0.0, open)));
+    _analytics->Event(EventKey::OfferWatchingTime, AnalyticsParameters{{key, std::to_string(watchingTime)}});
     _countdown.Dispose();
     View->Hide();
 }

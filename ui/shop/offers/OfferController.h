@@ -90,8 +90,8 @@ private:
     std::string _timeLeftFormat;
     std::string _defaultHeaderImage;
     rx::Disposable _countdown;
-    int32_t _watchingTime = 0;
-    rx::Disposable _watchingTimer;
+    // The scene clock when the window was shown; none while it is hidden.
+    std::optional<double> _shownAt;
     rx::CompositeDisposable _disposable;
 };
 
