@@ -234,10 +234,6 @@ ContentPack ContentPack::Load(const std::filesystem::path& folder) {
         pack.Jackpot.StartPool = Value<std::int64_t>(jackpot, "StartPool");
         pack.Jackpot.PurchasePercent = Value<std::int32_t>(jackpot, "PurchasePercent");
         pack.Jackpot.WinnersQuantity = Value<std::int32_t>(jackpot, "WinnersQuantity");
-        for (const json::Json& row : Array(ReadTable(folder, "status_gameplay_bonuses_config"), "_bonusModels")) {
-            pack.StatusBonuses[Value<std::int32_t>(row, "Id")] = {Value<std::int32_t>(row, "OfflineEarningSkillId"),
-                                                                  Value<std::int32_t>(row, "IncomeUnitSkillId")};
-        }
         pack.ClientVersion = Value<std::int32_t>(ReadTable(folder, "version_config"), "Version");
         pack.LastLocation = static_cast<std::int32_t>(Array(ReadTable(folder, "level_locations_config"), "_locations").size());
         const std::filesystem::path own = folder / "local-backend";

@@ -103,12 +103,6 @@ struct ExchangeDefinition {
     std::int32_t HardReward = 0;
 };
 
-// The two gameplay skills a membership status grants, at the level of the status's id.
-struct StatusBonus {
-    std::int32_t OfflineEarningSkillId = 0;
-    std::int32_t IncomeUnitSkillId = 0;
-};
-
 // The tables of the demo content pack that the server's rules read, and the
 // config texts it serves with the application settings.
 struct ContentPack {
@@ -128,8 +122,6 @@ struct ContentPack {
     // hard currency each credits: a consumable's pack reward, 0 for the others.
     std::map<std::string, std::int64_t> StoreProducts;
     JackpotSettings Jackpot;
-    // By status id.
-    std::map<std::int32_t, StatusBonus> StatusBonuses;
     std::int32_t ClientVersion = 0;
     std::vector<QuestDefinition> DailyTasks;
     std::vector<QuestDefinition> Achievements;

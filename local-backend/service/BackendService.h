@@ -39,6 +39,11 @@ struct ServiceSettings {
     // The link a referral code is appended to.
     std::string ReferralLinkBase = "https://tindrel.example/r/";
     TournamentRules Tournament;
+    // How many memberships of each status the platform sells in all; what is
+    // left is the stock less the players who hold one.
+    std::int32_t SilverStock = 100;
+    std::int32_t GoldStock = 50;
+    std::int32_t PlatinumStock = 20;
     LoginLimits Logins;
     PasswordHashing Passwords;
 };

@@ -27,12 +27,8 @@ Outcome OfferRequests::OffersAndBonuses() {
         refused.Bind(1, Me().Id).Bind(2, key);
         if (!refused.Step()) reply.Offers.push_back(key);
     }
-    // The bonuses of the player's membership status: its two gameplay skills at the status's level.
-    auto status = _content.StatusBonuses.find(Me().Membership);
-    if (status != _content.StatusBonuses.end()) {
-        reply.Bonuses.push_back({status->second.OfflineEarningSkillId, status->first});
-        reply.Bonuses.push_back({status->second.IncomeUnitSkillId, status->first});
-    }
+    // The membership status's two skills are not listed: the game grants them
+    // from its own status table, and listing them here would grant them twice.
     return Ok(reply);
 }
 

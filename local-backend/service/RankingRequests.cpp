@@ -85,17 +85,27 @@ Outcome RankingRequests::HardLeaderboard() {
     return Ok(reply);
 }
 
+// The statuses still for sale: each stock less its holders, never below 0.
+// A status is numbered as the protocol numbers it, its type plus one.
 Outcome RankingRequests::AvailableMemberships() {
-    AvailableMembershipsReply reply;
+    constexpr std::int64_t PlatinumStatus = static_cast<std::int64_t>(MembershipType::Gold) + 1;
+    std::int64_t silver = 0;
+    std::int64_t gold = 0;
+    std::int64_t platinum = 0;
     Statement query = _db.Prepare("SELECT membership, COUNT(*) FROM players GROUP BY membership");
     while (query.Step()) {
-        auto count = ClampToInt32(query.Int(1));
-        switch (static_cast<MembershipType>(query.Int(0))) {
-            case MembershipType::Silver: reply.SilverStatusesAmount = count; break;
-            case MembershipType::Gold: reply.GoldStatusesAmount = count; break;
-            default: break;
-        }
+        const std::int64_t status = query.Int(0);
+        if (status == static_cast<std::int64_t>(MembershipType::Silver)) silver = query.Int(1);
+        if (status == static_cast<std::int64_t>(MembershipType::Gold)) gold = query.Int(1);
+        if (status == PlatinumStatus) platinum = query.Int(1);
     }
+    const auto left = [](std::int32_t stock, std::int64_t held) {
+        return ClampToInt32(std::max<std::int64_t>(0, std::int64_t{stock} - held));
+    };
+    AvailableMembershipsReply reply;
+    reply.SilverStatusesAmount = left(_settings.SilverStock, silver);
+    reply.GoldStatusesAmount = left(_settings.GoldStock, gold);
+    reply.PlatinumStatusesAmount = left(_settings.PlatinumStock, platinum);
     return Ok(reply);
 }
 

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "platform/core/DateTime.h"
+#include "webapi/records/WebApiEnums.h"
 
 namespace tindrel::localbackend {
 
@@ -86,13 +87,16 @@ std::int64_t RequestHandler::NewPlayer() {
     Statement code = _db.Prepare("SELECT COALESCE(MAX(referral_code), 100000) + 1 FROM players");
     code.Step();
     std::int64_t referral = code.Int(0);
+    // Every new player holds Standart, the status of a player who bought none.
     Statement insert = _db.Prepare(
-        "INSERT INTO players (nick, hard, science, referral_code, created_at) VALUES (?1, ?2, ?3, ?4, ?5)");
+        "INSERT INTO players (nick, hard, science, referral_code, created_at, membership) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
     insert.Bind(1, "Player" + std::to_string(referral))
         .Bind(2, _settings.StartingHard)
         .Bind(3, _settings.StartingScience)
         .Bind(4, referral)
         .Bind(5, _now)
+        .Bind(6, static_cast<std::int64_t>(MembershipType::Standart))
         .Run();
     return _db.LastInsertId();
 }

@@ -20,7 +20,7 @@ struct Migration {
 
 // Each step of the schema, applied in order and recorded in schema_migrations.
 // A step once released never changes; a later change is a new step.
-constexpr std::array<Migration, 6> Migrations{{
+constexpr std::array<Migration, 7> Migrations{{
     {1, R"sql(
 CREATE TABLE players (
     id INTEGER PRIMARY KEY,
@@ -169,6 +169,11 @@ CREATE TABLE survey_rewards (
     amount INTEGER NOT NULL CHECK (amount > 0),
     credited_at INTEGER NOT NULL
 );
+)sql"},
+    // A status is numbered as the protocol numbers it, its type plus one, and
+    // 0 is none: a player who holds no status holds Standart (2).
+    {7, R"sql(
+UPDATE players SET membership = 2 WHERE membership = 0;
 )sql"},
 }};
 

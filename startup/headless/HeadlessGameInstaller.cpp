@@ -23,7 +23,6 @@
 #include "platform/rx/Disposable.h"
 #include "platform/ui/camera/ICamera.h"
 #include "platform/ui/scene/Camera.h"
-#include "progression/lootboxes/IInAppLootboxesCategoryController.h"
 #include "foundation/signals/SignalWindowBack.h"
 #include "platform/ui/scene/Node.h"
 #include "platform/ui/widgets/Button.h"
@@ -57,12 +56,6 @@ public:
         return style;
     }
     void UnloadUnusedAssets() override {}
-};
-
-class SilentLootboxScreens final : public IInAppLootboxesCategoryController {
-public:
-    void LinkView(LootboxEntity&, LootboxContext&) override {}
-    void UpdateAvailableInStock(LootboxEntity&) override {}
 };
 
 // With the tutorial skipped, no tutorial ever runs.
@@ -179,7 +172,6 @@ void BindNew(di::Container& container) {
 void BindHeadlessScreens(di::Container& container) {
     BindNew<ITouchInput, NoTouches>(container);
     BindNew<IResourcesLoader, NoResources>(container);
-    BindNew<IInAppLootboxesCategoryController, SilentLootboxScreens>(container);
     BindNew<IInAppOffersCategoryController, LoggedShopOffers>(container);
 }
 

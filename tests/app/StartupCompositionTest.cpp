@@ -40,7 +40,10 @@ public:
             if (call == "ActualVersion") {
                 bus.Fire(SignalActualVersion(_version, ValtorApiErrorCode::Success));
             } else if (call == "TokenValidation") {
-                bus.Fire(SignalTokenValidationSuccess(TokenValidationReply{}, ValtorApiErrorCode::Success));
+                // A player of no bought status holds Standart, 2 as the backend numbers it.
+                TokenValidationReply reply;
+                reply.Membership = 2;
+                bus.Fire(SignalTokenValidationSuccess(reply, ValtorApiErrorCode::Success));
             } else if (call == "ApplicationInitialization") {
                 bus.Fire(SignalApplicationInitializationSuccess(ApplicationInitializationReply{},
                                                                 ValtorApiErrorCode::Success));

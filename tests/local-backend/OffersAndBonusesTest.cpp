@@ -15,9 +15,9 @@ namespace {
 using R = RequestType;
 using Code = ValtorApiErrorCode;
 
-// The demo pack's status bonus table gives every status the offline-earning
-// skill 701 and the unit-income skill 702, at the level of the status's id.
-TEST(OffersAndBonusesTest, TheBonusesAreThoseOfThePlayersMembershipStatus) {
+// The game grants a status's skills from its own table, so the reply lists
+// none of them, whatever status the player holds.
+TEST(OffersAndBonusesTest, TheBonusesLeaveOutThoseOfThePlayersMembershipStatus) {
     TempFolder folder;
     RunningBackend backend(folder.Path() / "backend.db");
     struct Case {
@@ -25,10 +25,9 @@ TEST(OffersAndBonusesTest, TheBonusesAreThoseOfThePlayersMembershipStatus) {
         std::vector<std::pair<std::int32_t, std::int32_t>> Bonuses;
     };
     const Case cases[] = {
-        {0, {{701, 0}, {702, 0}}},
-        {3, {{701, 3}, {702, 3}}},
-        {5, {{701, 5}, {702, 5}}},
-        // A status the table does not hold grants nothing.
+        {0, {}},
+        {3, {}},
+        {5, {}},
         {42, {}},
     };
     int device = 0;

@@ -41,7 +41,13 @@
 #include "foundation/currency/ECurrencyType.h"
 #include "foundation/profile/PlayerProfile.h"
 #include "foundation/signals/SignalError.h"
+#include "foundation/signals/SignalContentUnlocked.h"
+#include "foundation/signals/SignalPaymentInitialized.h"
+#include "foundation/signals/SignalSetMembershipDetailsData.h"
 #include "foundation/signals/SignalWindowBack.h"
+#include "foundation/content/skills/IStatusesMembershipDatabase.h"
+#include "ui/framework/shop/InappViews.h"
+#include "ui/shop/inapp/InAppMembershipCategoryController.h"
 #include "foundation/signals/SignalWindowOpen.h"
 #include "foundation/storage/IDataService.h"
 #include "foundation/storage/StoredKeys.h"
@@ -754,6 +760,7 @@ private:
     // A window that shows nothing until its controller is handed data is drawn
     // with a demo of it: the lootbox opening at its summary, every panel played.
     void ShowDemo(di::Container& container, const std::string& window) {
+        if (window == "InappWindow" || window == "MembershipDetails") ShowShopDemo(container, window);
         if (window != "AnimationLootboxOpen") return;
         OpenLootboxReply reply;
         reply.LootboxId = 1;
@@ -768,6 +775,24 @@ private:
             sequence->SkipStep();
         }
         Frames(LootboxStepFrames);
+    }
+
+    // The shop as the store shows it once started, every section unlocked;
+    // the details of its first membership card.
+    void ShowShopDemo(di::Container& container, const std::string& window) {
+        if (!_storeStarted) {
+            container.Bus().Fire(SignalPaymentInitialized());
+            GameContentVo coach;
+            coach.Key = GameContentType::Coach;
+            container.Bus().Fire(SignalContentUnlocked(coach));
+            _storeStarted = true;
+        }
+        if (window != "MembershipDetails") return;
+        auto membership = container.Resolve<InAppMembershipCategoryController>();
+        const auto& cards = container.Resolve<InappView>()->StatusCollection.GetItems();
+        if (cards.empty()) return;
+        const auto& row = container.Resolve<IStatusesMembershipDatabase>()->GetStatus(cards.front()->StatusID());
+        container.Bus().Fire(SignalSetMembershipDetailsData(membership->GetOfferData(row, cards.front()->ProductId())));
     }
 
     void Frames(int frames) {
@@ -806,6 +831,7 @@ private:
     engine::Application _application;
     app::StartupComposition _composition;
     bool _composed = false;
+    bool _storeStarted = false;
     render::SdlImageTarget _target;
     render::SdlRenderer _renderer;
     render::DrawList _list;

@@ -3,6 +3,8 @@
 #include "platform/di/Container.h"
 #include "ui/shop/account/AccountScreensInstaller.h"
 #include "ui/shop/inapp/InappPanelsInstaller.h"
+#include "ui/shop/inapp/InappShopInstaller.h"
+#include "ui/shop/membership/MembershipScreensInstaller.h"
 #include "ui/shop/offers/BoostScreensInstaller.h"
 #include "ui/shop/offers/OfferScreensInstaller.h"
 #include "ui/shop/shop/UnitShopInstaller.h"
@@ -11,6 +13,8 @@ namespace tindrel {
 
 void InstallShopScreens(di::Container& container) {
     InstallInappPanels(container);
+    InstallInappShop(container);
+    InstallMembershipScreens(container);
     InstallBoostScreens(container);
     InstallOfferScreens(container);
     InstallUnitShop(container);

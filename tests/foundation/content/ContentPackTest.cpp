@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -24,7 +26,9 @@
 #include "foundation/content/economy/SpriteUnitsDatabase.h"
 #include "foundation/content/economy/UnitExperienceDatabase.h"
 #include "foundation/content/offers/DependentOffersDatabase.h"
+#include "foundation/content/offers/InAppDatabase.h"
 #include "foundation/content/offers/OfferSettingsDatabase.h"
+#include "foundation/content/settings/GameSettingsDatabase.h"
 #include "foundation/content/settings/IconsDatabase.h"
 #include "foundation/content/settings/SpinRewardsDatabase.h"
 #include "foundation/content/settings/SurveySettingsDatabase.h"
@@ -37,11 +41,13 @@
 #include "foundation/content/skills/StatusesMembershipDatabase.h"
 #include "foundation/content/skills/StatusesMembershipViewDatabase.h"
 #include "foundation/content/skills/ValtorValuesDatabase.h"
+#include "foundation/records/StatusType.h"
 #include "foundation/remoteconfig/ConfigRebinding.h"
 #include "foundation/remoteconfig/RemoteConfigsRepository.h"
 #include "foundation/remoteconfig/RemoteConfigsService.h"
 #include "platform/core/Exceptions.h"
 #include "platform/di/Container.h"
+#include "platform/json/JsonText.h"
 
 // The demo pack as the game loads it: every table parses, and every row that
 // names another table's row finds it. Checks no value beyond that.
@@ -280,6 +286,13 @@ TEST_F(ContentPackTest, OffersAndSecretsAreConsistent) {
     EXPECT_TRUE(survey.TheoremReachApiKey.empty());
 }
 
+// The deposit gate compares the server's membership id (the status type plus
+// one) with its setting, and its refusal names the gold status.
+TEST_F(ContentPackTest, TheDepositGateIsTheGoldMembership) {
+    EXPECT_EQ(project.Resolve<IGameSettingsDatabase>()->GameSetting().NeedStatusForDeposit,
+              static_cast<int32_t>(StatusType::Gold) + 1);
+}
+
 TEST(ContentLoaderTest, MissingOrUnfitAssetNamesTheFile) {
     ContentLoader loader(std::string(TINDREL_SOURCE_DIR) + "/tests/fixtures/content");
     try {
@@ -290,6 +303,48 @@ TEST(ContentLoaderTest, MissingOrUnfitAssetNamesTheFile) {
         EXPECT_NE(std::string(error.what()).find("items_config.json is not valid"), std::string::npos);
     }
     EXPECT_THROW(loader.Load<LevelsDatabase>(), core::Exception);
+}
+
+}  // namespace
+}  // namespace tindrel
+
+namespace tindrel {
+namespace {
+
+// The in-app shop names its store products, icons and texts by key; each one
+// the demo pack and the shop's code name resolves.
+TEST_F(ContentPackTest, TheInAppShopFindsEveryProductIconAndTextItNames) {
+    auto catalogue = project.Resolve<IInAppDatabase>();
+    auto icons = game.Resolve<IIconsDatabase>();
+    ASSERT_FALSE(catalogue->GetItems().empty());
+    for (const InAppItem& pack : catalogue->GetItems()) {
+        EXPECT_NO_THROW(catalogue->GetProductKeyById(pack.ProductId)) << pack.ProductId;
+        EXPECT_NO_THROW(icons->Get(pack.Icon)) << pack.Icon;
+    }
+    // A membership's product is keyed by its type's name, inactive rows included.
+    const char* typeNames[] = {"SilverTrial", "Standart", "Silver", "Gold", "Platinum", "WeeklySilver"};
+    for (const StatusMembershipVo& status : project.Resolve<IStatusesMembershipDatabase>()->Statuses()) {
+        const auto type = static_cast<size_t>(status.Type);
+        ASSERT_LT(type, std::size(typeNames));
+        EXPECT_NO_THROW(catalogue->GetProductIdByKey(typeNames[type])) << status.Name;
+        // The backend numbers a status by its type plus one, and so do the tables.
+        EXPECT_EQ(status.Id, static_cast<int32_t>(type) + 1) << status.Name;
+    }
+    for (const char* icon : {"MemberOfflineEarningBonus", "MemberIncomeBonus"}) EXPECT_NO_THROW(icons->Get(icon));
+
+    std::ifstream file(std::string(TINDREL_SOURCE_DIR) + "/content/localization_config.json");
+    const json::Json table = json::Parse(std::string(std::istreambuf_iterator<char>(file), {}));
+    std::set<std::string> keys;
+    for (const json::Json& key : table.at("Keys")) keys.insert(key.at("Name").get<std::string>());
+    for (const char* key :
+         {"Ui.Membership.BestValue", "Ui.Membership.Now", "Ui.Membership.Total", "Ui.Membership.SoldOut",
+          "Ui.Membership.Left", "Ui.Button.AlreadyHave", "Ui.Membership.MenuNow", "Ui.Membership.MenuDailyRewards",
+          "Ui.Membership.OfflineBonus", "Ui.Membership.CatEarningBonus", "Ui.Membership.DailyRewards",
+          "Ui.OfferMembership.Header", "Ui.OfferMembership.Content", "Ui.OfferRegister.Header",
+          "Ui.OfferRegister.Content", "Ui.MemberShip.Upgrade", "Lootbox.Description.FreeCapsule",
+          "Lootbox.Description.Reward", "Ui.Button.OpenLootbox", "Ui.Lootbox.NotReady"}) {
+        EXPECT_TRUE(keys.count(key)) << key;
+    }
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ TEST(GameSceneUi, EveryCatalogueWindowOfTheGameSceneIsBoundOnceWithItsNameAndKin
     ASSERT_TRUE(game);
     EXPECT_EQ(WindowCatalogue::CheckSceneWindows(WindowScene::Game, game->ResolveAllLocal<Window>()),
               std::vector<std::string>{});
-    // The catalogue's 58, and the loading failure's notice beside them.
-    EXPECT_EQ(game->ResolveAllLocal<Window>().size(), 59u);
+    // The catalogue's 59, and the loading failure's notice beside them.
+    EXPECT_EQ(game->ResolveAllLocal<Window>().size(), 60u);
     EXPECT_EQ(WindowsOf(*game, "LoadingFailureWindow").size(), 1u);
     ASSERT_FALSE(game->Resolve<WindowController>()->Stack().empty());
     EXPECT_EQ(game->Resolve<WindowController>()->Stack().front()->Name(), "GameplayHud");

@@ -24,6 +24,7 @@
 #include "foundation/content/skills/StatusesDatabase.h"
 #include "foundation/interfaces/ILocalizationProvider.h"
 #include "foundation/signals/SignalJackpotWinners.h"
+#include "foundation/signals/SignalWindowOpen.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
@@ -95,12 +96,11 @@ protected:
 
     std::string TopWindow() { return game->Resolve<WindowController>()->Stack().back()->Name(); }
 
-    // The panel shows where the in-app shop shows it: over the HUD.
+    // The panel is a part of the in-app shop: it shows when the shop opens.
     std::shared_ptr<JackpotInappPanelView> ShowPanel() {
         auto panel = game->Resolve<JackpotInappPanelView>();
-        if (const auto count = panel->ParentChildCount()) panel->SetSiblingIndex(*count - 1);
-        panel->Show();
-        rig.Frame();
+        game->Bus().Fire(SignalWindowOpen(std::string("InappWindow")));
+        rig.Until([&] { return rig.Element("JackpotInfo") != nullptr; });
         return panel;
     }
 

@@ -102,6 +102,8 @@ constexpr CatalogueWindow Catalogue[] = {
      {{"ValtorLeaderboardController", 3, "ValtorLeaderboardView"}}},
     {"SpeedBoostWindow", "SpeedBoost", Game, Full, {TutorialFinger, {"SpeedBoostController", 2, "SpeedBoostView"}},
      {"SpeedBoostController", "TutorialViewController"}},
+    {"StatusMembershipWindow", "StatusMembership", Game, Full,
+     {{"StatusMembershipController", 3, "StatusMembershipView"}}},
     {"SuccessfulPurchaseWindow", "SuccessfulPurchaseWindow", Game, PopUp,
      {{"SuccessfulPurchaseController", 3, "SuccessfulPurchaseView"}}},
     {"SurveysWindow", "Surveys", Game, PopUp, {{"SurveysController", 1, "SurveysView"}}},
@@ -129,10 +131,10 @@ constexpr size_t CountOf(WindowScene scene) {
     return count;
 }
 
-static_assert(CountOf(Game) == 58, "the game scene has 58 windows");
+static_assert(CountOf(Game) == 59, "the game scene has 59 windows");
 static_assert(CountOf(Menu) == 5, "the menu scene has 5 windows");
 static_assert(CountOf(DragTest) == 1, "the drag test scene has 1 window");
-static_assert(std::size(Catalogue) == 58 + 5 + 1, "every window belongs to one of the three scenes");
+static_assert(std::size(Catalogue) == 59 + 5 + 1, "every window belongs to one of the three scenes");
 
 // Drawing order is ascending Order; the window framework sorts by it, so a
 // row out of order would describe a window that cannot exist.

@@ -16,9 +16,8 @@
 #include "platform/engine/IApplication.h"
 #include "ui/framework/screens/ScoreCounterRunner.h"
 #include "ui/framework/services/ILocalizable.h"
-#include "ui/framework/stage/SceneCanvases.h"
+#include "ui/framework/shop/InappViews.h"
 #include "ui/framework/stage/UiStage.h"
-#include "ui/framework/windows/ECanvasId.h"
 #include "ui/framework/windows/UiBindExtensions.h"
 #include "ui/framework/windows/WindowCatalogue.h"
 #include "ui/shop/inapp/InappPanelWindows.h"
@@ -27,14 +26,13 @@
 namespace tindrel {
 
 void InstallInappPanels(di::Container& scene) {
-    // The panel is a part of the in-app shop's screen; until that screen holds
-    // it, it has its own copy of the panel's screen, hidden like every view.
+    // The panel is a part of the in-app shop's screen: its own screen is placed
+    // in the shop's jackpot place, so it shows and hides with the shop.
     scene.Bind<JackpotInappPanelView, ILocalizable>()
         .FromMethod([](di::Container& owner) {
             auto stage = owner.Resolve<UiStage>();
-            auto root = stage->Screens().Instantiate(
-                "JackpotInappPanel", &owner.Resolve<SceneCanvases>()->Canvas(static_cast<int>(ECanvasId::Ui)));
-            root->SetActive(false);
+            auto shop = owner.Resolve<InappView>();
+            auto root = stage->Screens().Instantiate("JackpotInappPanel", &shop->JackpotPlace);
             return std::make_shared<JackpotInappPanelView>(std::move(root), owner.Resolve<ScoreCounterRunner>());
         })
         .AsSingle();
