@@ -12,7 +12,6 @@
 
 #include "economy/hints/ITouchInput.h"
 #include "economy/locations/IResourcesLoader.h"
-#include "foundation/interfaces/IInAppOffersCategoryController.h"
 #include "foundation/interfaces/IOfferGameplayHudController.h"
 #include "foundation/interfaces/ITutorialController.h"
 #include "foundation/interfaces/ITutorialInfoManager.h"
@@ -71,18 +70,8 @@ public:
     bool StartTutorial(const std::string&) override { return true; }
 };
 
-// The in-app shop's offer rows and the HUD's offer side bar are not drawn in
-// this build: the offers they would show are logged.
-class LoggedShopOffers final : public IInAppOffersCategoryController {
-public:
-    void AddOfferItem(const OfferSettingsVo& offer, rx::Observable<int64_t>) override {
-        core::Log::Info("InAppOffersCategoryController", "Offer " + offer.Key + " is on sale in the shop");
-    }
-    void RemoveOfferItem(const std::string& offerKey) override {
-        core::Log::Info("InAppOffersCategoryController", "Offer " + offerKey + " left the shop");
-    }
-};
-
+// The HUD's offer side bar is not drawn in this build: the offers it would
+// show are logged.
 class LoggedSidebarOffers final : public IOfferGameplayHudController {
 public:
     void AddOfferButton(const OfferSettingsVo& offer, rx::Observable<int64_t>) override {
@@ -183,7 +172,6 @@ void BindNew(di::Container& container) {
 void BindHeadlessScreens(di::Container& container) {
     BindNew<ITouchInput, NoTouches>(container);
     BindNew<IResourcesLoader, NoResources>(container);
-    BindNew<IInAppOffersCategoryController, LoggedShopOffers>(container);
     BindNew<IOfferGameplayHudController, LoggedSidebarOffers>(container);
 }
 
