@@ -168,7 +168,7 @@ void InAppOffersCategoryController::RemoveOfferItem(const std::string& offerKey)
             CheckCategoryActivity();
             return;
         }
-        core::Log::Warning(Tag, "[InAppOffersCategoryController] Offer with key " + offerKey + " not found");
+        core::Log::Warning(Tag, "Offer with key " + offerKey + " not found: nothing removed");
     } catch (const std::exception& error) {
         core::Log::Error(Tag, "Offer " + offerKey + " was not taken out of the shop: " + error.what());
     }
