@@ -11,6 +11,10 @@
 #include "foundation/content/offers/IOffersSettingsDatabase.h"
 #include "foundation/content/offers/InAppDatabase.h"
 #include "foundation/interfaces/IInAppOffersCategoryController.h"
+#include "foundation/interfaces/IOfferRewardService.h"
+#include "foundation/content/economy/IIncomeSettings.h"
+#include "economy/offline/EarningUtils.h"
+#include "platform/ui/widgets/Text.h"
 #include "foundation/content/settings/ShopCategoryDatabase.h"
 #include "foundation/content/settings/UrlSettings.h"
 #include "foundation/content/skills/IStatusesMembershipDatabase.h"
@@ -587,6 +591,45 @@ TEST_F(InappShopOffers, ARemovedOfferTakesItsRowAndAnEmptySectionHides) {
     EXPECT_NO_THROW(controller->RemoveOfferItem("starter"));
     // A row taken out no longer follows the countdown.
     EXPECT_NO_THROW(timeLeft.OnNext(10));
+}
+
+// A time warp line is worth what the board would earn in that time, so it is
+// written again each time the shop opens, and only then.
+TEST_F(InappShopOffers, ATimeWarpLineIsRewrittenWhenTheShopOpens) {
+    StoreReady();
+    OfferSettingsVo offer = ContentOffer("boost");
+    ASSERT_FALSE(offer.Items.empty());
+    // The boost's own skill gives the amount; the line takes the time warp's key.
+    OfferItemVo warp = offer.Items.front();
+    warp.Key = "TimeWarp";
+    warp.Icon = "reward_timewarp";
+    warp.DescriptionKey = "Ui.Membership.Left";
+    offer.Items = {warp};
+    Add(offer);
+    auto row = Row("boost");
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->Items.Children().size(), 1u);
+    ui::Text* line = row->Items.Children()[0]->Find("Value")->GetComponent<ui::Text>();
+    ASSERT_TRUE(line);
+
+    auto profile = game->Resolve<PlayerProfile>();
+    const int64_t hours = game->Resolve<IOfferRewardService>()->GetOfferIterRewardAmount(warp);
+    auto worth = [&] {
+        const mpz_class coins = EarningUtils::GetOffersTimeWrap(*profile, *game->Resolve<IIncomeSettings>(),
+                                                                static_cast<float>(hours));
+        return core::Format(localization->Find(warp.DescriptionKey), {SIUtils::GetValueWithSuffix(coins)});
+    };
+    const std::string before = worth();
+    EXPECT_EQ(line->Value, before);
+
+    // With nothing on the board to earn, the warp is worth the span times the highest unit level.
+    profile->Units.clear();
+    profile->MaxUnitLevel += 1000;
+    ASSERT_NE(worth(), before);
+    game->Bus().Fire(SignalWindowOpen(std::string("ShopWindow")));
+    EXPECT_EQ(line->Value, before) << "another window leaves the line alone";
+    game->Bus().Fire(SignalWindowOpen(std::string("InappWindow")));
+    EXPECT_EQ(line->Value, worth());
 }
 
 }  // namespace tindrel::testing
