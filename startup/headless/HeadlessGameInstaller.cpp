@@ -12,7 +12,6 @@
 
 #include "economy/hints/ITouchInput.h"
 #include "economy/locations/IResourcesLoader.h"
-#include "foundation/interfaces/IInAppOffersCategoryController.h"
 #include "foundation/interfaces/ITutorialController.h"
 #include "foundation/interfaces/ITutorialInfoManager.h"
 #include "platform/core/Log.h"
@@ -68,18 +67,6 @@ class CompletedTutorial final : public ITutorialController {
 public:
     bool IsTutorialComplete() const override { return true; }
     bool StartTutorial(const std::string&) override { return true; }
-};
-
-// The in-app shop's offer rows are not drawn in this build: the offers they
-// would show are logged.
-class LoggedShopOffers final : public IInAppOffersCategoryController {
-public:
-    void AddOfferItem(const OfferSettingsVo& offer, rx::Observable<int64_t>) override {
-        core::Log::Info("InAppOffersCategoryController", "Offer " + offer.Key + " is on sale in the shop");
-    }
-    void RemoveOfferItem(const std::string& offerKey) override {
-        core::Log::Info("InAppOffersCategoryController", "Offer " + offerKey + " left the shop");
-    }
 };
 
 // What a stand-in window shows while it is open: its name, that it comes
@@ -172,7 +159,6 @@ void BindNew(di::Container& container) {
 void BindHeadlessScreens(di::Container& container) {
     BindNew<ITouchInput, NoTouches>(container);
     BindNew<IResourcesLoader, NoResources>(container);
-    BindNew<IInAppOffersCategoryController, LoggedShopOffers>(container);
 }
 
 void BindCompletedTutorial(di::Container& container) {

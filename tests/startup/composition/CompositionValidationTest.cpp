@@ -105,8 +105,6 @@ TEST(CompositionValidationTest, OnItsOwnTheCompositionLacksOnlyWhatTheLayersAbov
     const std::set<std::string> expected = {
         // The tutorial (its chain, its running step, its content), input and resources.
         "ITutorialController", "ITutorialInfoManager", "ITouchInput", "IResourcesLoader",
-        // Screens and their controllers.
-        "IInAppOffersCategoryController",
     };
     EXPECT_EQ(composed.Unresolved(), expected);
 }

@@ -8,7 +8,13 @@
 #include <vector>
 
 #include "backend/membership/StatusManager.h"
+#include "foundation/content/offers/IOffersSettingsDatabase.h"
 #include "foundation/content/offers/InAppDatabase.h"
+#include "foundation/interfaces/IInAppOffersCategoryController.h"
+#include "foundation/interfaces/IOfferRewardService.h"
+#include "foundation/content/economy/IIncomeSettings.h"
+#include "economy/offline/EarningUtils.h"
+#include "platform/ui/widgets/Text.h"
 #include "foundation/content/settings/ShopCategoryDatabase.h"
 #include "foundation/content/settings/UrlSettings.h"
 #include "foundation/content/skills/IStatusesMembershipDatabase.h"
@@ -35,6 +41,7 @@
 #include "platform/engine/HeadlessUrlOpener.h"
 #include "platform/di/Container.h"
 #include "platform/di/SignalBus.h"
+#include "platform/rx/Subject.h"
 #include "tests/startup/StartupRig.h"
 #include "ui/framework/shop/InappViews.h"
 #include "ui/framework/shop/MembershipViews.h"
@@ -54,7 +61,9 @@ constexpr const char* Catalogue = R"({
     {"ProductId": "test.silver", "Type": 2, "Platform": 3, "Resolver": "Subscription", "ProductKey": "Silver"},
     {"ProductId": "test.gold", "Type": 2, "Platform": 3, "Resolver": "Subscription", "ProductKey": "Gold"},
     {"ProductId": "test.platinum", "Type": 2, "Platform": 3, "Resolver": "Subscription", "ProductKey": "Platinum"},
-    {"ProductId": "", "Type": 2, "Platform": 3, "Resolver": "Subscription", "ProductKey": "WeeklySilver"}
+    {"ProductId": "", "Type": 2, "Platform": 3, "Resolver": "Subscription", "ProductKey": "WeeklySilver"},
+    {"ProductId": "test.boost", "Type": 0, "Platform": 3, "Resolver": "Consumable", "ProductKey": "boost"},
+    {"ProductId": "test.starter", "Type": 0, "Platform": 3, "Resolver": "Consumable", "ProductKey": "starter"}
   ],
   "_inappItems": [
     {"ProductId": "test.small", "Platform": 3, "Icon": "valtor_1", "Reward": 500, "Price": 0.99, "Discount": 0},
@@ -89,7 +98,7 @@ public:
         price.IsoCurrencyCode = "EUR";
         return price;
     }
-    std::map<std::string, double> Prices{{"test.small", 0.99}, {"test.large", 9.99}};
+    std::map<std::string, double> Prices{{"test.small", 0.99}, {"test.large", 9.99}, {"test.boost", 4.99}};
     std::vector<std::string> Bought;
 };
 
@@ -467,4 +476,160 @@ TEST_F(InappShop, TheSignInSuggestionOffersWhatTheSiteAccountAllows) {
 }
 
 }  // namespace
+
+// The content's offers as the offer display service hands them over: "boost"
+// is timed, in the special offers, at 50 percent; "starter" is a one-time
+// beginner offer.
+class InappShopOffers : public InappShop {
+protected:
+    OfferSettingsVo ContentOffer(const std::string& key) {
+        return game->Resolve<IOffersSettingsDatabase>()->GetOfferByKey(key);
+    }
+
+    void Add(const OfferSettingsVo& offer) {
+        game->Resolve<IInAppOffersCategoryController>()->AddOfferItem(offer, timeLeft.AsObservable());
+    }
+
+    std::shared_ptr<OfferShopItemView> Row(const std::string& key) {
+        for (const auto& row : view->OfferItems.GetItems()) {
+            if (row->Key == key) return row;
+        }
+        return nullptr;
+    }
+
+    ui::Node& Section(EShopCategory category) { return *view->GetCategory(category).CollectionRoot; }
+
+    rx::Subject<int64_t> timeLeft;
+};
+
+TEST_F(InappShopOffers, AnOfferShowsInItsSectionWithItsPricesRewardsAndCountdown) {
+    StoreReady();
+    EXPECT_FALSE(Section(EShopCategory::SpecialOffers).ActiveSelf()) << "an empty offer section stays hidden";
+    Add(ContentOffer("boost"));
+    Add(ContentOffer("starter"));
+
+    auto boost = Row("boost");
+    ASSERT_TRUE(boost);
+    EXPECT_EQ(boost->Root().Parent(), &Section(EShopCategory::SpecialOffers));
+    EXPECT_TRUE(Section(EShopCategory::SpecialOffers).ActiveSelf());
+    EXPECT_EQ(boost->Name->Text(), localization->Find("offer.boost.name"));
+    EXPECT_EQ(boost->Price->Text(), "4.99 EUR");
+    EXPECT_TRUE(boost->DiscountContainer.ActiveSelf());
+    EXPECT_EQ(boost->Discount->Text(), "50% Off");
+    EXPECT_TRUE(boost->OldPriceContainer.ActiveSelf());
+    EXPECT_EQ(boost->OldPrice->Text(), "10 EUR") << "4.99 raised by half is 9.98, rounded up";
+    EXPECT_EQ(boost->Items.Children().size(), ContentOffer("boost").Items.size()) << "one reward line per item";
+
+    // Only the timed offer counts down; a finished countdown hides its row, which stays listed.
+    EXPECT_TRUE(boost->TimerContainer.ActiveSelf());
+    timeLeft.OnNext(3725);
+    EXPECT_EQ(boost->Timer->Text(), "1:2:5");
+    timeLeft.OnNext(3724);
+    EXPECT_EQ(boost->Timer->Text(), "1:2:4");
+    auto starter = Row("starter");
+    ASSERT_TRUE(starter);
+    EXPECT_EQ(starter->Root().Parent(), &Section(EShopCategory::BeginnerOffers));
+    EXPECT_FALSE(starter->TimerContainer.ActiveSelf());
+    EXPECT_EQ(starter->Price->Text(), "1.5 EUR");
+    timeLeft.OnNext(0);
+    EXPECT_FALSE(boost->Root().ActiveSelf());
+    EXPECT_TRUE(starter->Root().ActiveSelf());
+    EXPECT_TRUE(Row("boost"));
+}
+
+TEST_F(InappShopOffers, TheOldPriceOfAnOfferWithoutAPriceLeftIsFreeAndNoDiscountHidesBoth) {
+    StoreReady();
+    struct Case {
+        std::string Key;
+        int32_t Discount;
+        bool Shown;
+        std::string OldPrice;
+    };
+    for (const Case& c : {Case{"boost", 100, true, localization->Find("Ui.Button.Free")},
+                          Case{"starter", 0, false, ""}}) {
+        OfferSettingsVo offer = ContentOffer(c.Key);
+        offer.Discount = c.Discount;
+        Add(offer);
+        auto row = Row(offer.Key);
+        ASSERT_TRUE(row) << c.Discount;
+        EXPECT_EQ(row->OldPriceContainer.ActiveSelf(), c.Shown) << c.Discount;
+        EXPECT_EQ(row->DiscountContainer.ActiveSelf(), c.Shown) << c.Discount;
+        EXPECT_EQ(row->OldPrice->Text(), c.OldPrice) << c.Discount;
+    }
+}
+
+TEST_F(InappShopOffers, ATapOnBuyBuysTheOffersProduct) {
+    StoreReady();
+    Add(ContentOffer("boost"));
+    timeLeft.OnNext(600);
+    Open();
+    Token(true);
+    game->Bus().Fire(SignalInAppStoreScroll(EShopCategory::SpecialOffers));
+    const float target = view->GetCategoryPosition(EShopCategory::SpecialOffers);
+    ASSERT_TRUE(rig.Until([&] { return std::abs(view->Scroll.VerticalNormalizedPosition() - target) < 1e-3f; }));
+    ASSERT_TRUE(rig.Click("OfferShopItemBuy:boost"));
+    EXPECT_EQ(store->Bought, std::vector<std::string>{"test.boost"});
+}
+
+TEST_F(InappShopOffers, ARemovedOfferTakesItsRowAndAnEmptySectionHides) {
+    StoreReady();
+    Add(ContentOffer("boost"));
+    OfferSettingsVo starter = ContentOffer("starter");
+    starter.ShopSettings.ShopCategory = EShopCategory::SpecialOffers;
+    Add(starter);
+    auto controller = game->Resolve<IInAppOffersCategoryController>();
+
+    controller->RemoveOfferItem("boost");
+    EXPECT_FALSE(Row("boost"));
+    EXPECT_TRUE(Row("starter"));
+    EXPECT_TRUE(Section(EShopCategory::SpecialOffers).ActiveSelf()) << "the starter offer is still there";
+    controller->RemoveOfferItem("starter");
+    EXPECT_FALSE(Row("starter"));
+    EXPECT_FALSE(Section(EShopCategory::SpecialOffers).ActiveSelf());
+
+    // An offer with no row is logged and skipped, never thrown out of the offer service's handler.
+    EXPECT_NO_THROW(controller->RemoveOfferItem("starter"));
+    // A row taken out no longer follows the countdown.
+    EXPECT_NO_THROW(timeLeft.OnNext(10));
+}
+
+// A time warp line is worth what the board would earn in that time, so it is
+// written again each time the shop opens, and only then.
+TEST_F(InappShopOffers, ATimeWarpLineIsRewrittenWhenTheShopOpens) {
+    StoreReady();
+    OfferSettingsVo offer = ContentOffer("boost");
+    ASSERT_FALSE(offer.Items.empty());
+    // The boost's own skill gives the amount; the line takes the time warp's key.
+    OfferItemVo warp = offer.Items.front();
+    warp.Key = "TimeWarp";
+    warp.Icon = "reward_timewarp";
+    warp.DescriptionKey = "Ui.Membership.Left";
+    offer.Items = {warp};
+    Add(offer);
+    auto row = Row("boost");
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->Items.Children().size(), 1u);
+    ui::Text* line = row->Items.Children()[0]->Find("Value")->GetComponent<ui::Text>();
+    ASSERT_TRUE(line);
+
+    auto profile = game->Resolve<PlayerProfile>();
+    const int64_t hours = game->Resolve<IOfferRewardService>()->GetOfferIterRewardAmount(warp);
+    auto worth = [&] {
+        const mpz_class coins = EarningUtils::GetOffersTimeWrap(*profile, *game->Resolve<IIncomeSettings>(),
+                                                                static_cast<float>(hours));
+        return core::Format(localization->Find(warp.DescriptionKey), {SIUtils::GetValueWithSuffix(coins)});
+    };
+    const std::string before = worth();
+    EXPECT_EQ(line->Value, before);
+
+    // With nothing on the board to earn, the warp is worth the span times the highest unit level.
+    profile->Units.clear();
+    profile->MaxUnitLevel += 1000;
+    ASSERT_NE(worth(), before);
+    game->Bus().Fire(SignalWindowOpen(std::string("ShopWindow")));
+    EXPECT_EQ(line->Value, before) << "another window leaves the line alone";
+    game->Bus().Fire(SignalWindowOpen(std::string("InappWindow")));
+    EXPECT_EQ(line->Value, worth());
+}
+
 }  // namespace tindrel::testing

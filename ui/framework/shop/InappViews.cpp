@@ -121,6 +121,7 @@ void LootboxShopItemView::SetTimer(int64_t seconds) {
 InappView::InappView(std::shared_ptr<ui::Node> root, std::shared_ptr<IFactory<InappItemView>> valtorFactory,
                      std::shared_ptr<IFactory<ItemScienceView>> scienceFactory,
                      std::shared_ptr<IFactory<StatusView>> statusFactory,
+                     std::shared_ptr<IFactory<OfferShopItemView>> offerFactory,
                      std::shared_ptr<IFactory<LootboxShopItemView>> lootboxFactory,
                      std::shared_ptr<engine::IApplication> application)
     : ScreenView(std::move(root)),
@@ -133,6 +134,7 @@ InappView::InappView(std::shared_ptr<ui::Node> root, std::shared_ptr<IFactory<In
       ValtorItems(Binder().HandleAt(SectionPath("Valtor")), std::move(valtorFactory), application),
       ScienceItems(Binder().HandleAt(SectionPath("Science")), std::move(scienceFactory), application),
       StatusCollection(Binder().HandleAt(SectionPath("Membership")), std::move(statusFactory), application),
+      OfferItems(Binder().HandleAt(SectionPath("SpecialOffers")), std::move(offerFactory), application),
       LootboxItems(Binder().HandleAt(SectionPath("LootBoxes")), std::move(lootboxFactory), application) {
     for (const SectionRow& row : Sections) {
         ui::Node& node = BindNode(SectionPath(row.Node));

@@ -18,6 +18,7 @@
 #include "ui/framework/collections/ItemViewFactory.h"
 #include "ui/framework/collections/UiCollection.h"
 #include "ui/framework/shop/MembershipViews.h"
+#include "ui/framework/shop/OfferShopViews.h"
 #include "ui/framework/windows/LocalizedText.h"
 #include "ui/framework/windows/ScreenView.h"
 
@@ -129,11 +130,12 @@ struct ShopCategoryCollectionVo {
 class InappView final : public ScreenView {
 public:
     using Deps = di::Inject<IFactory<InappItemView>, IFactory<ItemScienceView>, IFactory<StatusView>,
-                            IFactory<LootboxShopItemView>, engine::IApplication>;
+                            IFactory<OfferShopItemView>, IFactory<LootboxShopItemView>, engine::IApplication>;
 
     InappView(std::shared_ptr<ui::Node> root, std::shared_ptr<IFactory<InappItemView>> valtorFactory,
               std::shared_ptr<IFactory<ItemScienceView>> scienceFactory,
               std::shared_ptr<IFactory<StatusView>> statusFactory,
+              std::shared_ptr<IFactory<OfferShopItemView>> offerFactory,
               std::shared_ptr<IFactory<LootboxShopItemView>> lootboxFactory,
               std::shared_ptr<engine::IApplication> application);
 
@@ -153,6 +155,8 @@ public:
     InappCollectionView ValtorItems;
     ScienceItemCollectionView ScienceItems;
     StatusCollectionView StatusCollection;
+    // Made under the first offer section; each row then moves to the section its offer names.
+    OfferShopItemsCollectionView OfferItems;
     LootboxShopItemsCollectionView LootboxItems;
 
 private:

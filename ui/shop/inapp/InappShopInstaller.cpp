@@ -11,7 +11,9 @@
 #include "foundation/content/offers/IInAppDatabase.h"
 #include "foundation/content/settings/GamePlaySettings.h"
 #include "foundation/content/settings/IIconsDatabase.h"
+#include "foundation/content/economy/IIncomeSettings.h"
 #include "foundation/content/settings/IShopCategoryDatabase.h"
+#include "foundation/content/settings/IShopIconsDatabase.h"
 #include "foundation/content/settings/UrlSettings.h"
 #include "foundation/content/skills/ISkillsDatabase.h"
 #include "foundation/content/skills/IStatusGameplayBonusesDatabase.h"
@@ -20,6 +22,8 @@
 #include "foundation/content/skills/StatusesMembershipViewDatabase.h"
 #include "foundation/interfaces/IAnalyticsWrapper.h"
 #include "foundation/interfaces/ILocalizationProvider.h"
+#include "foundation/interfaces/IOfferRewardService.h"
+#include "foundation/interfaces/IOfferService.h"
 #include "foundation/interfaces/IPaymentService.h"
 #include "foundation/interfaces/IValtorApiManager.h"
 #include "foundation/profile/PlayerProfile.h"
@@ -31,6 +35,7 @@
 #include "ui/framework/windows/UiBindExtensions.h"
 #include "ui/framework/windows/WindowCatalogue.h"
 #include "ui/shop/inapp/InAppCategoryControllers.h"
+#include "ui/shop/inapp/InAppOffersCategoryController.h"
 #include "ui/shop/inapp/InappWindows.h"
 #include "ui/shop/inapp/InAppMembershipCategoryController.h"
 
@@ -40,11 +45,12 @@ void InstallInappShop(di::Container& scene) {
     BindItemFactory<InappItemFactory>(scene, "InappItem");
     BindItemFactory<ItemScienceFactory>(scene, "ItemScience");
     BindItemFactory<StatusItemFactory>(scene, "StatusItem");
+    BindItemFactory<OfferShopItemFactory>(scene, "OfferShopItem");
+    BindItemFactory<OfferShopRewardFactory>(scene, "OfferShopReward");
     BindItemFactory<LootboxShopItemFactory>(scene, "LootboxShopItem");
     UiBindExtensions::BindUiView<InappController, InappView>(scene, "InappWindow");
 
-    // The window runs its sections in this order. The offers section's
-    // controller joins them between the memberships and the lootboxes.
+    // The window runs its sections in this order.
     scene.Bind<IInAppCategoryController, InAppValtorCategoryController>()
         .To<InAppValtorCategoryController>()
         .AsSingle();
@@ -53,6 +59,9 @@ void InstallInappShop(di::Container& scene) {
         .AsSingle();
     scene.Bind<IInAppCategoryController, InAppMembershipCategoryController>()
         .To<InAppMembershipCategoryController>()
+        .AsSingle();
+    scene.Bind<IInAppCategoryController, IInAppOffersCategoryController, InAppOffersCategoryController>()
+        .To<InAppOffersCategoryController>()
         .AsSingle();
     scene.Bind<IInAppCategoryController, IInAppLootboxesCategoryController, InAppLootboxesCategoryController>()
         .To<InAppLootboxesCategoryController>()
