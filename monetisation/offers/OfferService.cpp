@@ -104,10 +104,11 @@ StoreProductMetadata OfferService::GetOfferMetadata(const std::string& offerKey)
 void OfferService::Tick() {
     const int64_t now = _timeProvider->NetworkTimeS().Value();
     // A countdown reaching 0 refuses its offer, which may shorten the list.
-    std::vector<Entry> entries(_offerCollection.begin(), _offerCollection.end());
-    for (const Entry& entry : entries) {
+    _ticking.assign(_offerCollection.begin(), _offerCollection.end());
+    for (const Entry& entry : _ticking) {
         if (entry->TimeLeft) entry->TimeLeft->SetValue(entry->ExpireAt - now);
     }
+    _ticking.clear();
 }
 
 void OfferService::OnRefuseOffer(const SignalRefuseOffer& signal) {

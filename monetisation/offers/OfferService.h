@@ -76,6 +76,9 @@ private:
     std::shared_ptr<WindowState> _windowState;
 
     rx::ReactiveCollection<Entry> _offerCollection;
+    // The list a tick walks, kept so that a frame allocates nothing: a
+    // countdown reaching 0 may change the collection under the walk.
+    std::vector<Entry> _ticking;
     // Replies come back in the order the refusals were sent, each answering the
     // oldest one still waiting, so every refusal is kept until its reply.
     std::deque<std::string> _pendingRefusals;

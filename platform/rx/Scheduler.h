@@ -68,12 +68,14 @@ public:
         RequireAction(static_cast<bool>(onChange), "onChange");
         Value first = getter();
         onChange(first);
+        // A getter that returns a reference is read in place, and the kept value
+        // is assigned into, so a steady watch allocates nothing per frame.
         return AddWatcher([getter = std::move(getter), onChange = std::move(onChange),
                            last = std::move(first)]() mutable {
-            Value current = getter();
+            decltype(auto) current = getter();
             if (current == last) return;
             last = current;
-            onChange(current);
+            onChange(last);
         });
     }
 

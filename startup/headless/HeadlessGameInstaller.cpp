@@ -13,7 +13,6 @@
 #include "economy/hints/ITouchInput.h"
 #include "economy/locations/IResourcesLoader.h"
 #include "foundation/interfaces/IInAppOffersCategoryController.h"
-#include "foundation/interfaces/IOfferGameplayHudController.h"
 #include "foundation/interfaces/ITutorialController.h"
 #include "foundation/interfaces/ITutorialInfoManager.h"
 #include "platform/core/Log.h"
@@ -71,8 +70,8 @@ public:
     bool StartTutorial(const std::string&) override { return true; }
 };
 
-// The in-app shop's offer rows and the HUD's offer side bar are not drawn in
-// this build: the offers they would show are logged.
+// The in-app shop's offer rows are not drawn in this build: the offers they
+// would show are logged.
 class LoggedShopOffers final : public IInAppOffersCategoryController {
 public:
     void AddOfferItem(const OfferSettingsVo& offer, rx::Observable<int64_t>) override {
@@ -80,16 +79,6 @@ public:
     }
     void RemoveOfferItem(const std::string& offerKey) override {
         core::Log::Info("InAppOffersCategoryController", "Offer " + offerKey + " left the shop");
-    }
-};
-
-class LoggedSidebarOffers final : public IOfferGameplayHudController {
-public:
-    void AddOfferButton(const OfferSettingsVo& offer, rx::Observable<int64_t>) override {
-        core::Log::Info("OfferGameplayHudController", "Offer " + offer.Key + " is on the side bar");
-    }
-    void RemoveOfferButton(const std::string& offerKey) override {
-        core::Log::Info("OfferGameplayHudController", "Offer " + offerKey + " left the side bar");
     }
 };
 
@@ -184,7 +173,6 @@ void BindHeadlessScreens(di::Container& container) {
     BindNew<ITouchInput, NoTouches>(container);
     BindNew<IResourcesLoader, NoResources>(container);
     BindNew<IInAppOffersCategoryController, LoggedShopOffers>(container);
-    BindNew<IOfferGameplayHudController, LoggedSidebarOffers>(container);
 }
 
 void BindCompletedTutorial(di::Container& container) {

@@ -58,7 +58,9 @@ protected:
     bool CloseWhatComes(const std::string& wanted = "GameplayHud") {
         return Until([&] {
             if (TopWindow() == "ContentUnlocked") Click("ContentUnlockedClose");
-            if (TopWindow() == "MemberShipWindow" || TopWindow() == "OfferWindow") Game()->Bus().Fire(SignalWindowBack());
+            if (TopWindow() == "MemberShipWindow") Game()->Bus().Fire(SignalWindowBack());
+            // A one-time offer asks before it is left; leaving it gives it up.
+            if (TopWindow() == "OfferWindow") Click(Element("OfferAlertConfirm") ? "OfferAlertConfirm" : "OfferClose");
             return TopWindow() == wanted && Stage().Events().IsEnabled();
         });
     }

@@ -6,6 +6,7 @@
 #include "ui/shop/inapp/InappShopInstaller.h"
 #include "ui/shop/membership/MembershipScreensInstaller.h"
 #include "ui/shop/offers/BoostScreensInstaller.h"
+#include "ui/shop/offers/OfferScreensInstaller.h"
 #include "ui/shop/shop/UnitShopInstaller.h"
 
 namespace tindrel {
@@ -15,6 +16,7 @@ void InstallShopScreens(di::Container& container) {
     InstallInappShop(container);
     InstallMembershipScreens(container);
     InstallBoostScreens(container);
+    InstallOfferScreens(container);
     InstallUnitShop(container);
     InstallAccountScreens(container);
 }

@@ -106,7 +106,7 @@ TEST(CompositionValidationTest, OnItsOwnTheCompositionLacksOnlyWhatTheLayersAbov
         // The tutorial (its chain, its running step, its content), input and resources.
         "ITutorialController", "ITutorialInfoManager", "ITouchInput", "IResourcesLoader",
         // Screens and their controllers.
-        "IInAppOffersCategoryController", "IOfferGameplayHudController",
+        "IInAppOffersCategoryController",
     };
     EXPECT_EQ(composed.Unresolved(), expected);
 }

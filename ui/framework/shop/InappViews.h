@@ -98,17 +98,17 @@ using InappItemFactory = ItemViewFactory<InappItemView>;
 using ItemScienceFactory = ItemViewFactory<ItemScienceView>;
 using LootboxShopItemFactory = ItemViewFactory<LootboxShopItemView>;
 
-class InappItemCollectionView final : public UiCollection<InappItemView> {
+class InappCollectionView final : public UiCollection<InappItemView> {
 public:
     using UiCollection::UiCollection;
 };
 
-class ItemScienceCollectionView final : public UiCollection<ItemScienceView> {
+class ScienceItemCollectionView final : public UiCollection<ItemScienceView> {
 public:
     using UiCollection::UiCollection;
 };
 
-class LootboxShopItemCollectionView final : public UiCollection<LootboxShopItemView> {
+class LootboxShopItemsCollectionView final : public UiCollection<LootboxShopItemView> {
 public:
     using UiCollection::UiCollection;
 };
@@ -150,10 +150,10 @@ public:
     // The jackpot panel's screen is placed under this node.
     ui::Node& JackpotPlace;
     const std::shared_ptr<LocalizedText> StockRefreshText;
-    InappItemCollectionView ValtorItems;
-    ItemScienceCollectionView ScienceItems;
+    InappCollectionView ValtorItems;
+    ScienceItemCollectionView ScienceItems;
     StatusCollectionView StatusCollection;
-    LootboxShopItemCollectionView LootboxItems;
+    LootboxShopItemsCollectionView LootboxItems;
 
 private:
     std::vector<ShopCategoryCollectionVo> _categories;

@@ -73,7 +73,7 @@ void OfflineEarningsController::Initialize() {
     ListenMultiplier();
 
     _disposable += _scheduler->EveryValueChanged(
-        [manager = _offlineEarningManager.get()] { return manager->OfflineEarnings.Value; },
+        [manager = _offlineEarningManager.get()]() -> const mpz_class& { return manager->OfflineEarnings.Value; },
         [this](const mpz_class& amount) { View->EarnedCount->SetText(SIUtils::GetValueWithSuffix(amount)); });
 
     const OfflineEarningVo& settings = _offlineEarningDatabase->GetOfflineEarningVo();
