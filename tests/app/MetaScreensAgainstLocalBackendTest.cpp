@@ -1,5 +1,5 @@
 // The meta screens played headless against the local backend served in this
-// process over loopback HTTP: after wheel spins and a lootbox bought and opened
+// process over loopback HTTP: after wheel spins and a lootbox bought in the shop and opened
 // the game's balances are the server's.
 
 #include <gtest/gtest.h>
@@ -11,11 +11,12 @@
 #include <string>
 
 #include "ecs/generated/Item/ItemEntity.h"
-#include "ecs/services/ILootboxService.h"
 #include "foundation/content/cards/ILootboxSettingsDatabase.h"
 #include "foundation/content/settings/SpinRewardsDatabase.h"
 #include "foundation/interfaces/ICurrenciesService.h"
 #include "foundation/interfaces/IValtorApiManager.h"
+#include "foundation/signals/SignalContentUnlocked.h"
+#include "foundation/signals/SignalWindowBack.h"
 #include "foundation/signals/SignalWindowOpen.h"
 #include "platform/di/Container.h"
 #include "platform/di/SignalBus.h"
@@ -85,7 +86,24 @@ TEST_F(MetaScreensAgainstLocalBackend, ABoughtLootboxOpensTapByTapAndTheGamesBal
     ASSERT_TRUE(Until([&] { return Client().Hard == paid->Price * 2; }));
     const Balances before = Server();
 
-    game->Resolve<ILootboxService>()->BuyLootbox(paid->Id);
+    // Bought as a player buys it: the shop's lootbox row, then the box's buy button.
+    // The shop lists lootboxes once the coach is unlocked, a level this fresh player has not reached.
+    GameContentVo coach;
+    coach.Key = GameContentType::Coach;
+    game->Bus().Fire(SignalContentUnlocked(coach));
+    // The offers of the first session pop up over the HUD; the player closes them.
+    ASSERT_TRUE(Until([&] {
+        if (TopWindow() == "OfferWindow") game->Bus().Fire(SignalWindowBack());
+        if (TopWindow() == "MemberShipWindow") Click("MemberShipClose");
+        return TopWindow() == "GameplayHud" && Stage().Events().IsEnabled();
+    })) << TopWindow();
+    // The HUD's shop button unlocks with a later level; until then the shop opens as the game opens it.
+    if (!Click("GameplayHudInApp")) game->Bus().Fire(SignalWindowOpen(std::string("InappWindow")));
+    ASSERT_TRUE(Until([&] { return TopWindow() == "InappWindow"; }));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Click("LootboxShopItem:" + std::to_string(paid->Id))) << "the shop lists the box";
+    ASSERT_TRUE(Until([&] { return TopWindow() == "LootboxInfo"; })) << TopWindow();
+    ASSERT_TRUE(Click("LootboxInfoBuy"));
     ASSERT_TRUE(Until([&] { return TopWindow() == "AnimationLootboxOpen"; }))
         << "the server sold the box and the client opened it";
     EXPECT_EQ(Server().Hard, before.Hard - paid->Price) << "the server took the price once";
@@ -111,7 +129,7 @@ TEST_F(MetaScreensAgainstLocalBackend, ABoughtLootboxOpensTapByTapAndTheGamesBal
     EXPECT_LT(taps, 20) << "the opening ends";
     ASSERT_TRUE(Until([&] { return !OnStack("AnimationLootboxOpen"); })) << TopWindow() << " after " << taps << " taps";
     EXPECT_EQ(sequence->Pending(), 0u);
-    EXPECT_EQ(TopWindow(), "GameplayHud") << "the purchase's wait closed on its answer";
+    EXPECT_EQ(TopWindow(), "LootboxInfo") << "the purchase's wait closed on its answer: the player is back at the box";
 
     ASSERT_TRUE(Settle());
     const Balances server = Server();
