@@ -16,6 +16,7 @@
 #include "foundation/interfaces/ICurrenciesService.h"
 #include "foundation/interfaces/IValtorApiManager.h"
 #include "foundation/signals/SignalContentUnlocked.h"
+#include "foundation/signals/SignalInAppStoreScroll.h"
 #include "foundation/signals/SignalWindowBack.h"
 #include "foundation/signals/SignalWindowOpen.h"
 #include "platform/di/Container.h"
@@ -101,6 +102,10 @@ TEST_F(MetaScreensAgainstLocalBackend, ABoughtLootboxOpensTapByTapAndTheGamesBal
     if (!Click("GameplayHudInApp")) game->Bus().Fire(SignalWindowOpen(std::string("InappWindow")));
     ASSERT_TRUE(Until([&] { return TopWindow() == "InappWindow"; }));
     ASSERT_TRUE(Settle());
+    // The lootboxes are the shop's last section: the shop scrolls to it as its
+    // section buttons do.
+    game->Bus().Fire(SignalInAppStoreScroll(EShopCategory::LootBoxes));
+    for (int i = 0; i < 120; ++i) Frame();
     ASSERT_TRUE(Click("LootboxShopItem:" + std::to_string(paid->Id))) << "the shop lists the box";
     ASSERT_TRUE(Until([&] { return TopWindow() == "LootboxInfo"; })) << TopWindow();
     ASSERT_TRUE(Click("LootboxInfoBuy"));
