@@ -44,6 +44,12 @@
 #include "monetisation/offers/rewards/OfferIncomeMultiplicatorRewardStrategy.h"
 #include "monetisation/offers/rewards/OfferLootboxRewardStrategy.h"
 #include "monetisation/offers/rewards/OfferTimeWarpRewardStrategy.h"
+#include "monetisation/share/ShareInSocialNetworkManager.h"
+// The share service's dependencies, complete where the container constructs it.
+#include "economy/account/IReferralSystemManager.h"
+#include "foundation/content/settings/ISocialNetworkShareSettings.h"
+#include "platform/engine/IShareIntent.h"
+#include "platform/engine/IUrlOpener.h"
 #include "monetisation/surveys/SurveyService.h"
 #include "monetisation/surveys/TheoremReachWrapper.h"
 #include "platform/core/Log.h"
@@ -117,6 +123,13 @@ void InstallOffers(di::Container& scene) {
     scene.BindInterfacesTo<OfferCollectionListener>().AsSingle().NonLazy();
     scene.BindInterfacesTo<OfferRewardService>().AsSingle();
     scene.BindInterfacesTo<DependentOfferService>().AsSingle();
+}
+
+void InstallSharing(di::Container& scene) {
+    scene.Bind<AShareInSocialNetworkManager, ShareInSocialNetworkManagerAndroid>()
+        .To<ShareInSocialNetworkManagerAndroid>()
+        .AsSingle()
+        .NonLazy();
 }
 
 }  // namespace tindrel

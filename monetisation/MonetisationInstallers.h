@@ -34,4 +34,7 @@ void InstallAnalyticsCollector(di::Container& scene);
 // listener, display, rewards and dependent offers, all single instances.
 void InstallOffers(di::Container& scene);
 
+// The share service of the game scene: share requests open a share page or the share sheet.
+void InstallSharing(di::Container& scene);
+
 }  // namespace tindrel

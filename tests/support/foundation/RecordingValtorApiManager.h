@@ -34,6 +34,8 @@ public:
     std::vector<tindrel::Authorization> Authorizations;
     // The credentials each device unlink was sent with.
     std::vector<tindrel::Authorization> Unlinks;
+    // The nicknames ChangeNickname was sent with, in order.
+    std::vector<std::string> Nicknames;
     bool Authorized = true;
     // Operation names whose next calls throw instead of sending.
     std::vector<std::string> Throwing;
