@@ -27,9 +27,18 @@ constexpr const char* Tag = "ShareInSocialNetworkManager";
 // again as a whole, so it is neither escaped twice nor left raw. Content that
 // does not unescape is escaped as it stands.
 std::string ShareAddress(const std::string& shareLinkBase, const std::string& content) {
+    // Only %XX escapes are undone: a '+' in a link is a plus, not a blank.
+    std::string escapedPlus;
+    for (char c : content) {
+        if (c == '+') {
+            escapedPlus += "%2B";
+        } else {
+            escapedPlus.push_back(c);
+        }
+    }
     std::string plain;
     try {
-        plain = core::PercentDecode(content);
+        plain = core::PercentDecode(escapedPlus);
     } catch (const std::exception&) {
         plain = content;
     }
