@@ -20,7 +20,7 @@ struct Migration {
 
 // Each step of the schema, applied in order and recorded in schema_migrations.
 // A step once released never changes; a later change is a new step.
-constexpr std::array<Migration, 7> Migrations{{
+constexpr std::array<Migration, 8> Migrations{{
     {1, R"sql(
 CREATE TABLE players (
     id INTEGER PRIMARY KEY,
@@ -174,6 +174,18 @@ CREATE TABLE survey_rewards (
     // 0 is none: a player who holds no status holds Standart (2).
     {7, R"sql(
 UPDATE players SET membership = 2 WHERE membership = 0;
+)sql"},
+    // What the platform credits a player for each referred player, listed with
+    // the referral list in the order it was credited.
+    {10, R"sql(
+CREATE TABLE referral_transactions (
+    id INTEGER PRIMARY KEY,
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    referral_id INTEGER NOT NULL REFERENCES players(id),
+    amount INTEGER NOT NULL CHECK (amount > 0),
+    credited_at INTEGER NOT NULL
+);
+CREATE INDEX referral_transactions_player ON referral_transactions (player_id, id);
 )sql"},
 }};
 
