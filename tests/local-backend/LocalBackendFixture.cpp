@@ -46,7 +46,8 @@ RunningBackend::~RunningBackend() {
     _thread.join();
 }
 
-LocalClient::LocalClient(const std::string& domain) : Assets(domain), Api(Service, Prefs, Assets) {
+LocalClient::LocalClient(const std::string& domain, std::int32_t appId)
+    : Assets(domain, appId), Api(Service, Prefs, Assets) {
     Api.Initialize(&Callbacks);
 }
 
@@ -64,8 +65,8 @@ const RecordingWebCallbacks::Call& LocalClient::Wait() {
     return Callbacks.Calls.back();
 }
 
-LocalPlayer::LocalPlayer(RunningBackend& backend, const std::string& device)
-    : Backend(backend), Client(backend.Domain()), Device(device) {
+LocalPlayer::LocalPlayer(RunningBackend& backend, const std::string& device, std::int32_t appId)
+    : Backend(backend), Client(backend.Domain(), appId), Device(device) {
     Client.Login(device);
 }
 

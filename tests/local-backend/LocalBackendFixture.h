@@ -76,8 +76,8 @@ private:
 
 class LocalAssets final : public IWebApiAssets {
 public:
-    explicit LocalAssets(const std::string& domain) {
-        Settings.AppId = LocalAppId;
+    explicit LocalAssets(const std::string& domain, std::int32_t appId = LocalAppId) {
+        Settings.AppId = appId;
         Settings.Key = LocalKey;
         Settings._domainSettings.emplace_back(EPlatformType::Android, domain, domain, domain);
     }
@@ -89,7 +89,7 @@ public:
 // One game client (one device) talking to the server through the real client.
 class LocalClient {
 public:
-    explicit LocalClient(const std::string& domain);
+    explicit LocalClient(const std::string& domain, std::int32_t appId = LocalAppId);
 
     // Sends and waits for the callback; the call it made.
     template <class T>
@@ -126,7 +126,8 @@ struct LocalPlayer {
     LocalClient Client;
     std::string Device;
 
-    LocalPlayer(RunningBackend& backend, const std::string& device);
+    // appId: the application the server answers, when it is not the tests' own.
+    LocalPlayer(RunningBackend& backend, const std::string& device, std::int32_t appId = LocalAppId);
 
     std::int64_t Id();
     // The column names are the tests' own constants.
