@@ -44,11 +44,16 @@
 #include "monetisation/offers/rewards/OfferIncomeMultiplicatorRewardStrategy.h"
 #include "monetisation/offers/rewards/OfferLootboxRewardStrategy.h"
 #include "monetisation/offers/rewards/OfferTimeWarpRewardStrategy.h"
+#include "monetisation/share/DynamicLinksManager.h"
 #include "monetisation/share/ShareInSocialNetworkManager.h"
 // The share service's dependencies, complete where the container constructs it.
 #include "economy/account/IReferralSystemManager.h"
 #include "foundation/content/settings/ISocialNetworkShareSettings.h"
+#include "backend/account/DynamicLinkDataVo.h"
+#include "foundation/content/settings/IDynamicLinkSettings.h"
+#include "foundation/content/settings/UrlSettings.h"
 #include "platform/engine/IShareIntent.h"
+#include "platform/sdk/dynamiclinks/DynamicLinksSdkStandIn.h"
 #include "platform/engine/IUrlOpener.h"
 #include "monetisation/surveys/SurveyService.h"
 #include "monetisation/surveys/TheoremReachWrapper.h"
@@ -130,6 +135,11 @@ void InstallSharing(di::Container& scene) {
         .To<ShareInSocialNetworkManagerAndroid>()
         .AsSingle()
         .NonLazy();
+}
+
+void InstallDynamicLinks(di::Container& project) {
+    project.Bind<sdk::IDynamicLinksSdk, sdk::DynamicLinksSdkStandIn>().To<sdk::DynamicLinksSdkStandIn>().AsSingle();
+    project.Bind<IDynamicLinksManager, DynamicLinksManager>().To<DynamicLinksManager>().AsSingle().NonLazy();
 }
 
 }  // namespace tindrel

@@ -37,4 +37,7 @@ void InstallOffers(di::Container& scene);
 // The share service of the game scene: share requests open a share page or the share sheet.
 void InstallSharing(di::Container& scene);
 
+// The project's dynamic-link service: the deep links that open the game, and new links.
+void InstallDynamicLinks(di::Container& project);
+
 }  // namespace tindrel

@@ -37,6 +37,7 @@
 #include "platform/engine/HeadlessUrlOpener.h"
 #include "platform/engine/IDeviceInfo.h"
 #include "platform/rx/Disposable.h"
+#include "platform/sdk/dynamiclinks/DynamicLinksSdkStandIn.h"
 #include "tests/startup/StartupRig.h"
 #include "ui/framework/services/sound/SoundsManager.h"
 #include "ui/framework/shop/CareerViews.h"
@@ -469,6 +470,25 @@ TEST_F(CareerScreens, TheListsShowTheReplyInItsOrderAndStopAtAnUnknownApplicatio
     EXPECT_FALSE(lists->TransactionsListTab.ActiveSelf());
     ASSERT_TRUE(rig.Click("TransactionListReferrals"));
     EXPECT_TRUE(lists->ReferralsListTab.ActiveSelf()) << "the tab on screen stays";
+}
+
+TEST_F(CareerScreens, ASiteReferralLinkThatOpensTheGameLeavesThePlayersOwnLinkAndCodeToShare) {
+    profile->ReferralLink = "https://tindrel.example/r/100001";
+    profile->ReferralCode = 100001;
+    auto links = std::dynamic_pointer_cast<sdk::DynamicLinksSdkStandIn>(game->Resolve<sdk::IDynamicLinksSdk>());
+    ASSERT_TRUE(links);
+    links->InjectLink("https://tindrel.example/?param=" +
+                      core::PercentEncode(R"({"Type":1,"Data":"{\"user_id\":42}"})"));
+    rig.Frame();
+    EXPECT_EQ(profile->ReferralLink, "https://tindrel.example/r/100001");
+    EXPECT_EQ(profile->ReferralCode, 100001);
+
+    Open("ShareInSocialNetworksWindow");
+    ASSERT_TRUE(rig.Click("ShareFacebook"));
+    ASSERT_FALSE(Platform<engine::HeadlessUrlOpener>()->Opened().empty());
+    const std::string opened = Platform<engine::HeadlessUrlOpener>()->Opened().back();
+    const std::string own = core::PercentEncode(profile->ReferralLink);
+    EXPECT_EQ(opened.substr(opened.size() - own.size()), own);
 }
 
 }  // namespace
