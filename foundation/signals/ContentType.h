@@ -1,20 +1,4 @@
 #pragma once
 
-#include <cstdint>
-
-#include "platform/json/EnumRange.h"
-
-namespace tindrel {
-
-// What a share request shares.
-enum class ContentType : int32_t {
-    ReferralLink = 0,
-};
-
-template <>
-struct json::EnumRange<ContentType> {
-    static constexpr ContentType First = ContentType::ReferralLink;
-    static constexpr ContentType Last = ContentType::ReferralLink;
-};
-
-}  // namespace tindrel
+// The enumeration lives with the settings that name it; kept here for the signals that carry it.
+#include "foundation/settings/ContentType.h"

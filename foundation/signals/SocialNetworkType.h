@@ -1,23 +1,4 @@
 #pragma once
 
-#include <cstdint>
-
-#include "platform/json/EnumRange.h"
-
-namespace tindrel {
-
-// The social network a referral link is shared on.
-enum class SocialNetworkType : int32_t {
-    Twitter = 0,
-    Facebook = 1,
-    WhatsApp = 2,
-    None = 3,
-};
-
-template <>
-struct json::EnumRange<SocialNetworkType> {
-    static constexpr SocialNetworkType First = SocialNetworkType::Twitter;
-    static constexpr SocialNetworkType Last = SocialNetworkType::None;
-};
-
-}  // namespace tindrel
+// The enumeration lives with the settings that name it; kept here for the signals that carry it.
+#include "foundation/settings/SocialNetworkType.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "foundation/signals/ContentType.h"
-#include "foundation/signals/SocialNetworkType.h"
+#include "foundation/settings/ContentType.h"
+#include "foundation/settings/SocialNetworkType.h"
 
 namespace tindrel {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/signals/SocialNetworkType.h"
+#include "foundation/settings/SocialNetworkType.h"
 #include "platform/di/Inject.h"
 #include "platform/engine/IApplication.h"
 #include "platform/ui/scene/Node.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/signals/SocialNetworkType.h"
+#include "foundation/settings/SocialNetworkType.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
