@@ -469,6 +469,33 @@ TEST_F(DepositScreen, ASuccessClosesTheWaitAndThePopUpAndARefusalOnlyTheWaitKeep
     }
 }
 
+// The validation that leaves with a deposit may have read the balance before
+// the deposit was applied; the new balance is asked for after it.
+TEST_F(DepositScreen, TheBalanceIsValidatedAgainWhenTheValidationSentWithTheDepositAnswersAfterIt) {
+    struct Case {
+        const char* Name;
+        bool AnsweredFirst;
+        size_t AfterTheLateAnswer;
+    };
+    const Case cases[] = {{"the validation answers after the deposit", false, 1},
+                          {"the validation answers before the deposit", true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (TopWindow() != "Deposit") {
+            ASSERT_TRUE(rig.Click("WithdrawalDeposit"));
+        }
+        ASSERT_TRUE(rig.Click("DepositOk"));
+        ASSERT_EQ(TopWindow(), "Waiting");
+        if (c.AnsweredFirst) Membership(4);
+        Fire(SignalCompletedDepositFromSiteToGame(ValtorApiErrorCode::Success));
+        const size_t validations = rig.Api->Count("TokenValidation");
+        Membership(4);
+        EXPECT_EQ(rig.Api->Count("TokenValidation"), validations + c.AfterTheLateAnswer);
+        Membership(4);
+        EXPECT_EQ(rig.Api->Count("TokenValidation"), validations + c.AfterTheLateAnswer) << "once";
+    }
+}
+
 TEST_F(DepositScreen, EachWindowClosesOnceWhateverComesAgain) {
     // An answer nothing from here asked for closes nothing.
     Fire(SignalCompletedDepositFromSiteToGame(ValtorApiErrorCode::Success));

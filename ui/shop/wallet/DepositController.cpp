@@ -13,6 +13,8 @@
 #include "foundation/signals/SignalCompletedDepositFromSiteToGame.h"
 #include "foundation/signals/SignalGameplayNotification.h"
 #include "foundation/signals/SignalOpenWaiting.h"
+#include "foundation/signals/SignalTokenValidationError.h"
+#include "foundation/signals/SignalTokenValidationSuccess.h"
 #include "foundation/signals/SignalWindowBack.h"
 #include "platform/core/Log.h"
 #include "platform/di/SignalBus.h"
@@ -53,6 +55,8 @@ void DepositController::Initialize() {
     _disposable += View->InputField.OnEndEdit().Subscribe([this](const std::string&) { View->SetError(std::string()); });
     _disposable += SubscribeTotal<SignalCompletedDepositFromSiteToGame>(
         *_signalBus, Tag, [this](const SignalCompletedDepositFromSiteToGame& signal) { OnMakeDepositCallback(signal); });
+    _disposable += SubscribeTotal<SignalTokenValidationSuccess>(*_signalBus, Tag, [this] { OnValidationAnswered(); });
+    _disposable += SubscribeTotal<SignalTokenValidationError>(*_signalBus, Tag, [this] { OnValidationAnswered(); });
 }
 
 void DepositController::Dispose() { _disposable.Dispose(); }
@@ -118,6 +122,7 @@ void DepositController::OnOkClick() {
         core::Log::Warning(Tag, "A deposit is still waiting for its answer: nothing more is sent");
     } else if (CheckAmount(*amount)) {
         _depositPending = true;
+        _validationAnswered = false;
         _signalBus->Fire(SignalOpenWaiting());
         _depositManager->MakeDepositFromSite(static_cast<int32_t>(*amount));
     }
@@ -143,6 +148,9 @@ void DepositController::OnMakeDepositCallback(const SignalCompletedDepositFromSi
     const ValtorApiErrorCode code = signal.ErrorCode;
     if (code.IsSuccess()) {
         CloseIfOnTop(OwnWindow);
+        // With the deposit's own validation still out, this ask shares its
+        // answer, which may predate the deposit: one more follows it.
+        _validateAgain = !_validationAnswered;
         _valtorApiManager->TokenValidation();
     } else if (code == ValtorApiErrorCode::NotAllowed) {
         Notify("Error.DepositLimited");
@@ -151,6 +159,13 @@ void DepositController::OnMakeDepositCallback(const SignalCompletedDepositFromSi
     } else {
         Notify("Error.UnknownErrorInGame");
     }
+}
+
+void DepositController::OnValidationAnswered() {
+    _validationAnswered = true;
+    if (!_validateAgain) return;
+    _validateAgain = false;
+    _valtorApiManager->TokenValidation();
 }
 
 void DepositController::SetError(const char* key) { View->SetError(_localizationProvider->Find(key)); }

@@ -59,6 +59,7 @@ private:
     void Notify(const char* key);
     // Closes the named window when it is the one on top.
     bool CloseIfOnTop(const char* name);
+    void OnValidationAnswered();
 
     std::shared_ptr<di::SignalBus> _signalBus;
     std::shared_ptr<IValtorApiManager> _valtorApiManager;
@@ -69,6 +70,11 @@ private:
     // From an accepted OK until its reply: the pop-up shows again under the
     // closing wait with the typed amount kept.
     bool _depositPending = false;
+    // The validation that leaves with a deposit may be read on the server
+    // before the deposit is applied. Whether one was answered since the
+    // deposit left, and whether to ask again once the one out is answered.
+    bool _validationAnswered = false;
+    bool _validateAgain = false;
 };
 
 }  // namespace tindrel
