@@ -101,6 +101,7 @@ AnimatorComponent::AnimatorComponent(std::shared_ptr<const AnimatorController> c
     // Every state listens, since entering one without motions still stops the last state's.
     if (_motions.empty()) return;
     _motionTweens.reserve(_motions.size());
+    _tweens.Reserve(_motions.size());
     for (const StateMotion& motion : _motions) _motionTweens.push_back(std::make_shared<MotionTween>(motion));
     for (const AnimatorState& state : controller->States) {
         _listeners.push_back(_animator->OnStateEnter(state.Name, [this, name = state.Name] { Enter(name); }));

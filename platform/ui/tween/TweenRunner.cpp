@@ -60,6 +60,11 @@ void TweenRunner::KillAll(bool complete) {
         if (!Gone(tween)) tween->Kill(complete);
 }
 
+void TweenRunner::Reserve(size_t count) {
+    _active.reserve(count);
+    _pending.reserve(count);
+}
+
 void TweenRunner::Replay(const std::shared_ptr<Tween>& tween) {
     if (!tween) core::ThrowArgumentNullException("tween");
     if (tween->IsNested()) core::ThrowInvalidOperationException("A tween inside a sequence is played by its sequence");

@@ -85,6 +85,10 @@ public:
     // one again costs no allocation once the runner's lists have grown.
     void Replay(const std::shared_ptr<Tween>& tween);
 
+    // Room for `count` tweens at once, so that a runner of a known set of
+    // tweens never grows its lists in play.
+    void Reserve(size_t count);
+
     // Tweens on this runner that are still alive (not nested, not killed).
     size_t ActiveCount() const;
     void KillAll(bool complete = false);
