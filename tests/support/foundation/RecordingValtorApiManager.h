@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     std::vector<tindrel::Authorization> Unlinks;
     // The nicknames ChangeNickname was sent with, in order.
     std::vector<std::string> Nicknames;
+    // The amounts of withdrawals and of deposits from the site, in order.
+    std::vector<int32_t> Withdrawals;
+    std::vector<int32_t> Deposits;
     bool Authorized = true;
     // Operation names whose next calls throw instead of sending.
     std::vector<std::string> Throwing;
