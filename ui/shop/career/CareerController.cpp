@@ -461,7 +461,6 @@ void CareerController::OnNickNameChangeResult(const SignalNicknameChangeResult& 
         ChangeNickNameContainerActive(false);
         return;
     }
-    SetButtonContinueInteractable(true);
     const GameSettingVo& limits = _gameSettingsDatabase->GameSetting();
     if (code == ValtorApiErrorCode::NickNameChangeCooldownIsNotExpired) {
         SetErrorMessage(Localized("Error.NickNameChangeCooldownIsNotExpired"));
