@@ -1,6 +1,9 @@
 #include "local-backend/content/ContentPack.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <set>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -101,6 +104,73 @@ const Row* FindByKey(const std::vector<Row>& rows, std::string_view key) {
         if (row.Key == key) return &row;
     }
     return nullptr;
+}
+
+// The skill kind whose reward is an amount of a currency, and the currencies
+// whose balances the server owns.
+constexpr std::int32_t CurrencyAccrualSkill = 4;
+constexpr std::int64_t HardCurrency = 1;
+constexpr std::int64_t ScienceCurrency = 3;
+
+std::int64_t DecimalValue(const std::string& text, const std::filesystem::path& file) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        throw std::runtime_error("[ContentPack] " + file.string() + ": \"" + text + "\" is not a whole number");
+    }
+    return value;
+}
+
+using OfferCurrencies = std::map<std::string, StoreProduct>;
+
+// Per offer key, the hard currency and science its currency items give: the
+// items whose skill is a currency accrual, at the amounts of the skill's variables.
+OfferCurrencies ReadOfferCurrencies(const std::filesystem::path& folder) {
+    std::set<std::pair<std::int32_t, std::int32_t>> accruals;
+    for (const json::Json& row : Array(ReadTable(folder, "skills_config"), "skills")) {
+        if (Value<std::int32_t>(row, "skillStrategy") == CurrencyAccrualSkill) {
+            accruals.emplace(Value<std::int32_t>(row, "id"), Value<std::int32_t>(row, "level"));
+        }
+    }
+    const std::filesystem::path variablesFile = folder / "skills_variables_config.json";
+    std::map<std::pair<std::int32_t, std::int32_t>, std::pair<std::int64_t, std::int64_t>> amounts;
+    for (const json::Json& row : Array(ReadTable(folder, "skills_variables_config"), "variables")) {
+        const std::pair<std::int32_t, std::int32_t> skill{Value<std::int32_t>(row, "skillId"),
+                                                          Value<std::int32_t>(row, "level")};
+        if (accruals.count(skill) == 0) continue;
+        std::int64_t type = -1;
+        std::int64_t amount = 0;
+        for (const json::Json& variable : Array(row, "variables")) {
+            const auto name = Value<std::string>(variable, "key");
+            if (name == "CurrencyType") type = DecimalValue(Value<std::string>(variable, "value"), variablesFile);
+            if (name == "Amount") amount = DecimalValue(Value<std::string>(variable, "value"), variablesFile);
+        }
+        amounts[skill] = {type, std::max<std::int64_t>(amount, 0)};
+    }
+    OfferCurrencies offers;
+    for (const json::Json& row : Array(ReadTable(folder, "offer_settings_config"), "offerSettingsVo")) {
+        StoreProduct& sold = offers[Value<std::string>(row, "Key")];
+        for (const json::Json& item : Array(row, "Items")) {
+            const auto found = amounts.find({Value<std::int32_t>(item, "ItemSkillId"), Value<std::int32_t>(item, "ItemSkillLevel")});
+            if (found == amounts.end()) continue;
+            const auto [type, amount] = found->second;
+            if (type == HardCurrency) sold.Hard += amount;
+            if (type == ScienceCurrency) sold.Science += amount;
+        }
+    }
+    return offers;
+}
+
+// The protocol's number of each membership status, by the name its store product is keyed with.
+std::map<std::string, std::int32_t> ReadStatusNumbers(const std::filesystem::path& folder) {
+    constexpr std::string_view TypeNames[] = {"SilverTrial", "Standart", "Silver", "Gold", "Platinum", "WeeklySilver"};
+    std::map<std::string, std::int32_t> numbers;
+    for (const json::Json& row : Array(ReadTable(folder, "statuses"), "_statuses")) {
+        const auto type = Value<std::int32_t>(row, "Type");
+        if (type < 0 || type >= static_cast<std::int32_t>(std::size(TypeNames))) continue;
+        numbers.emplace(std::string(TypeNames[type]), Value<std::int32_t>(row, "Id"));
+    }
+    return numbers;
 }
 
 }  // namespace
@@ -220,13 +290,26 @@ ContentPack ContentPack::Load(const std::filesystem::path& folder) {
                 if (Value<std::int32_t>(item, "Platform") != Android) continue;
                 rewards.emplace(Value<std::string>(item, "ProductId"), Value<std::int64_t>(item, "Reward"));
             }
+            const OfferCurrencies offers = ReadOfferCurrencies(folder);
+            const std::map<std::string, std::int32_t> statuses = ReadStatusNumbers(folder);
             for (const json::Json& product : Array(inApps, "_products")) {
                 if (Value<std::int32_t>(product, "Platform") != Android) continue;
                 const auto id = Value<std::string>(product, "ProductId");
                 if (id.empty()) continue;
-                const auto reward = rewards.find(id);
-                const bool consumable = Value<std::string>(product, "Resolver") == "Consumable";
-                pack.StoreProducts.emplace(id, consumable && reward != rewards.end() ? std::max<std::int64_t>(reward->second, 0) : 0);
+                const auto resolver = Value<std::string>(product, "Resolver");
+                const auto key = Value<std::string>(product, "ProductKey");
+                StoreProduct sold;
+                if (resolver == "Consumable") {
+                    const auto reward = rewards.find(id);
+                    if (reward != rewards.end()) sold.Hard = std::max<std::int64_t>(reward->second, 0);
+                } else if (resolver == "NonConsumable") {
+                    const auto offer = offers.find(key);
+                    if (offer != offers.end()) sold = offer->second;
+                } else if (resolver == "Subscription") {
+                    const auto status = statuses.find(key);
+                    if (status != statuses.end()) sold.Membership = status->second;
+                }
+                pack.StoreProducts.emplace(id, sold);
             }
         }
         const json::Json jackpot = ReadTable(folder, "jackpot_config").value("_jackpotVo", json::Json::object());

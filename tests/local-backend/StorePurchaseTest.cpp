@@ -9,6 +9,7 @@
 #include "platform/json/Json.h"
 #include "platform/json/JsonText.h"
 #include "tests/local-backend/LocalBackendFixture.h"
+#include "webapi/records/ApplicationInitializationReply.h"
 
 namespace tindrel::testing {
 namespace {
@@ -115,6 +116,53 @@ TEST_F(StorePurchaseTest, RefusedPurchasesCreditNothing) {
     ASSERT_TRUE(notJson);
     EXPECT_EQ(json::Parse(notJson->body).value("Status", -99), 8);
     EXPECT_EQ(Hard(), before);
+}
+
+// What each kind of product credits, read from the content: an offer its
+// hard-currency items (the starter offer's 50 Valtor, not its lootbox), an offer
+// without currency items nothing, a subscription its status.
+TEST_F(StorePurchaseTest, OffersCreditTheirCurrencyItemsAndSubscriptionsTheirStatusOncePerTransaction) {
+    struct Case {
+        const char* Product;
+        std::int64_t Hard;
+        std::int64_t Science;
+        std::int64_t Membership;
+    };
+    const std::int64_t standart = Player.Column("membership");
+    ASSERT_EQ(standart, 2) << "a new player holds Standart";
+    const std::vector<Case> cases = {
+        {"tindrel.offer.starter", 50, 0, standart},
+        {"tindrel.offer.boost", 0, 0, standart},
+        {"tindrel.membership.gold", 0, 0, 4},
+        {"tindrel.membership.weeklysilver", 0, 0, 6},
+    };
+    int transaction = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Product);
+        const std::int64_t hard = Hard();
+        const std::int64_t science = Player.Column("science");
+        const std::string id = "GPA.offer." + std::to_string(++transaction);
+        for (int send = 0; send < 2; ++send) {
+            const json::Json reply = Put(Body(c.Product, id));
+            ASSERT_EQ(reply.value("Status", -99), 0) << reply.dump();
+        }
+        EXPECT_EQ(Hard(), hard + c.Hard);
+        EXPECT_EQ(Player.Column("science"), science + c.Science);
+        EXPECT_EQ(Player.Column("membership"), c.Membership);
+    }
+}
+
+// The game sells a subscription only to a site account that holds no paid status.
+TEST_F(StorePurchaseTest, ASubscriptionIsOfferedInTheGameOnlyToASiteAccountWithoutAPaidStatus) {
+    auto available = [&] {
+        EXPECT_EQ(Player.Send(RequestType::ApplicationInitialization), ValtorApiErrorCode::Success);
+        return Player.Last<ApplicationInitializationReply>().IsMembershipSubscriptionPurchaseAvailable;
+    };
+    EXPECT_FALSE(available()) << "a device account has no site account";
+    ASSERT_EQ(Player.Register("store-device@mail.invalid"), ValtorApiErrorCode::Success);
+    EXPECT_TRUE(available());
+    ASSERT_EQ(Put(Body("tindrel.membership.silver", "GPA.member")).value("Status", -99), 0);
+    EXPECT_FALSE(available()) << "a paid status is changed on the site";
 }
 
 }  // namespace
