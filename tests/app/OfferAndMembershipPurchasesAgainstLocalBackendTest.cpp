@@ -62,6 +62,29 @@ protected:
         return done;
     }
 
+    // Level 3 reached through the game's own experience, the level-up closed,
+    // and the starter offer's window up, as the offer service pops it.
+    bool OpenStarterOffer() {
+        if (!Ready() || !CloseUntil("GameplayHud")) return false;
+        auto starter = Game()->Resolve<IOfferService>()->GetAvailableOffer("starter");
+        EXPECT_TRUE(starter) << "the server lists the starter offer";
+        if (!starter) return false;
+        EXPECT_FALSE(starter->IsActive) << "it waits for level 3";
+        const auto levels = Game()->Resolve<LevelsDatabase>();
+        Game()->Bus().Fire(SignalAddExperience(levels->GetLevelModel(3).Experience));
+        EXPECT_EQ(Game()->Resolve<PlayerProfile>()->Level, 3);
+        const std::string name = Game()->Resolve<ILocalizationProvider>()->Find("offer.starter.name");
+        auto offerView = Game()->Resolve<OfferView>();
+        const bool shown = Until([&] {
+            const std::string top = TopWindow();
+            if (top == "LevelUp") Game()->Bus().Fire(SignalWindowBack());
+            if (top == "ContentUnlocked") Click("ContentUnlockedClose");
+            return top == "OfferWindow" && offerView->Name->Text() == name && Stage().Events().IsEnabled();
+        });
+        if (!shown) ADD_FAILURE() << "on top: " << TopWindow();
+        return shown && Settle();
+    }
+
     std::int32_t Lootboxes(std::int32_t id) {
         for (LootboxEntity* entity : Contexts::sharedInstance().lootbox().GetEntities()) {
             if (entity->hasId() && entity->id()->Value == id && entity->hasAmount()) return entity->amount()->Value;
@@ -79,26 +102,8 @@ protected:
 };
 
 TEST_F(PurchasesAgainstLocalBackend, TheStarterOfferComesAtLevel3AndIsBoughtFromItsWindowWithTheServersCredit) {
-    ASSERT_TRUE(Ready());
-    ASSERT_TRUE(CloseUntil("GameplayHud"));
+    ASSERT_TRUE(OpenStarterOffer());
     auto offers = Game()->Resolve<IOfferService>();
-    auto starter = offers->GetAvailableOffer("starter");
-    ASSERT_TRUE(starter) << "the server lists the starter offer";
-    EXPECT_FALSE(starter->IsActive) << "it waits for level 3";
-
-    // Level 3 through the game's own experience: the level-up, then the offer.
-    const auto levels = Game()->Resolve<LevelsDatabase>();
-    Game()->Bus().Fire(SignalAddExperience(levels->GetLevelModel(3).Experience));
-    ASSERT_EQ(Game()->Resolve<PlayerProfile>()->Level, 3);
-    const std::string starterName = Game()->Resolve<ILocalizationProvider>()->Find("offer.starter.name");
-    auto offerView = Game()->Resolve<OfferView>();
-    ASSERT_TRUE(Until([&] {
-        const std::string top = TopWindow();
-        if (top == "LevelUp") Game()->Bus().Fire(SignalWindowBack());
-        if (top == "ContentUnlocked") Click("ContentUnlockedClose");
-        return top == "OfferWindow" && offerView->Name->Text() == starterName && Stage().Events().IsEnabled();
-    })) << "on top: " << TopWindow();
-    ASSERT_TRUE(Settle());
     const Balances before = Server();
     ASSERT_EQ(Client(), before);
     const std::int32_t boxes = Lootboxes(StarterLootbox);
@@ -111,6 +116,27 @@ TEST_F(PurchasesAgainstLocalBackend, TheStarterOfferComesAtLevel3AndIsBoughtFrom
     EXPECT_EQ(Server().Science, before.Science);
     EXPECT_EQ(Client(), Server()) << "the game keeps the server's balance";
     EXPECT_EQ(Lootboxes(StarterLootbox), boxes + 1) << "the offer's lootbox is given";
+    EXPECT_TRUE(Store().PendingConfirmations().empty());
+}
+
+TEST_F(PurchasesAgainstLocalBackend, ACancelledAndAFailedOfferPurchaseCreditNothingAndTheOfferStays) {
+    ASSERT_TRUE(OpenStarterOffer());
+    auto offers = Game()->Resolve<IOfferService>();
+    const Balances before = Server();
+    const std::int32_t boxes = Lootboxes(StarterLootbox);
+
+    Store().ScriptCancel();
+    ASSERT_TRUE(Click("OfferBuy"));
+    ASSERT_TRUE(Settle());
+    Store().ScriptFailure(sdk::BillingFailureReason::PaymentDeclined);
+    ASSERT_TRUE(Click("OfferBuy"));
+    ASSERT_TRUE(Settle());
+
+    EXPECT_EQ(Server(), before);
+    EXPECT_EQ(Client(), before);
+    EXPECT_EQ(Lootboxes(StarterLootbox), boxes);
+    EXPECT_TRUE(offers->GetAvailableOffer("starter")) << "the offer is still for sale";
+    EXPECT_EQ(TopWindow(), "OfferWindow") << "its window stays open for another try";
     EXPECT_TRUE(Store().PendingConfirmations().empty());
 }
 
