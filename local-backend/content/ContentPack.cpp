@@ -106,9 +106,10 @@ const Row* FindByKey(const std::vector<Row>& rows, std::string_view key) {
     return nullptr;
 }
 
-// The skill kind whose reward is an amount of a currency, and the currencies
-// whose balances the server owns.
+// The skill kinds whose rewards the server holds: an amount of a currency, and
+// lootboxes; and the currencies whose balances the server owns.
 constexpr std::int32_t CurrencyAccrualSkill = 4;
+constexpr std::int32_t AddLootboxSkill = 8;
 constexpr std::int64_t HardCurrency = 1;
 constexpr std::int64_t ScienceCurrency = 3;
 
@@ -121,41 +122,49 @@ std::int64_t DecimalValue(const std::string& text, const std::filesystem::path& 
     return value;
 }
 
-using OfferCurrencies = std::map<std::string, StoreProduct>;
+using OfferRewards = std::map<std::string, StoreProduct>;
 
-// Per offer key, the hard currency and science its currency items give: the
-// items whose skill is a currency accrual, at the amounts of the skill's variables.
-OfferCurrencies ReadOfferCurrencies(const std::filesystem::path& folder) {
-    std::set<std::pair<std::int32_t, std::int32_t>> accruals;
+// Per offer key, what of its items the server holds: the hard currency and
+// science of its currency items and the lootboxes of its lootbox items, at the
+// amounts of each item's skill variables.
+OfferRewards ReadOfferRewards(const std::filesystem::path& folder) {
+    using SkillKey = std::pair<std::int32_t, std::int32_t>;
+    std::map<SkillKey, std::int32_t> kinds;
     for (const json::Json& row : Array(ReadTable(folder, "skills_config"), "skills")) {
-        if (Value<std::int32_t>(row, "skillStrategy") == CurrencyAccrualSkill) {
-            accruals.emplace(Value<std::int32_t>(row, "id"), Value<std::int32_t>(row, "level"));
+        const auto kind = Value<std::int32_t>(row, "skillStrategy");
+        if (kind == CurrencyAccrualSkill || kind == AddLootboxSkill) {
+            kinds.emplace(SkillKey{Value<std::int32_t>(row, "id"), Value<std::int32_t>(row, "level")}, kind);
         }
     }
     const std::filesystem::path variablesFile = folder / "skills_variables_config.json";
-    std::map<std::pair<std::int32_t, std::int32_t>, std::pair<std::int64_t, std::int64_t>> amounts;
+    std::map<SkillKey, StoreProduct> given;
     for (const json::Json& row : Array(ReadTable(folder, "skills_variables_config"), "variables")) {
-        const std::pair<std::int32_t, std::int32_t> skill{Value<std::int32_t>(row, "skillId"),
-                                                          Value<std::int32_t>(row, "level")};
-        if (accruals.count(skill) == 0) continue;
-        std::int64_t type = -1;
-        std::int64_t amount = 0;
+        const SkillKey skill{Value<std::int32_t>(row, "skillId"), Value<std::int32_t>(row, "level")};
+        const auto kind = kinds.find(skill);
+        if (kind == kinds.end()) continue;
+        std::map<std::string, std::int64_t> values;
         for (const json::Json& variable : Array(row, "variables")) {
-            const auto name = Value<std::string>(variable, "key");
-            if (name == "CurrencyType") type = DecimalValue(Value<std::string>(variable, "value"), variablesFile);
-            if (name == "Amount") amount = DecimalValue(Value<std::string>(variable, "value"), variablesFile);
+            values[Value<std::string>(variable, "key")] = DecimalValue(Value<std::string>(variable, "value"), variablesFile);
         }
-        amounts[skill] = {type, std::max<std::int64_t>(amount, 0)};
+        const std::int64_t amount = std::max<std::int64_t>(values["Amount"], 0);
+        StoreProduct& reward = given[skill];
+        if (kind->second == AddLootboxSkill) {
+            if (amount > 0) reward.Lootboxes[static_cast<std::int32_t>(values["LootBoxId"])] += amount;
+        } else if (values.count("CurrencyType") != 0) {
+            if (values["CurrencyType"] == HardCurrency) reward.Hard += amount;
+            if (values["CurrencyType"] == ScienceCurrency) reward.Science += amount;
+        }
     }
-    OfferCurrencies offers;
+    OfferRewards offers;
     for (const json::Json& row : Array(ReadTable(folder, "offer_settings_config"), "offerSettingsVo")) {
         StoreProduct& sold = offers[Value<std::string>(row, "Key")];
         for (const json::Json& item : Array(row, "Items")) {
-            const auto found = amounts.find({Value<std::int32_t>(item, "ItemSkillId"), Value<std::int32_t>(item, "ItemSkillLevel")});
-            if (found == amounts.end()) continue;
-            const auto [type, amount] = found->second;
-            if (type == HardCurrency) sold.Hard += amount;
-            if (type == ScienceCurrency) sold.Science += amount;
+            const auto found =
+                given.find({Value<std::int32_t>(item, "ItemSkillId"), Value<std::int32_t>(item, "ItemSkillLevel")});
+            if (found == given.end()) continue;
+            sold.Hard += found->second.Hard;
+            sold.Science += found->second.Science;
+            for (const auto& [id, amount] : found->second.Lootboxes) sold.Lootboxes[id] += amount;
         }
     }
     return offers;
@@ -290,7 +299,7 @@ ContentPack ContentPack::Load(const std::filesystem::path& folder) {
                 if (Value<std::int32_t>(item, "Platform") != Android) continue;
                 rewards.emplace(Value<std::string>(item, "ProductId"), Value<std::int64_t>(item, "Reward"));
             }
-            const OfferCurrencies offers = ReadOfferCurrencies(folder);
+            const OfferRewards offers = ReadOfferRewards(folder);
             const std::map<std::string, std::int32_t> statuses = ReadStatusNumbers(folder);
             for (const json::Json& product : Array(inApps, "_products")) {
                 if (Value<std::int32_t>(product, "Platform") != Android) continue;
@@ -305,6 +314,8 @@ ContentPack ContentPack::Load(const std::filesystem::path& folder) {
                 } else if (resolver == "NonConsumable") {
                     const auto offer = offers.find(key);
                     if (offer != offers.end()) sold = offer->second;
+                    // Only a lootbox the server knows can be opened here.
+                    std::erase_if(sold.Lootboxes, [&](const auto& box) { return pack.FindLootbox(box.first) == nullptr; });
                 } else if (resolver == "Subscription") {
                     const auto status = statuses.find(key);
                     if (status != statuses.end()) sold.Membership = status->second;

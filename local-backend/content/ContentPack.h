@@ -65,6 +65,8 @@ struct StoreProduct {
     std::int64_t Science = 0;
     // The membership status (its protocol number) a subscription grants; 0 for the others.
     std::int32_t Membership = 0;
+    // The lootboxes an offer gives, by lootbox id, so that they can be opened here.
+    std::map<std::int32_t, std::int64_t> Lootboxes;
 };
 
 struct SpinReward {

@@ -92,6 +92,13 @@ protected:
         return -1;
     }
 
+    std::int64_t ServerLootboxes(std::int32_t id) {
+        auto lock = Backend.Db().Lock();
+        auto row = Backend.Db().Prepare("SELECT owned FROM lootboxes WHERE lootbox_id = ?1");
+        row.Bind(1, std::int64_t{id});
+        return row.Step() ? row.Int(0) : 0;
+    }
+
     std::int64_t ServerMembership() {
         auto lock = Backend.Db().Lock();
         auto row = Backend.Db().Prepare("SELECT membership FROM players");
@@ -107,6 +114,7 @@ TEST_F(PurchasesAgainstLocalBackend, TheStarterOfferComesAtLevel3AndIsBoughtFrom
     const Balances before = Server();
     ASSERT_EQ(Client(), before);
     const std::int32_t boxes = Lootboxes(StarterLootbox);
+    const std::int64_t serverBoxes = ServerLootboxes(StarterLootbox);
 
     ASSERT_TRUE(Click("OfferBuy"));
     ASSERT_TRUE(Until([&] { return !offers->GetAvailableOffer("starter"); })) << "a bought offer leaves the list";
@@ -116,6 +124,7 @@ TEST_F(PurchasesAgainstLocalBackend, TheStarterOfferComesAtLevel3AndIsBoughtFrom
     EXPECT_EQ(Server().Science, before.Science);
     EXPECT_EQ(Client(), Server()) << "the game keeps the server's balance";
     EXPECT_EQ(Lootboxes(StarterLootbox), boxes + 1) << "the offer's lootbox is given";
+    EXPECT_EQ(ServerLootboxes(StarterLootbox), serverBoxes + 1) << "and held by the server, which opens it";
     EXPECT_TRUE(Store().PendingConfirmations().empty());
 }
 

@@ -119,28 +119,37 @@ TEST_F(StorePurchaseTest, RefusedPurchasesCreditNothing) {
 }
 
 // What each kind of product credits, read from the content: an offer its
-// hard-currency items (the starter offer's 50 Valtor, not its lootbox), an offer
-// without currency items nothing, a subscription its status.
-TEST_F(StorePurchaseTest, OffersCreditTheirCurrencyItemsAndSubscriptionsTheirStatusOncePerTransaction) {
+// hard-currency and lootbox items (the starter offer's 50 Valtor and one
+// lootbox 2), an offer of running skills nothing, a subscription its status.
+TEST_F(StorePurchaseTest, OffersCreditTheirCurrencyAndLootboxItemsAndSubscriptionsTheirStatusOncePerTransaction) {
     struct Case {
         const char* Product;
         std::int64_t Hard;
         std::int64_t Science;
         std::int64_t Membership;
+        std::int64_t Lootboxes;
+    };
+    const auto lootboxes = [&] {
+        const std::int64_t player = Player.Id();
+        auto lock = Backend.Db().Lock();
+        auto row = Backend.Db().Prepare("SELECT owned FROM lootboxes WHERE player_id = ?1 AND lootbox_id = 2");
+        row.Bind(1, player);
+        return row.Step() ? row.Int(0) : 0;
     };
     const std::int64_t standart = Player.Column("membership");
     ASSERT_EQ(standart, 2) << "a new player holds Standart";
     const std::vector<Case> cases = {
-        {"tindrel.offer.starter", 50, 0, standart},
-        {"tindrel.offer.boost", 0, 0, standart},
-        {"tindrel.membership.gold", 0, 0, 4},
-        {"tindrel.membership.weeklysilver", 0, 0, 6},
+        {"tindrel.offer.starter", 50, 0, standart, 1},
+        {"tindrel.offer.boost", 0, 0, standart, 0},
+        {"tindrel.membership.gold", 0, 0, 4, 0},
+        {"tindrel.membership.weeklysilver", 0, 0, 6, 0},
     };
     int transaction = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Product);
         const std::int64_t hard = Hard();
         const std::int64_t science = Player.Column("science");
+        const std::int64_t boxes = lootboxes();
         const std::string id = "GPA.offer." + std::to_string(++transaction);
         for (int send = 0; send < 2; ++send) {
             const json::Json reply = Put(Body(c.Product, id));
@@ -149,6 +158,7 @@ TEST_F(StorePurchaseTest, OffersCreditTheirCurrencyItemsAndSubscriptionsTheirSta
         EXPECT_EQ(Hard(), hard + c.Hard);
         EXPECT_EQ(Player.Column("science"), science + c.Science);
         EXPECT_EQ(Player.Column("membership"), c.Membership);
+        EXPECT_EQ(lootboxes(), boxes + c.Lootboxes);
     }
 }
 
