@@ -314,6 +314,7 @@ ContentPack ContentPack::Load(const std::filesystem::path& folder) {
                 } else if (resolver == "NonConsumable") {
                     const auto offer = offers.find(key);
                     if (offer != offers.end()) sold = offer->second;
+                    pack.OfferProducts.emplace(key, id);
                     // Only a lootbox the server knows can be opened here.
                     std::erase_if(sold.Lootboxes, [&](const auto& box) { return pack.FindLootbox(box.first) == nullptr; });
                 } else if (resolver == "Subscription") {

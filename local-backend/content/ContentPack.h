@@ -133,6 +133,8 @@ struct ContentPack {
     // The app-store products sold on Android (the in-app catalogue) and what
     // each credits.
     std::map<std::string, StoreProduct> StoreProducts;
+    // The store product of each offer sold there, by offer key: an offer is sold once.
+    std::map<std::string, std::string> OfferProducts;
     JackpotSettings Jackpot;
     std::int32_t ClientVersion = 0;
     std::vector<QuestDefinition> DailyTasks;

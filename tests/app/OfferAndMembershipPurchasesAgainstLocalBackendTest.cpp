@@ -108,7 +108,7 @@ protected:
     sdk::BillingStore& Store() { return *Game()->Resolve<sdk::BillingStore>(); }
 };
 
-TEST_F(PurchasesAgainstLocalBackend, TheStarterOfferComesAtLevel3AndIsBoughtFromItsWindowWithTheServersCredit) {
+TEST_F(PurchasesAgainstLocalBackend, TheStarterOfferComesAtLevel3IsBoughtFromItsWindowWithTheServersCreditAndIsNotSoldAgain) {
     ASSERT_TRUE(OpenStarterOffer());
     auto offers = Game()->Resolve<IOfferService>();
     const Balances before = Server();
@@ -126,6 +126,12 @@ TEST_F(PurchasesAgainstLocalBackend, TheStarterOfferComesAtLevel3AndIsBoughtFrom
     EXPECT_EQ(Lootboxes(StarterLootbox), boxes + 1) << "the offer's lootbox is given";
     EXPECT_EQ(ServerLootboxes(StarterLootbox), serverBoxes + 1) << "and held by the server, which opens it";
     EXPECT_TRUE(Store().PendingConfirmations().empty());
+
+    // The next start does not sell it again.
+    ASSERT_TRUE(ReturnThroughMenu());
+    ASSERT_TRUE(Ready());
+    EXPECT_FALSE(Game()->Resolve<IOfferService>()->GetAvailableOffer("starter"));
+    EXPECT_EQ(Client(), Server());
 }
 
 TEST_F(PurchasesAgainstLocalBackend, ACancelledAndAFailedOfferPurchaseCreditNothingAndTheOfferStays) {

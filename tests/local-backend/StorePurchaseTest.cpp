@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/json/JsonText.h"
 #include "tests/local-backend/LocalBackendFixture.h"
 #include "webapi/records/ApplicationInitializationReply.h"
+#include "webapi/records/GetOffersAndBonusesReply.h"
 
 namespace tindrel::testing {
 namespace {
@@ -160,6 +162,23 @@ TEST_F(StorePurchaseTest, OffersCreditTheirCurrencyAndLootboxItemsAndSubscriptio
         EXPECT_EQ(Player.Column("membership"), c.Membership);
         EXPECT_EQ(lootboxes(), boxes + c.Lootboxes);
     }
+}
+
+// An offer is sold once: once bought it is no longer listed, while the others still are.
+TEST_F(StorePurchaseTest, ABoughtOfferIsNoLongerListed) {
+    const auto listed = [&] {
+        EXPECT_EQ(Player.Send(RequestType::GetOffersAndBonuses), ValtorApiErrorCode::Success);
+        return Player.Last<GetOffersAndBonusesReply>().Offers;
+    };
+    const std::vector<std::string> before = listed();
+    ASSERT_NE(std::find(before.begin(), before.end(), "starter"), before.end());
+    ASSERT_EQ(Put(Body("tindrel.offer.starter", "GPA.starter")).value("Status", -99), 0);
+    std::vector<std::string> expected = before;
+    std::erase(expected, "starter");
+    EXPECT_EQ(listed(), expected);
+    LocalPlayer other(Backend, "other-device");
+    ASSERT_EQ(other.Send(RequestType::GetOffersAndBonuses), ValtorApiErrorCode::Success);
+    EXPECT_EQ(other.Last<GetOffersAndBonusesReply>().Offers, before) << "another player's offers stay";
 }
 
 // The game sells a subscription only to a site account that holds no paid status.
