@@ -144,7 +144,8 @@ OfferRewards ReadOfferRewards(const std::filesystem::path& folder) {
         if (kind == kinds.end()) continue;
         std::map<std::string, std::int64_t> values;
         for (const json::Json& variable : Array(row, "variables")) {
-            values[Value<std::string>(variable, "key")] = DecimalValue(Value<std::string>(variable, "value"), variablesFile);
+            values[Value<std::string>(variable, "key")] =
+                DecimalValue(Value<std::string>(variable, "value"), variablesFile);
         }
         const std::int64_t amount = std::max<std::int64_t>(values["Amount"], 0);
         StoreProduct& reward = given[skill];
