@@ -7,6 +7,7 @@
 #include "ui/shop/membership/MembershipScreensInstaller.h"
 #include "ui/shop/offers/BoostScreensInstaller.h"
 #include "ui/shop/offers/OfferScreensInstaller.h"
+#include "ui/shop/rankings/RankingScreensInstaller.h"
 #include "ui/shop/shop/UnitShopInstaller.h"
 
 namespace tindrel {
@@ -19,6 +20,7 @@ void InstallShopScreens(di::Container& container) {
     InstallOfferScreens(container);
     InstallUnitShop(container);
     InstallAccountScreens(container);
+    InstallRankingScreens(container);
 }
 
 }  // namespace tindrel
