@@ -21,11 +21,17 @@ namespace {
 // write it so that the planner uses them.
 #define TINDREL_RANK_BUCKET(column) "(length(" column ") * 100 + CAST(substr(" column ", 1, 2) AS INTEGER))"
 
-// How many ranked players are ahead of a value in the buckets above its own.
+// How many ranked players are ahead of a value in the buckets above its own:
+// those of more digits from the digit counts (board + 2), then those of the
+// same digit count in higher buckets.
 std::int64_t PlayersInBucketsAbove(Database& db, std::int64_t board, std::int64_t bucket) {
-    Statement query = db.Prepare("SELECT COALESCE(SUM(players), 0) FROM rank_buckets WHERE board = ?1 AND bucket > ?2");
-    query.Bind(1, board).Bind(2, bucket);
-    return query.Step() ? query.Int(0) : 0;
+    const std::int64_t digits = bucket / 100;
+    Statement longer = db.Prepare("SELECT COALESCE(SUM(players), 0) FROM rank_buckets WHERE board = ?1 AND bucket > ?2");
+    longer.Bind(1, board + 2).Bind(2, digits);
+    Statement higher = db.Prepare(
+        "SELECT COALESCE(SUM(players), 0) FROM rank_buckets WHERE board = ?1 AND bucket > ?2 AND bucket < ?3");
+    higher.Bind(1, board).Bind(2, bucket).Bind(3, (digits + 1) * 100);
+    return (longer.Step() ? longer.Int(0) : 0) + (higher.Step() ? higher.Int(0) : 0);
 }
 
 }  // namespace
@@ -90,7 +96,7 @@ Outcome RankingRequests::HardLeaderboard() {
                              static_cast<std::int32_t>(top.Int(1)), std::to_string(top.Int(2))});
     }
     // The pool, summed saturating as the tournament's close sums it.
-    Statement pool = _db.Prepare("SELECT spent FROM rank_buckets WHERE board = 1 AND spent > 0");
+    Statement pool = _db.Prepare("SELECT spent FROM rank_buckets WHERE board = 3 AND spent > 0");
     while (pool.Step()) {
         const std::int64_t spent = pool.Int(0);
         reply.OverallSpentSum = spent > INT64_MAX - reply.OverallSpentSum ? INT64_MAX : reply.OverallSpentSum + spent;

@@ -129,5 +129,43 @@ TEST_F(Boards, TheSpendingBoardRanksWhatWasSpentAndItsPoolCountsOnlySpending) {
     EXPECT_EQ(SpentBoard(*players[7]).MyPlace->Place, 1);
 }
 
+
+// A database whose players were stored before the boards' counts existed: the
+// step that brings the counts fills them from the stored rows.
+TEST(BoardsMigrationTest, PlayersStoredBeforeTheCountsAreRankedAfterTheUpgrade) {
+    TempFolder folder;
+    const auto file = folder.Path() / "backend.db";
+    const std::vector<std::string> scores{"50", "7", "0", "123", "51"};
+    const std::vector<std::int64_t> spent{4, 0, 9, 9, 1};
+    {
+        RunningBackend backend(file);
+        for (std::size_t i = 0; i < scores.size(); ++i) LocalPlayer(backend, "p" + std::to_string(i));
+        localbackend::Database& db = backend.Db();
+        auto lock = db.Lock();
+        db.Execute(
+            "DROP TRIGGER players_rank_insert; DROP TRIGGER players_rank_score; DROP TRIGGER players_rank_spent;"
+            "DROP TRIGGER players_rank_delete; DROP INDEX players_by_score; DROP INDEX players_by_hard_spent;"
+            "DROP INDEX players_by_score_bucket; DROP INDEX players_by_spent_bucket; DROP TABLE rank_buckets;"
+            "DELETE FROM schema_migrations WHERE version = 11;");
+        for (std::size_t i = 0; i < scores.size(); ++i) {
+            db.Prepare("UPDATE players SET score = ?1, hard_spent = ?2 WHERE id = (SELECT player_id FROM devices WHERE device_id = ?3)")
+                .Bind(1, scores[i])
+                .Bind(2, spent[i])
+                .Bind(3, "p" + std::to_string(i))
+                .Run();
+        }
+    }
+    RunningBackend backend(file);
+    const std::vector<std::int32_t> scorePlaces{3, 4, -1, 1, 2};
+    const std::vector<std::int32_t> spentPlaces{3, -1, 1, 2, 4};
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        LocalPlayer player(backend, "p" + std::to_string(i));
+        EXPECT_EQ(ScoreBoard(player).MyPlace->Place, scorePlaces[i]) << "score " << scores[i];
+        const auto board = SpentBoard(player);
+        EXPECT_EQ(board.MyPlace->Place, spentPlaces[i]) << "spent " << spent[i];
+        EXPECT_EQ(board.OverallSpentSum, 23);
+    }
+}
+
 }  // namespace
 }  // namespace tindrel::testing
