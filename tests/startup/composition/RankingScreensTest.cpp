@@ -4,16 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "backend/leaderboards/ValtorLeaderboardManager.h"
 #include "foundation/content/settings/IIconsDatabase.h"
 #include "foundation/content/settings/LeaderboardSettingDatabase.h"
 #include "foundation/content/skills/StatusesDatabase.h"
 #include "foundation/interfaces/ILocalizationProvider.h"
 #include "foundation/numbers/SIUtils.h"
 #include "foundation/profile/PlayerProfile.h"
+#include "foundation/settings/GameContentVo.h"
+#include "foundation/signals/SignalContentUnlocked.h"
 #include "foundation/signals/SignalHardCurrencyLeaderboardList.h"
 #include "foundation/signals/SignalLastTournamentStats.h"
 #include "foundation/signals/SignalLeaderboardList.h"
-#include "foundation/signals/SignalWindowOpen.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
@@ -51,8 +53,15 @@ protected:
 
     std::string TopWindow() { return game->Resolve<WindowController>()->Stack().back()->Name(); }
 
-    void Open(const std::string& window, const std::string& name) {
-        game->Bus().Fire(SignalWindowOpen(window));
+    // The HUD button of a board, once its content is unlocked, opens the window.
+    void Open(GameContentType intro, GameContentType content, const std::string& button, const std::string& name) {
+        for (GameContentType key : {intro, content}) {
+            GameContentVo unlocked;
+            unlocked.Key = key;
+            game->Bus().Fire(SignalContentUnlocked(unlocked));
+            rig.Frame();
+        }
+        ASSERT_TRUE(rig.Click(button));
         ASSERT_TRUE(rig.Until([&] { return TopWindow() == name; }));
     }
 
@@ -75,7 +84,7 @@ TEST_F(RankingScreens, TheScoreBoardMarksTheOwnRowPinsTheOwnPlaceAndFollowsEachR
     reply.Top[3].Place = 1234;
     reply.MyPlace = Place(2, "99000");
     game->Bus().Fire(SignalLeaderboardList(reply));
-    Open("LeaderboardWindow", "Leaderboard");
+    Open(GameContentType::LeaderboardIntro, GameContentType::Leaderboard, "GameplayHudRank", "Leaderboard");
 
     const auto& rows = view->LeaderboardCollection.GetItems();
     ASSERT_EQ(rows.size(), 100u);
@@ -145,9 +154,15 @@ TEST_F(RankingScreens, TheTournamentShowsRewardsStatusesAndPlacesAndOpensTheLast
     reply.SilverMembershipDaysRewardAmount = 3;
     reply.Top = {Place(1, "500", 3), Place(2, "300", 0), Place(3, "200", 999)};
     reply.MyPlace = Place(2, "300");
+    reply.UpdateAt = rig.Clock->NetworkTimeMM().Value() + 3'661'000;
     core::LogCapture log;
     game->Bus().Fire(SignalHardCurrencyLeaderboardList(reply));
-    Open("ValtorLeaderboardWindow", "ValtorLeaderboard");
+    Open(GameContentType::TournamentIntro, GameContentType::Tournament, "GameplayHudTournament", "ValtorLeaderboard");
+
+    // The countdown follows the tournament's time left, on screen or not.
+    auto manager = game->Resolve<ValtorLeaderboardManager>();
+    ASSERT_TRUE(rig.Until([&] { return !manager->TimeLeft().Value().empty(); }));
+    EXPECT_EQ(view->TimeLeft->Text(), manager->TimeLeft().Value());
 
     const auto& rewards = view->ValtorLeaderboardRewardInfoCollection.GetItems();
     ASSERT_EQ(rewards.size(), 12u);
