@@ -16,8 +16,6 @@
 #include "platform/engine/HeadlessUrlOpener.h"
 #include "tests/app/HeadlessGameAgainstBackend.h"
 #include "ui/framework/shop/CareerViews.h"
-#include "tests/startup/StartupRig.h"
-#include "webapi/assets/FileWebApiAssets.h"
 #include "webapi/requests/Register.h"
 
 namespace tindrel::testing {
@@ -87,7 +85,7 @@ TEST_F(CareerAgainstLocalBackend, APlayerWhoRegistersWithTheCodeIsListedWithWhat
     const std::int32_t code = profile->ReferralCode;
     ASSERT_GT(code, 0);
     // A second device of the same game registers an account with the code.
-    LocalPlayer invited(Backend, "invited-phone", FileWebApiAssets(ContentFolder()).LoadSettings().AppId);
+    LocalPlayer invited(Backend, "invited-phone");
     ASSERT_EQ(invited.Send(RequestType::Register,
                            tindrel::Register("invited@mail.invalid", "secret", "127.0.0.1", code)),
               ValtorApiErrorCode::Success);

@@ -28,6 +28,7 @@ RunningBackend::RunningBackend(const std::filesystem::path& database, localbacke
                                const localbackend::ContentPack& content, localbackend::ServerIdentity identity,
                                localbackend::ServerLimits limits) {
     settings.AppId = identity.AppId;
+    _appId = identity.AppId;
     _db = std::make_unique<localbackend::Database>(database);
     _service = std::make_unique<localbackend::BackendService>(*_db, content, settings,
                                                               [this] { return _now.load(); }, 7);
@@ -65,8 +66,8 @@ const RecordingWebCallbacks::Call& LocalClient::Wait() {
     return Callbacks.Calls.back();
 }
 
-LocalPlayer::LocalPlayer(RunningBackend& backend, const std::string& device, std::int32_t appId)
-    : Backend(backend), Client(backend.Domain(), appId), Device(device) {
+LocalPlayer::LocalPlayer(RunningBackend& backend, const std::string& device)
+    : Backend(backend), Client(backend.Domain(), backend.AppId()), Device(device) {
     Client.Login(device);
 }
 

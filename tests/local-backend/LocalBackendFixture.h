@@ -63,8 +63,11 @@ public:
     void SetNow(std::int64_t milliseconds) { _now = milliseconds; }
     localbackend::Database& Db() { return *_db; }
     int InFlight() const { return _server->InFlight(); }
+    // The application id the server answers; its players' clients send it.
+    std::int32_t AppId() const { return _appId; }
 
 private:
+    std::int32_t _appId = LocalAppId;
     std::atomic<std::int64_t> _now{LocalStartMilliseconds};
     std::unique_ptr<localbackend::Database> _db;
     std::unique_ptr<localbackend::BackendService> _service;
@@ -126,8 +129,7 @@ struct LocalPlayer {
     LocalClient Client;
     std::string Device;
 
-    // appId: the application the server answers, when it is not the tests' own.
-    LocalPlayer(RunningBackend& backend, const std::string& device, std::int32_t appId = LocalAppId);
+    LocalPlayer(RunningBackend& backend, const std::string& device);
 
     std::int64_t Id();
     // The column names are the tests' own constants.

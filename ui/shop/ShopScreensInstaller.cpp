@@ -8,6 +8,7 @@
 #include "ui/shop/membership/MembershipScreensInstaller.h"
 #include "ui/shop/offers/BoostScreensInstaller.h"
 #include "ui/shop/offers/OfferScreensInstaller.h"
+#include "ui/shop/rankings/RankingScreensInstaller.h"
 #include "ui/shop/shop/UnitShopInstaller.h"
 #include "ui/shop/wallet/WalletScreensInstaller.h"
 
@@ -23,6 +24,7 @@ void InstallShopScreens(di::Container& container) {
     InstallAccountScreens(container);
     InstallCareerScreens(container);
     InstallWalletScreens(container);
+    InstallRankingScreens(container);
 }
 
 }  // namespace tindrel

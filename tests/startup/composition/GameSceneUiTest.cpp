@@ -39,8 +39,8 @@
 namespace tindrel::testing {
 namespace {
 
-// A built last-tournament window: one controller without a view.
-class LastTournamentController final : public IUiController {
+// A built location-info window: one controller without a view.
+class LocationInfoController final : public IUiController {
 public:
     int Order() const override { return 1; }
     bool IsActive() const override { return _active; }
@@ -53,10 +53,10 @@ private:
     bool _active = false;
 };
 
-class LastTournamentWindow final : public WindowOf<LastTournamentController>, public IPopUp {
+class LocationInfoWindow final : public WindowOf<LocationInfoController>, public IPopUp {
 public:
     using WindowOf::WindowOf;
-    std::string Name() const override { return "LastTournament"; }
+    std::string Name() const override { return "LocationInfoWindow"; }
 };
 
 std::vector<std::shared_ptr<Window>> WindowsOf(di::Container& game, const std::string& type) {
@@ -82,32 +82,32 @@ TEST(GameSceneUi, EveryCatalogueWindowOfTheGameSceneIsBoundOnceWithItsNameAndKin
 
 TEST(GameSceneUi, ABuiltWindowTakesThePlaceOfItsStandIn) {
     StartupRig rig(true, {Installer([](di::Container& container) {
-        container.Bind<LastTournamentController>().AsSingle();
-        BindWindow<LastTournamentWindow>(container);
+        container.Bind<LocationInfoController>().AsSingle();
+        BindWindow<LocationInfoWindow>(container);
     })});
     di::Container* game = rig.EnterGame();
     ASSERT_TRUE(game);
-    const auto built = WindowsOf(*game, "LastTournamentWindow");
+    const auto built = WindowsOf(*game, "LocationInfoWindow");
     ASSERT_EQ(built.size(), 1u);
-    EXPECT_TRUE(std::dynamic_pointer_cast<LastTournamentWindow>(built.front()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<LocationInfoWindow>(built.front()));
     EXPECT_TRUE(WindowCatalogue::CheckSceneWindows(WindowScene::Game, game->ResolveAllLocal<Window>()).empty());
 
-    game->Bus().Fire(SignalWindowOpen("LastTournamentWindow"));
+    game->Bus().Fire(SignalWindowOpen("LocationInfoWindow"));
     EXPECT_EQ(game->Resolve<WindowController>()->Stack().back(), built.front());
-    EXPECT_TRUE(game->Resolve<LastTournamentController>()->IsActive());
+    EXPECT_TRUE(game->Resolve<LocationInfoController>()->IsActive());
 }
 
 TEST(GameSceneUi, AWindowBoundBesideItsStandInStopsTheSceneFromStarting) {
     core::LogCapture log;
     // Bound as a plain Window, not marked built: its stand-in is bound too.
     StartupRig rig(true, {Installer([](di::Container& container) {
-        container.Bind<LastTournamentController>().AsSingle();
-        container.Bind<Window>().To<LastTournamentWindow>().AsSingle();
+        container.Bind<LocationInfoController>().AsSingle();
+        container.Bind<Window>().To<LocationInfoWindow>().AsSingle();
     })});
     EXPECT_FALSE(rig.EnterGame());
     bool named = false;
     for (const auto& line : log.Lines()) {
-        named = named || line.find("LastTournamentWindow") != std::string::npos;
+        named = named || line.find("LocationInfoWindow") != std::string::npos;
     }
     EXPECT_TRUE(named) << "the failure names the window bound twice";
 }
