@@ -1,6 +1,7 @@
 #include "ui/framework/locations/LevelLocationViews.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "platform/core/Throw.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/scene/Node.h"
 #include "platform/ui/tween/TweenRunner.h"
 #include "platform/ui/widgets/Element.h"
+#include "platform/ui/widgets/LayoutGroup.h"
 #include "platform/ui/widgets/ScrollRect.h"
 #include "ui/framework/stage/UiStage.h"
 
@@ -103,8 +105,12 @@ void LevelLocationItemView::SetLocationActiveAnimation(std::function<void()> com
 void LevelLocationItemView::SetActiveLocationOpenNotification(bool active) { _levelNotification.SetActive(active); }
 
 void LevelLocationItemView::InitializeElement(std::shared_ptr<di::SignalBus> signalBus, const std::string& name) {
-    SelectElementView.Initialize(std::move(signalBus), name);
+    SelectElementView.Initialize(signalBus, name);
     if (auto* mark = BindNode("Island").GetComponent<ui::Element>()) mark->Name = name;
+    // The chest's mark names its row too, so that a step or a test finds this chest.
+    const std::string chest = "LocationChest" + std::to_string(Level);
+    Bind<tindrel::SelectElementView>("Chest").Initialize(signalBus, chest);
+    if (auto* mark = BindNode("Chest").GetComponent<ui::Element>()) mark->Name = chest;
 }
 
 bool LevelLocationItemView::IsNotificationShown() const { return _levelNotification.ActiveSelf(); }
@@ -143,7 +149,12 @@ void VerticalScrollRectView::SetPositionWithDuration(float position, float durat
     });
 }
 
-void VerticalScrollRectView::SetPosition(float position) { _scrollRect->SetNormalizedPosition({0.0f, position}); }
+void VerticalScrollRectView::SetPosition(float position) {
+    // Rows added this frame are laid out at the frame's end: a position means
+    // something only over the content's laid-out size.
+    ui::RebuildLayouts(GetNode());
+    _scrollRect->SetNormalizedPosition({0.0f, position});
+}
 
 void VerticalScrollRectView::SetActive(bool active) { _scrollRect->SetEnabled(active); }
 

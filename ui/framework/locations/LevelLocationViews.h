@@ -72,7 +72,8 @@ public:
     // island's fade ends, and the chest goes at about the same time.
     void SetLocationActiveAnimation(std::function<void()> completed);
     void SetActiveLocationOpenNotification(bool active);
-    // The tutorial element of the island, under the name steps find it by.
+    // The tutorial element of the island, under the name steps find it by; the
+    // chest's mark is named after the row's Level, so Level is set first.
     void InitializeElement(std::shared_ptr<di::SignalBus> signalBus, const std::string& name);
 
     int Level = 0;
