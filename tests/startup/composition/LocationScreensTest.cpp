@@ -52,7 +52,7 @@ public:
             setting.LocationSprite = Sprite("island_" + std::to_string(1 + (id - 1) % 3));
             setting.IslandXPosition = id % 2 == 0 ? 140.0f : -140.0f;
             setting.ChestPosition = {id % 2 == 0 ? -120.0f : 120.0f, -60.0f};
-            setting.WayPointsPath = {{-setting.IslandXPosition, -475.0f}, {0.0f, -280.0f},
+            setting.WayPointsPath = {{-setting.IslandXPosition, -335.0f}, {0.0f, -210.0f},
                                      {setting.IslandXPosition, -85.0f}};
             _settings.push_back(setting);
         }
