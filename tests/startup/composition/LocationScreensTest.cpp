@@ -17,6 +17,7 @@
 #include "foundation/signals/SignalContentUnlocked.h"
 #include "foundation/signals/SignalLocationClick.h"
 #include "foundation/signals/SignalShareInSocialNetwork.h"
+#include "foundation/signals/SignalValtorApiError.h"
 #include "foundation/signals/SignalWindowBack.h"
 #include "foundation/signals/SignalWindowOpen.h"
 #include "platform/core/Format.h"
@@ -30,6 +31,7 @@
 #include "ui/framework/windows/Window.h"
 #include "ui/framework/windows/WindowController.h"
 #include "ui/shop/locations/LevelLocationsController.h"
+#include "webapi/ValtorApiErrorCode.h"
 
 namespace tindrel::testing {
 namespace {
@@ -370,6 +372,23 @@ TEST_F(LocationScreens, TheMoveIsAskedOnceAndTheBackendsYesPlaysItOnTheMapAndEnd
     holder->SetLevel(4);
     rig->Frame();
     EXPECT_EQ(TopWindow(), "GameplayHud");
+}
+
+TEST_F(LocationScreens, ARefusedMoveLeavesTheOfferForAnotherTryAndTheLocationAsItWas) {
+    Enter(10, 3, true);
+    auto holder = game->Resolve<ICurrentLocationHolder>();
+    ASSERT_TRUE(rig->Until([&] { return TopWindow() == "LevelLocationConfirm"; }));
+    const size_t sent = rig->Api->Count("LocationLevelUp");
+    ASSERT_TRUE(rig->Click("LevelLocationConfirmNext"));
+    ASSERT_TRUE(rig->Until([&] { return TopWindow() == "Waiting"; }));
+
+    game->Bus().Fire(SignalValtorApiError(ValtorApiErrorCode(-1)));
+    ASSERT_TRUE(rig->Until([&] { return TopWindow() == "LevelLocationConfirm"; })) << "on top: " << TopWindow();
+    EXPECT_EQ(holder->Level().Value(), 3);
+
+    ASSERT_TRUE(rig->Click("LevelLocationConfirmNext"));
+    ASSERT_TRUE(rig->Until([&] { return TopWindow() == "Waiting"; }));
+    EXPECT_EQ(rig->Api->Count("LocationLevelUp"), sent + 2) << "the player asks again";
 }
 
 }  // namespace
