@@ -391,5 +391,24 @@ TEST_F(LocationScreens, ARefusedMoveLeavesTheOfferForAnotherTryAndTheLocationAsI
     EXPECT_EQ(rig->Api->Count("LocationLevelUp"), sent + 2) << "the player asks again";
 }
 
+TEST_F(LocationScreens, AnOpeningStartedOverARunningOneStillGivesTheTapsBack) {
+    Enter(10, 3, false);
+    OpenMap();
+    auto holder = game->Resolve<ICurrentLocationHolder>();
+    holder->SetLevel(4);
+    Frames(12);  // the way to location 4 is being drawn
+    holder->SetLevel(5);
+    ASSERT_TRUE(rig->Until([&] { return TopWindow() == "ChestOpen"; }));
+    Frames(120);
+    EXPECT_GT(Row(4)->DollyPath.Transform().ChildCount(), 0u) << "the first way is drawn to its end";
+    EXPECT_GT(Row(5)->DollyPath.Transform().ChildCount(), 0u);
+    EXPECT_FALSE(Row(4)->IsCastleShown()) << "the first opening completed too";
+
+    // The map opens again from the HUD: taps reach the screens.
+    OpenMap();
+    Tap("LevelLocationsClose");
+    EXPECT_EQ(TopWindow(), "GameplayHud");
+}
+
 }  // namespace
 }  // namespace tindrel::testing
