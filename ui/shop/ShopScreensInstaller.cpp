@@ -5,6 +5,7 @@
 #include "ui/shop/career/CareerScreensInstaller.h"
 #include "ui/shop/inapp/InappPanelsInstaller.h"
 #include "ui/shop/inapp/InappShopInstaller.h"
+#include "ui/shop/locations/LocationScreensInstaller.h"
 #include "ui/shop/membership/MembershipScreensInstaller.h"
 #include "ui/shop/offers/BoostScreensInstaller.h"
 #include "ui/shop/offers/OfferScreensInstaller.h"
@@ -25,6 +26,7 @@ void InstallShopScreens(di::Container& container) {
     InstallCareerScreens(container);
     InstallWalletScreens(container);
     InstallRankingScreens(container);
+    InstallLocationScreens(container);
 }
 
 }  // namespace tindrel
