@@ -18,9 +18,18 @@ public:
     bool ConfigsDownload() const override { return _configsDownload; }
     bool IsDebug() const { return _buildType != tindrel::BuildType::Release; }
 
+    // Whether the game scene shows adverts from the ad network; without it
+    // (the default) every ad-paid feature is a free action.
+    bool AdNetwork() const { return _adNetwork; }
+    BuildSetting& WithAdNetwork(bool adNetwork) {
+        _adNetwork = adNetwork;
+        return *this;
+    }
+
 private:
     tindrel::BuildType _buildType;
     bool _configsDownload;
+    bool _adNetwork = false;
 };
 
 }  // namespace tindrel
