@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/di/Container.h"
+#include "platform/engine/Application.h"
+#include "startup/composition/GameComposition.h"
 #include "platform/rx/Scheduler.h"
 #include "platform/sdk/ads/AdSdkStandIn.h"
 #include "platform/ui/scene/Node.h"
@@ -124,6 +126,16 @@ TEST(AdTestScreenTest, AFailedLoadIsTriedAgainAfterACappedDoublingDelay) {
     rig.Frame(0.5f);
     EXPECT_EQ(rig.sdk->Calls().size(), calls + 2);
     EXPECT_TRUE(rig.log.Has("[AppLovinAdTestBehaviour] OnRewardedAdFailedEvent"));
+}
+
+TEST(AdTestScreenTest, OnlyADebugBuildRegistersTheAdTestScene) {
+    for (const BuildType type : {BuildType::Debug, BuildType::Release}) {
+        engine::Application application;
+        CompositionSettings settings;
+        settings.BuildSetting = BuildSetting(type, false);
+        GameComposition composition(application, settings, CompositionExtensions{});
+        EXPECT_EQ(application.Registry().Contains(AdTestInstaller::SceneName), type == BuildType::Debug);
+    }
 }
 
 }  // namespace
