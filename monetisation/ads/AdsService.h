@@ -6,7 +6,7 @@
 #include "foundation/interfaces/IAdWrapper.h"
 #include "foundation/interfaces/ITimeProvider.h"
 #include "foundation/storage/IDataService.h"
-#include "monetisation/ads/AdsLimitVo.h"
+#include "foundation/records/AdsLimitVo.h"
 #include "monetisation/ads/IAdsService.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
