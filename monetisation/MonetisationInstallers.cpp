@@ -76,6 +76,9 @@ void InstallAnalytics(di::Container& project, std::shared_ptr<DevToDevAnalyticSe
 }
 
 void InstallAds(di::Container& scene, std::shared_ptr<AdsSettings> settings, bool adNetwork) {
+    if (!settings) {
+        settings = std::make_shared<AdsSettings>(adNetwork ? AdsSettings::FromProcessEnvironment() : AdsSettings());
+    }
     scene.Bind<IAdsSettings>().FromInstance(std::move(settings));
     if (!adNetwork) {
         scene.BindInterfacesTo<WithoutAdWrapper>().AsSingle();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "monetisation/ads/AdsSettings.h"
 #include "monetisation/ads/AppLovinAdManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -21,7 +22,6 @@ namespace tindrel {
 namespace {
 
 constexpr const char* Tag = "AppLovinAdTestBehaviour";
-constexpr const char* SdkKeyVariable = "TINDREL_AD_TEST_SDK_KEY";
 
 void Log(const char* line) { core::Log::Info(Tag, line); }
 
@@ -29,7 +29,7 @@ void Log(const char* line) { core::Log::Info(Tag, line); }
 
 AdTestSettings AdTestSettings::FromProcessEnvironment() {
     AdTestSettings settings;
-    if (const char* key = std::getenv(SdkKeyVariable)) settings.SdkKey = key;
+    settings.SdkKey = AdsSettings::FromProcessEnvironment().AppId();
     return settings;
 }
 

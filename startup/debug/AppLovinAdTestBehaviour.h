@@ -18,7 +18,7 @@ namespace tindrel {
 class SceneCanvases;
 
 // The SDK key of the ad test screen: a credential, empty unless the
-// environment gives it (TINDREL_AD_TEST_SDK_KEY); never logged.
+// environment gives it (the game's ad SDK key); never logged.
 struct AdTestSettings {
     std::string SdkKey;
     static AdTestSettings FromProcessEnvironment();

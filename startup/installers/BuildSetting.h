@@ -11,7 +11,8 @@ public:
     BuildSetting(tindrel::BuildType buildType, bool configsDownload)
         : _buildType(buildType), _configsDownload(configsDownload) {}
 
-    // What this binary was compiled as: NDEBUG builds are release builds.
+    // What this binary was compiled as: NDEBUG builds are release builds, and
+    // TINDREL_AD_NETWORK builds show adverts from the ad network.
     static BuildSetting OfThisBuild(bool configsDownload);
 
     tindrel::BuildType BuildType() const override { return _buildType; }

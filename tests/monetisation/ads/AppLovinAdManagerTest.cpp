@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -179,6 +180,23 @@ TEST(AdWrapperOverTheNetworkTest, ARewardedVideoFromTheSdkThreadRewardsOnTheMain
     EXPECT_EQ(rewardThreads, (std::vector<std::thread::id>{std::this_thread::get_id()}));
     frame();
     EXPECT_TRUE(ads.IsVideoLoaded());  // the next one was loaded after the dismissal
+}
+
+}  // namespace
+}  // namespace tindrel::testing
+
+namespace tindrel::testing {
+namespace {
+
+TEST(AdsSettingsTest, TheNetworksValuesComeFromTheEnvironmentAndAnOverlongOneIsLeftEmpty) {
+    const auto settings = AdsSettings::FromEnvironment([](const std::string& name) -> std::optional<std::string> {
+        if (name == AdsSettings::AppIdVariable) return std::string(5000, 'k');
+        if (name == AdsSettings::RewardedVideoIdVariable) return std::string("video-unit");
+        return std::nullopt;
+    });
+    EXPECT_EQ(settings.AppId(), "");
+    EXPECT_EQ(settings.RewardedVideoId(), "video-unit");
+    EXPECT_EQ(settings.InterstitialId(), "");
 }
 
 }  // namespace
