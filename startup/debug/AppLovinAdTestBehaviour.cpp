@@ -1,7 +1,6 @@
 #include "startup/debug/AppLovinAdTestBehaviour.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 #include "monetisation/ads/AdsSettings.h"
