@@ -36,6 +36,9 @@
 #include "progression/lootboxes/ILootboxInfoController.h"
 #include "ecs/generated/Lootbox/LootboxContext.h"
 #include "foundation/signals/SignalJackpotWinners.h"
+#include "foundation/signals/SignalHardCurrencyLeaderboardList.h"
+#include "foundation/signals/SignalLastTournamentStats.h"
+#include "foundation/signals/SignalLeaderboardList.h"
 #include "foundation/items/Unit.h"
 #include "economy/shop/IShopService.h"
 #include "foundation/currency/ECurrencyType.h"
@@ -407,6 +410,29 @@ private:
             reply.Winners.push_back(winner);
         }
         game->Bus().Fire(SignalJackpotWinners(reply));
+        FillRankings(*game);
+    }
+
+    // Boards with the player in fourth place, medals above, and last results.
+    void FillRankings(di::Container& game) {
+        LeaderboardReply board;
+        HardCurrencyLeaderboardReply tournament;
+        PreviousTournamentStatsReply last;
+        for (int32_t i = 1; i <= 6; ++i) {
+            const LeaderboardPlace place{"Player " + std::to_string(i), i, i % 3, std::to_string(123456789 / i)};
+            board.Top.push_back(place);
+            tournament.Top.push_back(place);
+            last.Top.push_back({i, place.Nickname, 5000 / i, std::to_string(2500 / i) + "%20VALTOR"});
+        }
+        board.MyPlace = board.Top[3];
+        tournament.MyPlace = tournament.Top[3];
+        tournament.OverallSpentSum = 25000;
+        tournament.HardCurrencyRewardsPercentage = {40, 25, 15, 10, 5, 2.5f, 2.5f};
+        tournament.GoldMembershipDaysRewardAmount = 7;
+        tournament.SilverMembershipDaysRewardAmount = 3;
+        game.Bus().Fire(SignalLeaderboardList(board));
+        game.Bus().Fire(SignalHardCurrencyLeaderboardList(tournament));
+        game.Bus().Fire(SignalLastTournamentStats(last));
     }
 
     // A new player's tutorial chain, walked as the player walks it: every step

@@ -7,6 +7,7 @@
 #include "ui/shop/membership/MembershipScreensInstaller.h"
 #include "ui/shop/offers/BoostScreensInstaller.h"
 #include "ui/shop/offers/OfferScreensInstaller.h"
+#include "ui/shop/rankings/RankingScreensInstaller.h"
 #include "ui/shop/shop/UnitShopInstaller.h"
 #include "ui/shop/wallet/WalletScreensInstaller.h"
 
@@ -21,6 +22,7 @@ void InstallShopScreens(di::Container& container) {
     InstallUnitShop(container);
     InstallAccountScreens(container);
     InstallWalletScreens(container);
+    InstallRankingScreens(container);
 }
 
 }  // namespace tindrel
