@@ -41,6 +41,8 @@
 #include "foundation/signals/SignalLeaderboardList.h"
 #include "foundation/items/Unit.h"
 #include "economy/shop/IShopService.h"
+#include "foundation/content/economy/ILevelLocationsDatabase.h"
+#include "foundation/signals/SignalLocationInfoRequest.h"
 #include "foundation/currency/ECurrencyType.h"
 #include "foundation/profile/PlayerProfile.h"
 #include "foundation/signals/SignalError.h"
@@ -787,6 +789,7 @@ private:
     // with a demo of it: the lootbox opening at its summary, every panel played.
     void ShowDemo(di::Container& container, const std::string& window) {
         if (window == "InappWindow" || window == "MembershipDetails") ShowShopDemo(container, window);
+        if (window == "LocationInfoWindow") ShowLocationInfoDemo(container);
         if (window != "AnimationLootboxOpen") return;
         OpenLootboxReply reply;
         reply.LootboxId = 1;
@@ -801,6 +804,13 @@ private:
             sequence->SkipStep();
         }
         Frames(LootboxStepFrames);
+    }
+
+    // The information of the map's second location, as a tap on its island brings it.
+    void ShowLocationInfoDemo(di::Container& container) {
+        const auto& locations = container.Resolve<ILevelLocationsDatabase>()->GetLocations();
+        if (locations.size() < 2) return;
+        container.Bus().Fire(SignalLocationInfoRequest(locations[1], false));
     }
 
     // The shop as the store shows it once started, every section unlocked;

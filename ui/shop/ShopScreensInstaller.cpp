@@ -4,6 +4,7 @@
 #include "ui/shop/account/AccountScreensInstaller.h"
 #include "ui/shop/inapp/InappPanelsInstaller.h"
 #include "ui/shop/inapp/InappShopInstaller.h"
+#include "ui/shop/locations/LocationScreensInstaller.h"
 #include "ui/shop/membership/MembershipScreensInstaller.h"
 #include "ui/shop/offers/BoostScreensInstaller.h"
 #include "ui/shop/offers/OfferScreensInstaller.h"
@@ -23,6 +24,7 @@ void InstallShopScreens(di::Container& container) {
     InstallAccountScreens(container);
     InstallWalletScreens(container);
     InstallRankingScreens(container);
+    InstallLocationScreens(container);
 }
 
 }  // namespace tindrel
