@@ -2,6 +2,7 @@
 
 #include "platform/di/Container.h"
 #include "ui/shop/account/AccountScreensInstaller.h"
+#include "ui/shop/account/LoginScreensInstaller.h"
 #include "ui/shop/inapp/InappPanelsInstaller.h"
 #include "ui/shop/inapp/InappShopInstaller.h"
 #include "ui/shop/membership/MembershipScreensInstaller.h"
@@ -19,6 +20,7 @@ void InstallShopScreens(di::Container& container) {
     InstallOfferScreens(container);
     InstallUnitShop(container);
     InstallAccountScreens(container);
+    InstallLoginScreens(container);
 }
 
 }  // namespace tindrel

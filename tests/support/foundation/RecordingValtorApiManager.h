@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/interfaces/IValtorApiManager.h"
+#include "webapi/requests/Register.h"
 
 namespace tindrel::testing {
 
@@ -34,6 +35,8 @@ public:
     std::vector<tindrel::Authorization> Authorizations;
     // The credentials each device unlink was sent with.
     std::vector<tindrel::Authorization> Unlinks;
+    // The registrations, as sent (the password only as the request carries it).
+    std::vector<tindrel::Register> Registrations;
     bool Authorized = true;
     // Operation names whose next calls throw instead of sending.
     std::vector<std::string> Throwing;
