@@ -51,6 +51,7 @@ protected:
         while (!field->GetText().empty()) field->DeleteBackward();
         field->InsertText(text);
     }
+    // As the account screens open it for a signed-out player.
     void OpenPrompt() {
         Game()->Bus().Fire(SignalWindowOpen(std::string("AuthorizationWindow")));
         ASSERT_TRUE(Until([&] { return TopWindow() == "Authorization"; })) << TopWindow();
