@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/interfaces/ILocalizationProvider.h"
+#include "foundation/profile/PlayerProfile.h"
 #include "foundation/signals/SignalWindowOpen.h"
 #include "foundation/storage/IDataService.h"
 #include "foundation/storage/StoredKeys.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/widgets/InputField.h"
 #include "tests/app/HeadlessGameAgainstBackend.h"
 #include "tests/startup/StartupRig.h"
+#include "ui/framework/shop/AccountViews.h"
 #include "webapi/RequestType.h"
 #include "webapi/ValtorApiErrorCode.h"
 #include "webapi/api/ValtorApi.h"
@@ -139,6 +142,9 @@ TEST_F(LoginAgainstLocalBackend, ASignInFromASecondDeviceMeetsTheTiedAccountUnli
     ASSERT_TRUE(Click("LoginGameLogin"));
     ASSERT_TRUE(Until([&] { return TopWindow() == "UnlinkDevice"; })) << TopWindow();
     EXPECT_TRUE(OnStack("LoginGame")) << "the form waits beneath";
+    EXPECT_EQ(Game()->Resolve<UnlinkDeviceView>()->UnlinkPriceText->Text(),
+              Game()->Resolve<ILocalizationProvider>()->Find("Ui.Unlink.FirstUnlink"))
+        << "the server's price of the first unlink";
     EXPECT_NE(PlayerOf("phone"), 0) << "nothing is unlinked before the tap";
 
     ASSERT_TRUE(Click("UnlinkDeviceUnlink"));
@@ -159,6 +165,7 @@ TEST_F(LoginAgainstLocalBackend, ASignInFromASecondDeviceMeetsTheTiedAccountUnli
         ASSERT_TRUE(query.Step());
         EXPECT_EQ(query.Int(0), 1) << "the game's device plays the account";
     }
+    EXPECT_EQ(Game()->Resolve<PlayerProfile>()->Email, Email) << "the game plays the account";
     EXPECT_EQ(phone->Send(RequestType::TokenValidation).Code, ValtorApiErrorCode::NoDeviceId);
     ExpectNoSecretIn(log, token);
 }
