@@ -9,6 +9,7 @@
 #include "ui/shop/offers/BoostScreensInstaller.h"
 #include "ui/shop/offers/OfferScreensInstaller.h"
 #include "ui/shop/shop/UnitShopInstaller.h"
+#include "ui/shop/wallet/WalletScreensInstaller.h"
 
 namespace tindrel {
 
@@ -21,6 +22,7 @@ void InstallShopScreens(di::Container& container) {
     InstallUnitShop(container);
     InstallAccountScreens(container);
     InstallLoginScreens(container);
+    InstallWalletScreens(container);
 }
 
 }  // namespace tindrel

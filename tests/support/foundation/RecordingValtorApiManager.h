@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     std::vector<tindrel::Authorization> Unlinks;
     // The registrations, as sent (the password only as the request carries it).
     std::vector<tindrel::Register> Registrations;
+    // The amounts of withdrawals and of deposits from the site, in order.
+    std::vector<int32_t> Withdrawals;
+    std::vector<int32_t> Deposits;
     bool Authorized = true;
     // Operation names whose next calls throw instead of sending.
     std::vector<std::string> Throwing;
