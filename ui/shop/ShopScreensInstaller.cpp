@@ -5,9 +5,11 @@
 #include "ui/shop/account/LoginScreensInstaller.h"
 #include "ui/shop/inapp/InappPanelsInstaller.h"
 #include "ui/shop/inapp/InappShopInstaller.h"
+#include "ui/shop/locations/LocationScreensInstaller.h"
 #include "ui/shop/membership/MembershipScreensInstaller.h"
 #include "ui/shop/offers/BoostScreensInstaller.h"
 #include "ui/shop/offers/OfferScreensInstaller.h"
+#include "ui/shop/rankings/RankingScreensInstaller.h"
 #include "ui/shop/shop/UnitShopInstaller.h"
 #include "ui/shop/wallet/WalletScreensInstaller.h"
 
@@ -23,6 +25,8 @@ void InstallShopScreens(di::Container& container) {
     InstallAccountScreens(container);
     InstallLoginScreens(container);
     InstallWalletScreens(container);
+    InstallRankingScreens(container);
+    InstallLocationScreens(container);
 }
 
 }  // namespace tindrel
