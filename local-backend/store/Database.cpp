@@ -20,7 +20,7 @@ struct Migration {
 
 // Each step of the schema, applied in order and recorded in schema_migrations.
 // A step once released never changes; a later change is a new step.
-constexpr std::array<Migration, 7> Migrations{{
+constexpr std::array<Migration, 8> Migrations{{
     {1, R"sql(
 CREATE TABLE players (
     id INTEGER PRIMARY KEY,
@@ -174,6 +174,17 @@ CREATE TABLE survey_rewards (
     // 0 is none: a player who holds no status holds Standart (2).
     {7, R"sql(
 UPDATE players SET membership = 2 WHERE membership = 0;
+)sql"},
+    // Log records the clients ship, the newest few thousand kept; a record is
+    // the JSON line as it arrived.
+    {12, R"sql(
+CREATE TABLE log_records (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    received_at INTEGER NOT NULL,
+    log_type TEXT NOT NULL,
+    message TEXT NOT NULL,
+    record TEXT NOT NULL
+);
 )sql"},
 }};
 
