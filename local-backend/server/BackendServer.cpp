@@ -207,7 +207,8 @@ BackendServer::BackendServer(BackendService& service, ServerIdentity identity, S
             response.status = answer.HttpStatus;
             response.set_content(answer.Body, JsonType);
         }
-        core::Log::Info(Tag, "POST inputs -> " + std::to_string(response.status));
+        // Only refusals: an accepted batch is logs already, and a line for it would be shipped again.
+        if (response.status != 200) core::Log::Info(Tag, "POST inputs -> " + std::to_string(response.status));
     });
     const char* pattern = R"(/([A-Za-z]+))";
     _server->Get(pattern, handle);

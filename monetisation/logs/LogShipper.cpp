@@ -50,8 +50,8 @@ void LogShipper::Write(const core::LogRecord& record) {
         return;
     }
     _queue.push_back({type, record.Text});
-    // The worker looks again after each batch, so only an empty queue needs a wake.
-    if (_queue.size() == 1) _wake.notify_one();
+    // The worker looks by itself every flush interval; a full batch need not wait.
+    if (_queue.size() == _limits.BatchLines) _wake.notify_one();
 }
 
 void LogShipper::Start() {
@@ -107,9 +107,12 @@ bool LogShipper::IsStopping() const {
 void LogShipper::Run() {
     std::unique_lock lock(_mutex);
     for (;;) {
-        _wake.wait(lock, [this] { return !_queue.empty() || _droppedSinceBatch > 0 || _stopping; });
+        _wake.wait_for(lock, _limits.FlushInterval,
+                       [this] { return _queue.size() >= _limits.BatchLines || _stopping; });
         const auto now = std::chrono::steady_clock::now();
-        if (_stopping && (now >= _drainEnd || (_queue.empty() && _droppedSinceBatch == 0))) break;
+        const bool idle = _queue.empty() && _droppedSinceBatch == 0;
+        if (_stopping && (now >= _drainEnd || idle)) break;
+        if (idle) continue;
         std::vector<Line> lines;
         std::size_t bytes = 0;
         while (!_queue.empty() && lines.size() < _limits.BatchLines &&

@@ -40,6 +40,9 @@ struct LogShipperLimits {
     // One request carries at most this many lines, or this many bytes of them.
     std::size_t BatchLines = 200;
     std::size_t BatchBytes = 256 * 1024;
+    // The worker sends when a batch is full or this long after it last looked,
+    // so a line costs its writer no wake-up of the worker.
+    std::chrono::milliseconds FlushInterval{100};
     // A longer line is cut (after masking).
     std::size_t LineBytes = 8 * 1024;
     // What shutdown spends sending what is left; the rest is dropped.

@@ -49,7 +49,7 @@ TEST_F(LogIntakeTest, ABatchIsKeptLineByLineInOrderAndNoTokenReachesTheServersLo
     ASSERT_EQ(Post(LocalLogToken, Batch(0, 3) + "\r\n\n" + Line(3, "Error")), 200);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"[Test] line 0", "[Test] line 1", "[Test] line 2",
                                                     "[Test] line 3"}));
-    EXPECT_TRUE(log.Contains("POST inputs -> 200"));
+    EXPECT_FALSE(log.Contains("POST inputs")) << "an accepted batch writes no line that would be shipped again";
     EXPECT_FALSE(log.Contains(LocalLogToken));
 }
 
@@ -74,6 +74,7 @@ TEST_F(LogIntakeTest, RefusedBatchesKeepNothing) {
         EXPECT_EQ(Post(c.Token, c.Body), c.Status) << c.Name;
         EXPECT_TRUE(Messages().empty()) << c.Name;
     }
+    EXPECT_TRUE(log.Contains("POST inputs -> 403"));
     EXPECT_FALSE(log.Contains(LocalLogToken));
 }
 
