@@ -49,7 +49,7 @@ std::unique_ptr<LogShipper> NewShipper() {
     // A full batch wakes the worker: once in every timed batch of ours.
     limits.BatchLines = Batch;
     auto shipper = std::make_unique<LogShipper>(std::make_shared<AnsweringTransport>(),
-                                                "http://127.0.0.1:1/inputs/t/tag/http", LogDevice{"Linux"},
+                                                "http://127.0.0.1:1/inputs/t/tag/http", LogDevice{},
                                                 LogShipper::IsBlocked{}, limits);
     shipper->AddSecret("a-login-token-0123456789");
     shipper->Start();
