@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,53 +9,10 @@
 #include "monetisation/logs/LogShipper.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonText.h"
+#include "tests/support/web/GatedBlockingTransport.h"
 
 namespace tindrel::testing {
 namespace {
-
-// Records every request; while closed, a send waits until the gate opens, so
-// a test holds a batch in flight. Answers with the status it is given.
-class GatedTransport final : public web::IBlockingWebTransport {
-public:
-    web::WebResult SendAndWait(const web::WebRequest& request) override {
-        std::unique_lock lock(_mutex);
-        Requests.push_back(request);
-        _arrived.notify_all();
-        _open.wait(lock, [this] { return _isOpen; });
-        web::WebResult result;
-        result.IsNetworkError = Fail;
-        result.StatusCode = Fail ? 0 : 200;
-        return result;
-    }
-    void Close() {
-        std::lock_guard lock(_mutex);
-        _isOpen = false;
-    }
-    void Open() {
-        {
-            std::lock_guard lock(_mutex);
-            _isOpen = true;
-        }
-        _open.notify_all();
-    }
-    void WaitForRequests(std::size_t count) {
-        std::unique_lock lock(_mutex);
-        _arrived.wait(lock, [&] { return Requests.size() >= count; });
-    }
-    std::vector<web::WebRequest> Sent() {
-        std::lock_guard lock(_mutex);
-        return Requests;
-    }
-
-    bool Fail = false;
-
-private:
-    std::mutex _mutex;
-    std::condition_variable _open;
-    std::condition_variable _arrived;
-    std::vector<web::WebRequest> Requests;
-    bool _isOpen = true;
-};
 
 std::vector<json::Json> Records(const std::vector<web::WebRequest>& requests) {
     std::vector<json::Json> records;
@@ -81,7 +36,7 @@ struct ShipperRig {
         Shipper = std::make_unique<LogShipper>(Transport, "http://127.0.0.1:1/inputs/t/tag/http", device,
                                                std::move(blocked), limits);
     }
-    std::shared_ptr<GatedTransport> Transport = std::make_shared<GatedTransport>();
+    std::shared_ptr<GatedBlockingTransport> Transport = std::make_shared<GatedBlockingTransport>();
     std::unique_ptr<LogShipper> Shipper;
 };
 
