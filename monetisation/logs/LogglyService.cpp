@@ -5,6 +5,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/core/PercentEncoding.h"
 #include "platform/engine/IDeviceInfo.h"
 #include "platform/engine/IReachability.h"
 #include "platform/web/WebUrlPolicy.h"
@@ -63,7 +64,8 @@ void LogglyService::Initialize() {
     }
     std::string address = _setting->address.empty() ? _webApiSettings->GetDomain() : _setting->address;
     if (!address.empty() && address.back() != '/') address.push_back('/');
-    address += "inputs/" + _setting->Token() + "/tag/http";
+    // Values in an address are percent-encoded, the token too.
+    address += "inputs/" + core::PercentEncode(_setting->Token()) + "/tag/http";
     const web::WebUrlCheck check = web::CheckWebUrl(address);
     if (!check.Allowed) {
         core::Log::Error(Tag, "Remote logs are off: the intake address is refused: " + check.Error);

@@ -50,6 +50,7 @@ struct LogglyRig {
 
 TEST(LogglyService, ShipsTheLogFromInitialisationToDisposalWithTheClientsSecretsMasked) {
     LogglyRig rig("intake-token", "");
+    rig.Setting->address = "http://127.0.0.1:9";
     core::Log::Info("Before", "not subscribed yet");
     rig.Service->Initialize();
     ASSERT_TRUE(rig.Service->IsShipping());
@@ -61,12 +62,21 @@ TEST(LogglyService, ShipsTheLogFromInitialisationToDisposalWithTheClientsSecrets
 
     const auto sent = rig.Transport->Sent();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].Url, "http://127.0.0.1:9/inputs/intake-token/tag/http") << "the backend's domain by default";
+    EXPECT_EQ(sent[0].Url, "http://127.0.0.1:9/inputs/intake-token/tag/http");
     EXPECT_EQ(sent[0].Body.find("Before"), std::string::npos);
     EXPECT_EQ(sent[0].Body.find("After"), std::string::npos);
     EXPECT_NE(sent[0].Body.find(R"("networkType":"NoInternet")"), std::string::npos);
     EXPECT_NE(sent[0].Body.find(R"("message":"[Api] key *** device *** ***")"), std::string::npos) << sent[0].Body;
     EXPECT_EQ(rig.Service->Counts().Sent, 1);
+}
+
+TEST(LogglyService, TheAddressIsTheBackendsDomainUnlessSetAndCarriesTheTokenEncoded) {
+    LogglyRig rig("a b/c", "");
+    rig.Service->Initialize();
+    core::Log::Error("Api", "a line");
+    rig.Service->Dispose();
+    ASSERT_EQ(rig.Transport->Sent().size(), 1u);
+    EXPECT_EQ(rig.Transport->Sent()[0].Url, "http://127.0.0.1:9/inputs/a%20b%2Fc/tag/http");
 }
 
 TEST(LogglyService, WithoutATokenOrWithAPlainRemoteAddressNothingIsSent) {
