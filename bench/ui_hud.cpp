@@ -16,7 +16,8 @@
 //                    frame that paid laps may make the laps' own allocations
 //                    (AllocationsPerLap, AllocationsPerBalanceChange), a frame
 //                    of the game's own work (a save, a backend exchange, a box
-//                    on the board) is counted apart (event_*), and
+//                    on the board, a window open over the HUD, which is closed
+//                    as a player closes it) is counted apart (event_*), and
 //                    every other warm frame must allocate nothing. A frame
 //                    beyond its allowance fails the benchmark.
 //   HudFrameCold30x10  the same, paced at 60 a second as the executable paces it.
@@ -263,8 +264,18 @@ public:
         } else if (_sinceSave < SavingFrames) {
             ++_sinceSave;
         }
-        work.Event = exchanging || _web->PendingCount() > 0 || _sinceSave < SavingFrames || board != Board() || _opened > 0;
+        work.Event = exchanging || _web->PendingCount() > 0 || _sinceSave < SavingFrames || board != Board() ||
+                     _opened > 0 || Covered();
+        // What a level reached in play opens is the player's to close, once its opening has played.
+        _coveredFrames = Covered() ? _coveredFrames + 1 : 0;
+        if (_coveredFrames > 0 && _coveredFrames % 30 == 0) _bus->Fire(SignalWindowBack{});
         return work;
+    }
+
+    // A window other than the HUD is on top: the frame draws that window too.
+    bool Covered() const {
+        const auto& stack = _windows->Stack();
+        return !stack.empty() && stack.back()->Name() != "GameplayHud";
     }
 
     // The items in the hangars, as one number that changes with any of them.
@@ -326,8 +337,7 @@ public:
     // as a player does (back, once its opening has played), then a second of frames.
     void Settle(int tail = 60) {
         for (int i = 0; i < 3000; ++i) {
-            const auto& stack = _windows->Stack();
-            if (stack.empty() || stack.back()->Name() == "GameplayHud") break;
+            if (!Covered()) break;
             if (i % 30 == 29) _bus->Fire(SignalWindowBack{});
             Step();
         }
@@ -417,6 +427,7 @@ private:
     int _laps = 0;
     int _opened = 0;
     int _sinceSave = SavingFrames;
+    int _coveredFrames = 0;
 };
 
 HudGame& Game() {

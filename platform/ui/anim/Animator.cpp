@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -23,21 +25,33 @@ struct Animator::Listeners {
         int Id;
         int State;
         bool Exit;
-        std::function<void()> Call;
+        // Shared, so a listener that goes while it runs is not destroyed mid-call.
+        std::shared_ptr<const std::function<void()>> Call;
     };
     std::vector<Entry> Entries;
     int NextId = 0;
+    // The listeners each firing calls, one list per nesting depth (a listener
+    // may enter a state itself), kept so that firing allocates nothing once grown.
+    std::deque<std::vector<int>> Snapshots;
+    size_t Depth = 0;
 
     void Fire(int state, bool exit) {
-        // A snapshot: listeners may come and go while these run.
-        std::vector<int> ids;
+        if (Snapshots.size() <= Depth) Snapshots.emplace_back();
+        std::vector<int>& ids = Snapshots[Depth];
+        ids.clear();
         for (const auto& entry : Entries)
             if (entry.State == state && entry.Exit == exit) ids.push_back(entry.Id);
+        struct Nested {
+            size_t& Depth;
+            explicit Nested(size_t& depth) : Depth(depth) { ++Depth; }
+            ~Nested() { --Depth; }
+        } nested(Depth);
+        // Listeners may come and go while these run.
         for (const int id : ids) {
             auto found = std::find_if(Entries.begin(), Entries.end(), [id](const Entry& e) { return e.Id == id; });
             if (found == Entries.end()) continue;
-            auto call = found->Call;
-            call();
+            const auto call = found->Call;
+            (*call)();
         }
     }
 };
@@ -258,7 +272,8 @@ rx::Disposable Animator::Listen(std::string_view state, bool exit, std::function
         return {};
     }
     const int id = _listeners->NextId++;
-    _listeners->Entries.push_back({id, index, exit, std::move(listener)});
+    _listeners->Entries.push_back(
+        {id, index, exit, std::make_shared<const std::function<void()>>(std::move(listener))});
     return rx::Disposable([weak = std::weak_ptr<Listeners>(_listeners), id] {
         if (auto listeners = weak.lock())
             std::erase_if(listeners->Entries, [id](const Listeners::Entry& e) { return e.Id == id; });

@@ -8,11 +8,101 @@
 
 namespace tindrel::ui {
 
+// A motion's tween, kept for the component's life: it holds its node weakly
+// and reads and writes the property itself, so playing it again needs no new
+// closures. Rotation and alpha use x alone.
+class AnimatorComponent::MotionTween final : public Tween {
+public:
+    explicit MotionTween(const StateMotion& motion) : Tween(motion.Duration, motion.MotionEase), _motion(motion) {
+        SetDelay(motion.Delay);
+        SetLoops(motion.Loops, motion.Loop);
+    }
+
+    // Aims the motion at its node as the state is entered: a given start is
+    // shown at once, also through the delay, so a view used again never shows
+    // where its last motion left it; a relative end is taken from here.
+    // False when there is nothing to move.
+    bool Aim(const std::shared_ptr<Node>& target) {
+        _node = target;
+        _group.reset();
+        if (_motion.Property == MotionProperty::Alpha) {
+            CanvasGroup* group = target->GetComponent<CanvasGroup>();
+            if (group == nullptr) return false;  // the builder refuses such a motion
+            _group = std::static_pointer_cast<CanvasGroup>(group->shared_from_this());
+        }
+        if (_motion.HasFrom) Write(*target, Vector2{_motion.From[0], _motion.From[1]});
+        const Vector2 to{_motion.To[0], _motion.To[1]};
+        _end = _motion.Relative ? Read(*target) + to : to;
+        return true;
+    }
+
+protected:
+    void Startup() override {
+        if (auto node = Live()) _start = Read(*node);
+    }
+
+    void Render(int loop, double passTime) override {
+        auto node = Live();
+        if (!node) {
+            Stop();
+            return;
+        }
+        float eased = Evaluate(GetEase(), static_cast<float>(PassProgress(loop, passTime)));
+        // Each incremental pass starts where the last one ended.
+        if (GetLoopType() == LoopType::Incremental) eased += static_cast<float>(loop);
+        Write(*node, _start + (_end - _start) * eased);
+    }
+
+private:
+    std::shared_ptr<Node> Live() const {
+        auto node = _node.lock();
+        if (!node || node->IsDestroyed()) return nullptr;
+        if (_motion.Property == MotionProperty::Alpha && _group.expired()) return nullptr;
+        return node;
+    }
+
+    Vector2 Read(Node& node) const {
+        switch (_motion.Property) {
+            case MotionProperty::Position: return node.Transform().AnchoredPosition;
+            case MotionProperty::Scale: return {node.Transform().LocalScale.x, node.Transform().LocalScale.y};
+            case MotionProperty::Rotation: return {node.Transform().Rotation, 0.0f};
+            case MotionProperty::Alpha: {
+                auto group = _group.lock();
+                return {group ? group->Alpha() : 0.0f, 0.0f};
+            }
+        }
+        return {};
+    }
+
+    void Write(Node& node, Vector2 value) const {
+        switch (_motion.Property) {
+            case MotionProperty::Position: node.Transform().AnchoredPosition = value; break;
+            case MotionProperty::Scale:
+                node.Transform().LocalScale.x = value.x;
+                node.Transform().LocalScale.y = value.y;
+                break;
+            case MotionProperty::Rotation: node.Transform().Rotation = value.x; break;
+            case MotionProperty::Alpha:
+                if (auto group = _group.lock()) group->SetAlpha(value.x);
+                break;
+        }
+    }
+
+    const StateMotion& _motion;
+    std::weak_ptr<Node> _node;
+    std::weak_ptr<CanvasGroup> _group;
+    Vector2 _start;
+    Vector2 _end;
+};
+
 AnimatorComponent::AnimatorComponent(std::shared_ptr<const AnimatorController> controller,
                                      std::vector<StateMotion> motions)
     : _animator(std::make_shared<Animator>(controller)), _motions(std::move(motions)) {
     // Every state listens, since entering one without motions still stops the last state's.
     if (_motions.empty()) return;
+    _motionTweens.reserve(_motions.size());
+    _tweens.Reserve(_motions.size());
+    for (const StateMotion& motion : _motions) _motionTweens.push_back(std::make_shared<MotionTween>(motion));
     for (const AnimatorState& state : controller->States) {
         _listeners.push_back(_animator->OnStateEnter(state.Name, [this, name = state.Name] { Enter(name); }));
     }
@@ -29,61 +119,13 @@ void AnimatorComponent::Update(float deltaTime) {
 }
 
 void AnimatorComponent::Enter(const std::string& state) {
-    _tweens.KillAll();
+    for (auto& tween : _motionTweens) tween->Kill();
     for (size_t i = 0; i < _motions.size() && i < _targets.size(); ++i) {
         if (_motions[i].State != state) continue;
-        if (auto target = _targets[i].lock(); target && !target->IsDestroyed()) Start(_motions[i], target);
+        auto target = _targets[i].lock();
+        if (!target || target->IsDestroyed() || !_motionTweens[i]->Aim(target)) continue;
+        _tweens.Replay(_motionTweens[i]);
     }
-}
-
-void AnimatorComponent::Start(const StateMotion& motion, const std::shared_ptr<Node>& target) {
-    const Vector2 to{motion.To[0], motion.To[1]};
-    const Vector2 from{motion.From[0], motion.From[1]};
-    // Relative motions end the given distance from where they start.
-    auto end2 = [&](Vector2 start) { return motion.Relative ? Vector2{start.x + to.x, start.y + to.y} : to; };
-    auto end1 = [&](float start) { return motion.Relative ? start + to.x : to.x; };
-    // A motion with a start shows it at once, also through its delay, so a
-    // view used again never shows where its last motion left it.
-    std::shared_ptr<Tween> tween;
-    switch (motion.Property) {
-        case MotionProperty::Position: {
-            auto set = [](Node& node, const Vector2& value) { node.Transform().AnchoredPosition = value; };
-            if (motion.HasFrom) set(*target, from);
-            tween = _tweens.To<Node, Vector2>(
-                target, [](Node& node) { return node.Transform().AnchoredPosition; }, set,
-                end2(target->Transform().AnchoredPosition), motion.Duration);
-            break;
-        }
-        case MotionProperty::Scale: {
-            auto get = [](Node& node) { return Vector2{node.Transform().LocalScale.x, node.Transform().LocalScale.y}; };
-            auto set = [](Node& node, const Vector2& value) {
-                node.Transform().LocalScale.x = value.x;
-                node.Transform().LocalScale.y = value.y;
-            };
-            if (motion.HasFrom) set(*target, from);
-            tween = _tweens.To<Node, Vector2>(target, get, set, end2(get(*target)), motion.Duration);
-            break;
-        }
-        case MotionProperty::Rotation: {
-            auto set = [](Node& node, const float& value) { node.Transform().Rotation = value; };
-            if (motion.HasFrom) set(*target, from.x);
-            tween = _tweens.To<Node, float>(
-                target, [](Node& node) { return node.Transform().Rotation; }, set, end1(target->Transform().Rotation),
-                motion.Duration);
-            break;
-        }
-        case MotionProperty::Alpha: {
-            CanvasGroup* group = target->GetComponent<CanvasGroup>();
-            if (group == nullptr) return;  // the builder refuses such a motion
-            if (motion.HasFrom) group->SetAlpha(from.x);
-            auto held = std::static_pointer_cast<CanvasGroup>(group->shared_from_this());
-            tween = _tweens.To<CanvasGroup, float>(
-                held, [](CanvasGroup& g) { return g.Alpha(); }, [](CanvasGroup& g, const float& value) { g.SetAlpha(value); },
-                end1(group->Alpha()), motion.Duration);
-            break;
-        }
-    }
-    tween->SetEase(motion.MotionEase).SetDelay(motion.Delay).SetLoops(motion.Loops, motion.Loop);
 }
 
 }  // namespace tindrel::ui

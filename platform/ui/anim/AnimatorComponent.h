@@ -41,7 +41,8 @@ struct StateMotion {
 // An animation state machine on a node, with the motions its states start.
 // The motions live on the component's own tweens and play on the machine's
 // time, so they keep pace with the clips: entering a state kills the motions
-// still running and starts that state's. The runner that plays the component
+// still running and starts that state's. Each motion keeps one tween, played
+// again at every entry, so a state entered each lap allocates nothing. The runner that plays the component
 // (AnimationRunner::Add) updates the machine, then the motions. Targets are
 // held weakly, so a motion whose node is gone stops untouched.
 //
@@ -68,12 +69,14 @@ public:
     size_t RunningMotions() const { return _tweens.ActiveCount(); }
 
 private:
+    class MotionTween;
+
     void Enter(const std::string& state);
-    void Start(const StateMotion& motion, const std::shared_ptr<Node>& target);
 
     std::shared_ptr<Animator> _animator;
     std::vector<StateMotion> _motions;
     std::vector<std::weak_ptr<Node>> _targets;
+    std::vector<std::shared_ptr<MotionTween>> _motionTweens;  // one per motion
     std::vector<rx::Disposable> _listeners;
     TweenRunner _tweens;
 };

@@ -118,6 +118,14 @@ void Tween::Stop() {
     if (!_rendering) ReleaseTargets();
 }
 
+void Tween::Restart() {
+    _elapsed = 0.0;
+    _position = -1.0;
+    _started = false;
+    _complete = false;
+    _killed = false;
+}
+
 void Tween::RenderGuarded(int loop, double passTime) {
     _rendering = true;
     Render(loop, passTime);

@@ -93,6 +93,11 @@ protected:
     double Span() const;
     // Marks the tween killed without any callback.
     void Stop();
+    // Back to before its beginning, alive again, with the same settings; its
+    // start values are read again when it starts. A kill drops the callbacks
+    // and what ReleaseTargets lets go of, so only a tween that keeps its own
+    // targets through a kill plays anything after this.
+    void Restart();
 
 private:
     friend class Sequence;

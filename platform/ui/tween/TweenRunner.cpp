@@ -60,6 +60,22 @@ void TweenRunner::KillAll(bool complete) {
         if (!Gone(tween)) tween->Kill(complete);
 }
 
+void TweenRunner::Reserve(size_t count) {
+    _active.reserve(count);
+    _pending.reserve(count);
+}
+
+void TweenRunner::Replay(const std::shared_ptr<Tween>& tween) {
+    if (!tween) core::ThrowArgumentNullException("tween");
+    if (tween->IsNested()) core::ThrowInvalidOperationException("A tween inside a sequence is played by its sequence");
+    tween->Restart();
+    // A tween killed in this frame is still listed until the next update.
+    const auto listed = [&](const std::vector<std::shared_ptr<Tween>>& list) {
+        return std::find(list.begin(), list.end(), tween) != list.end();
+    };
+    if (!listed(_active) && !listed(_pending)) _pending.push_back(tween);
+}
+
 void TweenRunner::Enlist(std::shared_ptr<Tween> tween) {
     if (!tween) core::ThrowArgumentNullException("tween");
     _pending.push_back(std::move(tween));

@@ -79,6 +79,16 @@ public:
         return tween;
     }
 
+    // Plays a kept tween of this runner again from its beginning: one that ended
+    // or was killed rejoins the runner, one still running starts over where it
+    // is. For tweens that keep their own targets (see Tween::Restart); playing
+    // one again costs no allocation once the runner's lists have grown.
+    void Replay(const std::shared_ptr<Tween>& tween);
+
+    // Room for `count` tweens at once, so that a runner of a known set of
+    // tweens never grows its lists in play.
+    void Reserve(size_t count);
+
     // Tweens on this runner that are still alive (not nested, not killed).
     size_t ActiveCount() const;
     void KillAll(bool complete = false);

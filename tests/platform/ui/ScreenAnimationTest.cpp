@@ -89,6 +89,46 @@ TEST(ScreenAnimationTest, AStateEnteredOnItsTriggerStartsItsMotionsOnTheMachines
     EXPECT_TRUE(kept->IsInState("Idle"));
 }
 
+// Each motion keeps one tween, played again at every entry: whether its last
+// pass ended or another state stopped it in this very frame, the state entered
+// again plays it once from where the node is, never twice in a frame.
+TEST(ScreenAnimationTest, AStateEnteredAgainPlaysItsMotionsOnceFromWhereTheNodeIs) {
+    auto root = Build(Badge);
+    auto* animator = root->GetComponent<AnimatorComponent>();
+    ASSERT_NE(animator, nullptr);
+    AnimationRunner runner;
+    runner.Add(*animator);
+    const auto y = [&] { return root->Transform().AnchoredPosition.y; };
+
+    struct Entry {
+        const char* Name;
+        float Played;  // seconds of the position's pass before Pop is left
+        bool ClipEnds;  // left by its own exit, else stopped by Idle in the frame it is entered again
+    };
+    for (const Entry entry : {Entry{"after its clip ended", 0.4f, true}, Entry{"stopped mid-pass", 0.2f, false}}) {
+        SCOPED_TRACE(entry.Name);
+        animator->Machine().Play("Pop");
+        const float start = y();
+        runner.Update(entry.Played);
+        const float here = y();
+        EXPECT_NEAR(here, start + 10.0f * entry.Played / 0.4f, 1e-4f);
+        if (entry.ClipEnds) {
+            runner.Update(0.2f);
+            ASSERT_TRUE(animator->Machine().IsInState("Idle"));
+        }
+        animator->Machine().Play("Idle");
+        EXPECT_EQ(animator->RunningMotions(), 0u);
+        animator->Machine().Play("Pop");  // by 10 from here, again
+        EXPECT_EQ(animator->RunningMotions(), 3u);
+        runner.Update(0.1f);
+        EXPECT_NEAR(y(), here + 2.5f, 1e-4f);
+        runner.Update(0.3f);
+        EXPECT_NEAR(y(), here + 10.0f, 1e-4f);
+        runner.Update(0.2f);  // back to Idle
+        ASSERT_TRUE(animator->Machine().IsInState("Idle"));
+    }
+}
+
 TEST(ScreenAnimationTest, ParticlesAreReadIntoTheNodesParticleSystem) {
     auto root = Build(R"({"root": {"name": "Burst", "particles": {"duration": 0.5, "looping": false,
         "startLifetime": 0.4, "startSpeed": 120, "startSize": 8, "startColor": "#FF000080", "rateOverTime": 0,
