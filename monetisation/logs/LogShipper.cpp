@@ -42,6 +42,8 @@ LogType LogShipper::TypeOf(core::LogLevel level) {
 void LogShipper::Write(const core::LogRecord& record) {
     const LogType type = TypeOf(record.Level);
     if (_blocked && _blocked(type)) return;
+    // Copied before the lock, so that the worker never waits on an allocation.
+    Line line{type, record.Text};
     std::lock_guard lock(_mutex);
     if (!_accepting) return;
     if (_queue.size() >= _limits.QueueLines) {
@@ -49,7 +51,7 @@ void LogShipper::Write(const core::LogRecord& record) {
         ++_counts.DroppedFull;
         return;
     }
-    _queue.push_back({type, record.Text});
+    _queue.push_back(std::move(line));
     // The worker looks by itself every flush interval; a full batch need not wait.
     if (_queue.size() == _limits.BatchLines) _wake.notify_one();
 }
