@@ -89,15 +89,17 @@ void LogglyService::Initialize() {
 
 void LogglyService::Tick() {
     if (!_shipper) return;
-    std::string token = _api->Token();
-    if (token != _lastToken) {
-        _shipper->AddSecret(token);
-        _lastToken = std::move(token);
-    }
     const auto network = _reachability->InternetReachability();
     if (static_cast<int>(network) != _lastNetwork) {
         _shipper->SetNetworkType(NetworkType(network));
         _lastNetwork = static_cast<int>(network);
+    }
+    // The token is read as a copy: every few frames, so that a frame allocates nothing.
+    if (_ticks++ % TokenCheckTicks != 0) return;
+    std::string token = _api->Token();
+    if (token != _lastToken) {
+        _shipper->AddSecret(token);
+        _lastToken = std::move(token);
     }
 }
 
