@@ -8,6 +8,7 @@
 #include "ui/shop/offers/BoostScreensInstaller.h"
 #include "ui/shop/offers/OfferScreensInstaller.h"
 #include "ui/shop/shop/UnitShopInstaller.h"
+#include "ui/shop/wallet/WalletScreensInstaller.h"
 
 namespace tindrel {
 
@@ -19,6 +20,7 @@ void InstallShopScreens(di::Container& container) {
     InstallOfferScreens(container);
     InstallUnitShop(container);
     InstallAccountScreens(container);
+    InstallWalletScreens(container);
 }
 
 }  // namespace tindrel

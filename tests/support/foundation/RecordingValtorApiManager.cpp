@@ -88,8 +88,9 @@ void RecordingValtorApiManager::CompleteAchievement(const std::string&) {
     Record("CompleteAchievement");
 }
 
-void RecordingValtorApiManager::ExchangeHardToValtor(int32_t) {
+void RecordingValtorApiManager::ExchangeHardToValtor(int32_t amount) {
     Record("ExchangeHardToValtor");
+    Withdrawals.push_back(amount);
 }
 
 void RecordingValtorApiManager::NetworkTime() {
@@ -116,8 +117,9 @@ void RecordingValtorApiManager::GetHardCurrencyLeaderboard() {
     Record("GetHardCurrencyLeaderboard");
 }
 
-void RecordingValtorApiManager::DepositFromSite(int32_t) {
+void RecordingValtorApiManager::DepositFromSite(int32_t amount) {
     Record("DepositFromSite");
+    Deposits.push_back(amount);
 }
 
 void RecordingValtorApiManager::Registration(const std::string&, const std::string&, const std::string&,

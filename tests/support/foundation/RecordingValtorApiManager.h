@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     std::vector<tindrel::Authorization> Authorizations;
     // The credentials each device unlink was sent with.
     std::vector<tindrel::Authorization> Unlinks;
+    // The amounts of withdrawals and of deposits from the site, in order.
+    std::vector<int32_t> Withdrawals;
+    std::vector<int32_t> Deposits;
     bool Authorized = true;
     // Operation names whose next calls throw instead of sending.
     std::vector<std::string> Throwing;
