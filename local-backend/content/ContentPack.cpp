@@ -1,6 +1,9 @@
 #include "local-backend/content/ContentPack.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <set>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -101,6 +104,83 @@ const Row* FindByKey(const std::vector<Row>& rows, std::string_view key) {
         if (row.Key == key) return &row;
     }
     return nullptr;
+}
+
+// The skill kinds whose rewards the server holds: an amount of a currency, and
+// lootboxes; and the currencies whose balances the server owns.
+constexpr std::int32_t CurrencyAccrualSkill = 4;
+constexpr std::int32_t AddLootboxSkill = 8;
+constexpr std::int64_t HardCurrency = 1;
+constexpr std::int64_t ScienceCurrency = 3;
+
+std::int64_t DecimalValue(const std::string& text, const std::filesystem::path& file) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        throw std::runtime_error("[ContentPack] " + file.string() + ": \"" + text + "\" is not a whole number");
+    }
+    return value;
+}
+
+using OfferRewards = std::map<std::string, StoreProduct>;
+
+// Per offer key, what of its items the server holds: the hard currency and
+// science of its currency items and the lootboxes of its lootbox items, at the
+// amounts of each item's skill variables.
+OfferRewards ReadOfferRewards(const std::filesystem::path& folder) {
+    using SkillKey = std::pair<std::int32_t, std::int32_t>;
+    std::map<SkillKey, std::int32_t> kinds;
+    for (const json::Json& row : Array(ReadTable(folder, "skills_config"), "skills")) {
+        const auto kind = Value<std::int32_t>(row, "skillStrategy");
+        if (kind == CurrencyAccrualSkill || kind == AddLootboxSkill) {
+            kinds.emplace(SkillKey{Value<std::int32_t>(row, "id"), Value<std::int32_t>(row, "level")}, kind);
+        }
+    }
+    const std::filesystem::path variablesFile = folder / "skills_variables_config.json";
+    std::map<SkillKey, StoreProduct> given;
+    for (const json::Json& row : Array(ReadTable(folder, "skills_variables_config"), "variables")) {
+        const SkillKey skill{Value<std::int32_t>(row, "skillId"), Value<std::int32_t>(row, "level")};
+        const auto kind = kinds.find(skill);
+        if (kind == kinds.end()) continue;
+        std::map<std::string, std::int64_t> values;
+        for (const json::Json& variable : Array(row, "variables")) {
+            values[Value<std::string>(variable, "key")] =
+                DecimalValue(Value<std::string>(variable, "value"), variablesFile);
+        }
+        const std::int64_t amount = std::max<std::int64_t>(values["Amount"], 0);
+        StoreProduct& reward = given[skill];
+        if (kind->second == AddLootboxSkill) {
+            if (amount > 0) reward.Lootboxes[static_cast<std::int32_t>(values["LootBoxId"])] += amount;
+        } else if (values.count("CurrencyType") != 0) {
+            if (values["CurrencyType"] == HardCurrency) reward.Hard += amount;
+            if (values["CurrencyType"] == ScienceCurrency) reward.Science += amount;
+        }
+    }
+    OfferRewards offers;
+    for (const json::Json& row : Array(ReadTable(folder, "offer_settings_config"), "offerSettingsVo")) {
+        StoreProduct& sold = offers[Value<std::string>(row, "Key")];
+        for (const json::Json& item : Array(row, "Items")) {
+            const auto found =
+                given.find({Value<std::int32_t>(item, "ItemSkillId"), Value<std::int32_t>(item, "ItemSkillLevel")});
+            if (found == given.end()) continue;
+            sold.Hard += found->second.Hard;
+            sold.Science += found->second.Science;
+            for (const auto& [id, amount] : found->second.Lootboxes) sold.Lootboxes[id] += amount;
+        }
+    }
+    return offers;
+}
+
+// The protocol's number of each membership status, by the name its store product is keyed with.
+std::map<std::string, std::int32_t> ReadStatusNumbers(const std::filesystem::path& folder) {
+    constexpr std::string_view TypeNames[] = {"SilverTrial", "Standart", "Silver", "Gold", "Platinum", "WeeklySilver"};
+    std::map<std::string, std::int32_t> numbers;
+    for (const json::Json& row : Array(ReadTable(folder, "statuses"), "_statuses")) {
+        const auto type = Value<std::int32_t>(row, "Type");
+        if (type < 0 || type >= static_cast<std::int32_t>(std::size(TypeNames))) continue;
+        numbers.emplace(std::string(TypeNames[type]), Value<std::int32_t>(row, "Id"));
+    }
+    return numbers;
 }
 
 }  // namespace
@@ -220,13 +300,29 @@ ContentPack ContentPack::Load(const std::filesystem::path& folder) {
                 if (Value<std::int32_t>(item, "Platform") != Android) continue;
                 rewards.emplace(Value<std::string>(item, "ProductId"), Value<std::int64_t>(item, "Reward"));
             }
+            const OfferRewards offers = ReadOfferRewards(folder);
+            const std::map<std::string, std::int32_t> statuses = ReadStatusNumbers(folder);
             for (const json::Json& product : Array(inApps, "_products")) {
                 if (Value<std::int32_t>(product, "Platform") != Android) continue;
                 const auto id = Value<std::string>(product, "ProductId");
                 if (id.empty()) continue;
-                const auto reward = rewards.find(id);
-                const bool consumable = Value<std::string>(product, "Resolver") == "Consumable";
-                pack.StoreProducts.emplace(id, consumable && reward != rewards.end() ? std::max<std::int64_t>(reward->second, 0) : 0);
+                const auto resolver = Value<std::string>(product, "Resolver");
+                const auto key = Value<std::string>(product, "ProductKey");
+                StoreProduct sold;
+                if (resolver == "Consumable") {
+                    const auto reward = rewards.find(id);
+                    if (reward != rewards.end()) sold.Hard = std::max<std::int64_t>(reward->second, 0);
+                } else if (resolver == "NonConsumable") {
+                    const auto offer = offers.find(key);
+                    if (offer != offers.end()) sold = offer->second;
+                    pack.OfferProducts.emplace(key, id);
+                    // Only a lootbox the server knows can be opened here.
+                    std::erase_if(sold.Lootboxes, [&](const auto& box) { return pack.FindLootbox(box.first) == nullptr; });
+                } else if (resolver == "Subscription") {
+                    const auto status = statuses.find(key);
+                    if (status != statuses.end()) sold.Membership = status->second;
+                }
+                pack.StoreProducts.emplace(id, sold);
             }
         }
         const json::Json jackpot = ReadTable(folder, "jackpot_config").value("_jackpotVo", json::Json::object());

@@ -57,6 +57,18 @@ struct SciencePack {
     std::int64_t Science = 0;
 };
 
+// What the server credits for one app-store product when its purchase is settled.
+struct StoreProduct {
+    // A consumable's pack reward, or the hard-currency items of an offer.
+    std::int64_t Hard = 0;
+    // The science items of an offer.
+    std::int64_t Science = 0;
+    // The membership status (its protocol number) a subscription grants; 0 for the others.
+    std::int32_t Membership = 0;
+    // The lootboxes an offer gives, by lootbox id, so that they can be opened here.
+    std::map<std::int32_t, std::int64_t> Lootboxes;
+};
+
 struct SpinReward {
     std::string Key;
     // 1 hard currency, 0 science; other kinds are the game's to apply.
@@ -118,9 +130,11 @@ struct ContentPack {
     std::map<std::string, std::int64_t> SkillPrices;
     std::vector<SpinKind> Spins;
     std::set<std::string> OfferKeys;
-    // The app-store products sold on Android (the in-app catalogue) and the
-    // hard currency each credits: a consumable's pack reward, 0 for the others.
-    std::map<std::string, std::int64_t> StoreProducts;
+    // The app-store products sold on Android (the in-app catalogue) and what
+    // each credits.
+    std::map<std::string, StoreProduct> StoreProducts;
+    // The store product of each offer sold there, by offer key: an offer is sold once.
+    std::map<std::string, std::string> OfferProducts;
     JackpotSettings Jackpot;
     std::int32_t ClientVersion = 0;
     std::vector<QuestDefinition> DailyTasks;

@@ -14,6 +14,7 @@
 #include "webapi/records/RegisterReply.h"
 #include "webapi/records/SetReferrerReply.h"
 #include "webapi/records/TokenValidationReply.h"
+#include "webapi/records/WebApiEnums.h"
 #include "webapi/requests/Authorization.h"
 #include "webapi/requests/DeviceAuthorization.h"
 #include "webapi/requests/NicknameChange.h"
@@ -191,6 +192,9 @@ Outcome AccountRequests::ApplicationInitialization() {
     reply.ReferralLink = ReferralLink(Me().ReferralCode);
     reply.Email = Me().Email;
     reply.IsMailConfirmed = Me().MailConfirmed;
+    // A subscription is sold in the game to a site account that holds no paid status yet.
+    reply.IsMembershipSubscriptionPurchaseAvailable =
+        !Me().Email.empty() && Me().Membership == static_cast<std::int32_t>(MembershipType::Standart);
     reply.NicknameChangePrice = Me().NickChanges == 0 ? 0 : _settings.NicknameChangePrice;
     return Ok(reply);
 }

@@ -25,7 +25,15 @@ Outcome OfferRequests::OffersAndBonuses() {
     for (const std::string& key : _content.OfferKeys) {
         Statement refused = _db.Prepare("SELECT 1 FROM refused_offers WHERE player_id = ?1 AND offer_key = ?2");
         refused.Bind(1, Me().Id).Bind(2, key);
-        if (!refused.Step()) reply.Offers.push_back(key);
+        if (refused.Step()) continue;
+        // A bought offer is the player's for good and is not sold again.
+        const auto product = _content.OfferProducts.find(key);
+        if (product != _content.OfferProducts.end()) {
+            Statement bought = _db.Prepare("SELECT 1 FROM store_purchases WHERE player_id = ?1 AND product_id = ?2");
+            bought.Bind(1, Me().Id).Bind(2, product->second);
+            if (bought.Step()) continue;
+        }
+        reply.Offers.push_back(key);
     }
     // The membership status's two skills are not listed: the game grants them
     // from its own status table, and listing them here would grant them twice.

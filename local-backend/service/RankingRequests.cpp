@@ -1,7 +1,7 @@
 #include "local-backend/service/RankingRequests.h"
 
 #include <algorithm>
-#include <vector>
+#include <cstdint>
 #include <string>
 
 #include "local-backend/service/Tournament.h"
@@ -17,10 +17,21 @@ using Code = ValtorApiErrorCode;
 
 namespace {
 
-// Decimal digits compared as numbers of any size.
-bool ScoreLess(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return a.size() < b.size();
-    return a < b;
+// The bucket of a board value, written exactly as the indexes of the schema
+// write it so that the planner uses them.
+#define TINDREL_RANK_BUCKET(column) "(length(" column ") * 100 + CAST(substr(" column ", 1, 2) AS INTEGER))"
+
+// How many ranked players are ahead of a value in the buckets above its own:
+// those of more digits from the digit counts (board + 2), then those of the
+// same digit count in higher buckets.
+std::int64_t PlayersInBucketsAbove(Database& db, std::int64_t board, std::int64_t bucket) {
+    const std::int64_t digits = bucket / 100;
+    Statement longer = db.Prepare("SELECT COALESCE(SUM(players), 0) FROM rank_buckets WHERE board = ?1 AND bucket > ?2");
+    longer.Bind(1, board + 2).Bind(2, digits);
+    Statement higher = db.Prepare(
+        "SELECT COALESCE(SUM(players), 0) FROM rank_buckets WHERE board = ?1 AND bucket > ?2 AND bucket < ?3");
+    higher.Bind(1, board).Bind(2, bucket).Bind(3, (digits + 1) * 100);
+    return (longer.Step() ? longer.Int(0) : 0) + (higher.Step() ? higher.Int(0) : 0);
 }
 
 }  // namespace
@@ -41,42 +52,72 @@ Outcome RankingRequests::ShareScore() {
 }
 
 Outcome RankingRequests::Leaderboard() {
-    constexpr std::size_t TopSize = 10;
-    struct Entry {
-        std::int64_t Id;
-        std::string Nick;
-        std::int32_t Membership;
-        std::string Score;
-    };
-    std::vector<Entry> entries;
-    Statement query = _db.Prepare("SELECT id, nick, membership, score FROM players");
-    while (query.Step()) {
-        entries.push_back({query.Int(0), query.Text(1), static_cast<std::int32_t>(query.Int(2)), query.Text(3)});
-    }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.Score != b.Score) return ScoreLess(b.Score, a.Score);
-        return a.Id < b.Id;
-    });
+    constexpr std::int64_t TopSize = 10;
     LeaderboardReply reply;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        LeaderboardPlace place{entries[i].Nick, static_cast<std::int32_t>(i + 1), entries[i].Membership, entries[i].Score};
-        if (i < TopSize) reply.Top.push_back(place);
-        if (entries[i].Id == Me().Id) reply.MyPlace = place;
+    Statement top = _db.Prepare(
+        "SELECT nick, membership, score FROM players WHERE score <> '0' "
+        "ORDER BY length(score) DESC, score DESC, id LIMIT ?1");
+    top.Bind(1, TopSize);
+    while (top.Step()) {
+        reply.Top.push_back({top.Text(0), static_cast<std::int32_t>(reply.Top.size() + 1),
+                             static_cast<std::int32_t>(top.Int(1)), top.Text(2)});
     }
+    const Player& me = Me();
+    Statement mine = _db.Prepare("SELECT nick, membership, score FROM players WHERE id = ?1");
+    mine.Bind(1, me.Id);
+    if (!mine.Step()) return Ok(reply);
+    LeaderboardPlace place{mine.Text(0), -1, static_cast<std::int32_t>(mine.Int(1)), mine.Text(2)};
+    if (place.Score != "0") {
+        Statement bucket = _db.Prepare("SELECT " TINDREL_RANK_BUCKET("score") " FROM players WHERE id = ?1");
+        bucket.Bind(1, me.Id);
+        const std::int64_t myBucket = bucket.Step() ? bucket.Int(0) : 0;
+        Statement ahead = _db.Prepare(
+            "SELECT COUNT(*) FROM players WHERE score <> '0' AND " TINDREL_RANK_BUCKET("score") " = ?1 AND "
+            "(length(score) > ?2 OR (length(score) = ?2 AND (score > ?3 OR (score = ?3 AND id < ?4))))");
+        ahead.Bind(1, myBucket)
+            .Bind(2, static_cast<std::int64_t>(place.Score.size()))
+            .Bind(3, place.Score)
+            .Bind(4, me.Id);
+        const std::int64_t inBucket = ahead.Step() ? ahead.Int(0) : 0;
+        place.Place = ClampToInt32(1 + inBucket + PlayersInBucketsAbove(_db, 0, myBucket));
+    }
+    reply.MyPlace = place;
     return Ok(reply);
 }
 
 Outcome RankingRequests::HardLeaderboard() {
     const TournamentRules& rules = _settings.Tournament;
     HardCurrencyLeaderboardReply reply;
-    Statement query = _db.Prepare("SELECT id, nick, membership, hard_spent FROM players ORDER BY hard_spent DESC, id");
-    std::int32_t place = 0;
-    while (query.Step()) {
-        ++place;
-        LeaderboardPlace entry{query.Text(1), place, static_cast<std::int32_t>(query.Int(2)), std::to_string(query.Int(3))};
-        reply.OverallSpentSum += query.Int(3);
-        if (place <= rules.TopSize) reply.Top.push_back(entry);
-        if (query.Int(0) == Me().Id) reply.MyPlace = entry;
+    Statement top = _db.Prepare(
+        "SELECT nick, membership, hard_spent FROM players WHERE hard_spent > 0 ORDER BY hard_spent DESC, id LIMIT ?1");
+    top.Bind(1, std::int64_t{rules.TopSize});
+    while (top.Step()) {
+        reply.Top.push_back({top.Text(0), static_cast<std::int32_t>(reply.Top.size() + 1),
+                             static_cast<std::int32_t>(top.Int(1)), std::to_string(top.Int(2))});
+    }
+    // The pool, summed saturating as the tournament's close sums it.
+    Statement pool = _db.Prepare("SELECT spent FROM rank_buckets WHERE board = 3 AND spent > 0");
+    while (pool.Step()) {
+        const std::int64_t spent = pool.Int(0);
+        reply.OverallSpentSum = spent > INT64_MAX - reply.OverallSpentSum ? INT64_MAX : reply.OverallSpentSum + spent;
+    }
+    const Player& me = Me();
+    Statement mine = _db.Prepare(
+        "SELECT nick, membership, hard_spent, " TINDREL_RANK_BUCKET("hard_spent") " FROM players WHERE id = ?1");
+    mine.Bind(1, me.Id);
+    if (mine.Step()) {
+        const std::int64_t spent = mine.Int(2);
+        LeaderboardPlace place{mine.Text(0), -1, static_cast<std::int32_t>(mine.Int(1)), std::to_string(spent)};
+        if (spent > 0) {
+            const std::int64_t myBucket = mine.Int(3);
+            Statement ahead = _db.Prepare(
+                "SELECT COUNT(*) FROM players WHERE hard_spent > 0 AND " TINDREL_RANK_BUCKET("hard_spent") " = ?1 AND "
+                "(hard_spent > ?2 OR (hard_spent = ?2 AND id < ?3))");
+            ahead.Bind(1, myBucket).Bind(2, spent).Bind(3, me.Id);
+            const std::int64_t inBucket = ahead.Step() ? ahead.Int(0) : 0;
+            place.Place = ClampToInt32(1 + inBucket + PlayersInBucketsAbove(_db, 1, myBucket));
+        }
+        reply.MyPlace = place;
     }
     reply.UpdateAt = Tournaments(_db, rules).RunningEnd();
     for (std::int32_t percent : rules.RewardPercentages) reply.HardCurrencyRewardsPercentage.push_back(static_cast<float>(percent));

@@ -47,11 +47,26 @@ Outcome StoreRequests::Purchase() {
         .Bind(1, transactionId)
         .Bind(2, Me().Id)
         .Bind(3, productId)
-        .Bind(4, product->second)
+        .Bind(4, product->second.Hard)
         .Bind(5, _now)
         .Run();
     const std::int64_t purchaseId = _db.LastInsertId();
-    if (product->second > 0) CreditHard(product->second);
+    const StoreProduct& sold = product->second;
+    if (sold.Hard > 0) CreditHard(sold.Hard);
+    if (sold.Science > 0) CreditScience(sold.Science);
+    if (sold.Membership > 0) {
+        _db.Prepare("UPDATE players SET membership = ?1 WHERE id = ?2").Bind(1, sold.Membership).Bind(2, Me().Id).Run();
+        Me().Membership = sold.Membership;
+    }
+    for (const auto& [lootboxId, amount] : sold.Lootboxes) {
+        _db.Prepare(
+               "INSERT INTO lootboxes (player_id, lootbox_id, owned) VALUES (?1, ?2, ?3) "
+               "ON CONFLICT (player_id, lootbox_id) DO UPDATE SET owned = owned + excluded.owned")
+            .Bind(1, Me().Id)
+            .Bind(2, std::int64_t{lootboxId})
+            .Bind(3, amount)
+            .Run();
+    }
     json::Json fields = json::Json::object();
     fields["PurchaseId"] = std::to_string(purchaseId);
     return {Code::Success, std::move(fields)};

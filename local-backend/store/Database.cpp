@@ -20,7 +20,7 @@ struct Migration {
 
 // Each step of the schema, applied in order and recorded in schema_migrations.
 // A step once released never changes; a later change is a new step.
-constexpr std::array<Migration, 8> Migrations{{
+constexpr std::array<Migration, 9> Migrations{{
     {1, R"sql(
 CREATE TABLE players (
     id INTEGER PRIMARY KEY,
@@ -174,6 +174,65 @@ CREATE TABLE survey_rewards (
     // 0 is none: a player who holds no status holds Standart (2).
     {7, R"sql(
 UPDATE players SET membership = 2 WHERE membership = 0;
+)sql"},
+    // The two boards answer from indexes: the top from an ordered index, a
+    // player's place from counts kept by triggers plus a walk of the player's
+    // own bucket. Boards 0 (score) and 1 (spending) count the players of each
+    // bucket, the values of one digit count and the same two leading digits;
+    // boards 2 and 3 count the players of each digit count, so that a place
+    // sums a few dozen rows at most. Players with nothing earned or spent are unranked.
+    {11, R"sql(
+CREATE TABLE rank_buckets (
+    board INTEGER NOT NULL,
+    bucket INTEGER NOT NULL,
+    players INTEGER NOT NULL,
+    spent INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (board, bucket)
+) WITHOUT ROWID;
+CREATE INDEX players_by_score ON players (length(score) DESC, score DESC, id) WHERE score <> '0';
+CREATE INDEX players_by_hard_spent ON players (hard_spent DESC, id) WHERE hard_spent > 0;
+CREATE INDEX players_by_score_bucket ON players ((length(score) * 100 + CAST(substr(score, 1, 2) AS INTEGER)), length(score), score, id) WHERE score <> '0';
+CREATE INDEX players_by_spent_bucket ON players ((length(hard_spent) * 100 + CAST(substr(hard_spent, 1, 2) AS INTEGER)), hard_spent, id) WHERE hard_spent > 0;
+CREATE TRIGGER players_rank_insert AFTER INSERT ON players BEGIN
+    INSERT INTO rank_buckets (board, bucket, players, spent) SELECT 0, (length(NEW.score) * 100 + CAST(substr(NEW.score, 1, 2) AS INTEGER)), 1, 0 WHERE NEW.score <> '0'
+        ON CONFLICT (board, bucket) DO UPDATE SET players = players + 1;
+    INSERT INTO rank_buckets (board, bucket, players, spent) SELECT 2, length(NEW.score), 1, 0 WHERE NEW.score <> '0'
+        ON CONFLICT (board, bucket) DO UPDATE SET players = players + 1;
+    INSERT INTO rank_buckets (board, bucket, players, spent) SELECT 1, (length(NEW.hard_spent) * 100 + CAST(substr(NEW.hard_spent, 1, 2) AS INTEGER)), 1, NEW.hard_spent WHERE NEW.hard_spent > 0
+        ON CONFLICT (board, bucket) DO UPDATE SET players = players + 1, spent = spent + excluded.spent;
+    INSERT INTO rank_buckets (board, bucket, players, spent) SELECT 3, length(NEW.hard_spent), 1, NEW.hard_spent WHERE NEW.hard_spent > 0
+        ON CONFLICT (board, bucket) DO UPDATE SET players = players + 1, spent = spent + excluded.spent;
+END;
+CREATE TRIGGER players_rank_score AFTER UPDATE OF score ON players WHEN OLD.score IS NOT NEW.score BEGIN
+    UPDATE rank_buckets SET players = players - 1 WHERE OLD.score <> '0' AND board = 0 AND bucket = (length(OLD.score) * 100 + CAST(substr(OLD.score, 1, 2) AS INTEGER));
+    UPDATE rank_buckets SET players = players - 1 WHERE OLD.score <> '0' AND board = 2 AND bucket = length(OLD.score);
+    INSERT INTO rank_buckets (board, bucket, players, spent) SELECT 0, (length(NEW.score) * 100 + CAST(substr(NEW.score, 1, 2) AS INTEGER)), 1, 0 WHERE NEW.score <> '0'
+        ON CONFLICT (board, bucket) DO UPDATE SET players = players + 1;
+    INSERT INTO rank_buckets (board, bucket, players, spent) SELECT 2, length(NEW.score), 1, 0 WHERE NEW.score <> '0'
+        ON CONFLICT (board, bucket) DO UPDATE SET players = players + 1;
+END;
+CREATE TRIGGER players_rank_spent AFTER UPDATE OF hard_spent ON players WHEN OLD.hard_spent IS NOT NEW.hard_spent BEGIN
+    UPDATE rank_buckets SET players = players - 1, spent = spent - OLD.hard_spent WHERE OLD.hard_spent > 0 AND board = 1 AND bucket = (length(OLD.hard_spent) * 100 + CAST(substr(OLD.hard_spent, 1, 2) AS INTEGER));
+    UPDATE rank_buckets SET players = players - 1, spent = spent - OLD.hard_spent WHERE OLD.hard_spent > 0 AND board = 3 AND bucket = length(OLD.hard_spent);
+    INSERT INTO rank_buckets (board, bucket, players, spent) SELECT 1, (length(NEW.hard_spent) * 100 + CAST(substr(NEW.hard_spent, 1, 2) AS INTEGER)), 1, NEW.hard_spent WHERE NEW.hard_spent > 0
+        ON CONFLICT (board, bucket) DO UPDATE SET players = players + 1, spent = spent + excluded.spent;
+    INSERT INTO rank_buckets (board, bucket, players, spent) SELECT 3, length(NEW.hard_spent), 1, NEW.hard_spent WHERE NEW.hard_spent > 0
+        ON CONFLICT (board, bucket) DO UPDATE SET players = players + 1, spent = spent + excluded.spent;
+END;
+CREATE TRIGGER players_rank_delete AFTER DELETE ON players BEGIN
+    UPDATE rank_buckets SET players = players - 1 WHERE OLD.score <> '0' AND board = 0 AND bucket = (length(OLD.score) * 100 + CAST(substr(OLD.score, 1, 2) AS INTEGER));
+    UPDATE rank_buckets SET players = players - 1 WHERE OLD.score <> '0' AND board = 2 AND bucket = length(OLD.score);
+    UPDATE rank_buckets SET players = players - 1, spent = spent - OLD.hard_spent WHERE OLD.hard_spent > 0 AND board = 1 AND bucket = (length(OLD.hard_spent) * 100 + CAST(substr(OLD.hard_spent, 1, 2) AS INTEGER));
+    UPDATE rank_buckets SET players = players - 1, spent = spent - OLD.hard_spent WHERE OLD.hard_spent > 0 AND board = 3 AND bucket = length(OLD.hard_spent);
+END;
+INSERT INTO rank_buckets (board, bucket, players, spent)
+    SELECT 0, (length(score) * 100 + CAST(substr(score, 1, 2) AS INTEGER)), COUNT(*), 0 FROM players WHERE score <> '0' GROUP BY (length(score) * 100 + CAST(substr(score, 1, 2) AS INTEGER));
+INSERT INTO rank_buckets (board, bucket, players, spent)
+    SELECT 2, length(score), COUNT(*), 0 FROM players WHERE score <> '0' GROUP BY length(score);
+INSERT INTO rank_buckets (board, bucket, players, spent)
+    SELECT 1, (length(hard_spent) * 100 + CAST(substr(hard_spent, 1, 2) AS INTEGER)), COUNT(*), SUM(hard_spent) FROM players WHERE hard_spent > 0 GROUP BY (length(hard_spent) * 100 + CAST(substr(hard_spent, 1, 2) AS INTEGER));
+INSERT INTO rank_buckets (board, bucket, players, spent)
+    SELECT 3, length(hard_spent), COUNT(*), SUM(hard_spent) FROM players WHERE hard_spent > 0 GROUP BY length(hard_spent);
 )sql"},
     // Log records the clients ship, the newest few thousand kept; a record is
     // the JSON line as it arrived.

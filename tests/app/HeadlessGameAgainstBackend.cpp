@@ -121,6 +121,12 @@ bool GameAgainstLocalBackend::Settle() {
     return true;
 }
 
+bool GameAgainstLocalBackend::ReturnThroughMenu() {
+    if (!Application.Project().Container().Resolve<LoadLevelService>()->LoadMenu()) return false;
+    if (!Until([&] { return !Composition.IsPlayable(); })) return false;
+    return Until([&] { return Composition.IsPlayable(); });
+}
+
 di::Container* GameAgainstLocalBackend::Game() {
     auto context = Application.Scenes().FindSceneContext(LoadLevelService::GameContextName);
     return context ? context->Container() : nullptr;

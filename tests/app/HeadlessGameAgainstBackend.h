@@ -75,6 +75,10 @@ protected:
     // Frames until every request sent has its answer, and a few more.
     bool Settle();
 
+    // Back to the menu, whose flow signs in again and loads a new game scene,
+    // until that scene is playable.
+    bool ReturnThroughMenu();
+
     di::Container* Game();
     UiStage& Stage();
     std::string TopWindow();

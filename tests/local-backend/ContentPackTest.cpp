@@ -47,6 +47,9 @@ TEST(ContentPackTest, ABadTableIsRefusedNamingItsFile) {
         {"counter life out of range", "local-backend/achievements.json",
          R"({"_achievements":[{"Key":"k","Reward":1,"RewardType":1,"LifeType":-1,"Count":1}]})"},
         {"not JSON", "local-backend/exchanges.json", "{"},
+        {"an offer reward's amount that is no number", "skills_variables_config.json",
+         R"({"variables":[{"skillId":616,"level":1,"variables":[{"key":"CurrencyType","value":"1"},)"
+         R"({"key":"Amount","value":"50 coins"}]}]})"},
         {"past the reader's bound", "level_locations_config.json",
          "{\"_locations\":[],\"pad\":\"" + std::string(json::MaxTextBytes, 'x') + "\"}"},
     };

@@ -28,6 +28,7 @@ RunningBackend::RunningBackend(const std::filesystem::path& database, localbacke
                                const localbackend::ContentPack& content, localbackend::ServerIdentity identity,
                                localbackend::ServerLimits limits) {
     settings.AppId = identity.AppId;
+    _appId = identity.AppId;
     _db = std::make_unique<localbackend::Database>(database);
     _service = std::make_unique<localbackend::BackendService>(*_db, content, settings,
                                                               [this] { return _now.load(); }, 7);
@@ -48,7 +49,8 @@ RunningBackend::~RunningBackend() {
     _thread.join();
 }
 
-LocalClient::LocalClient(const std::string& domain) : Assets(domain), Api(Service, Prefs, Assets) {
+LocalClient::LocalClient(const std::string& domain, std::int32_t appId)
+    : Assets(domain, appId), Api(Service, Prefs, Assets) {
     Api.Initialize(&Callbacks);
 }
 
@@ -67,7 +69,7 @@ const RecordingWebCallbacks::Call& LocalClient::Wait() {
 }
 
 LocalPlayer::LocalPlayer(RunningBackend& backend, const std::string& device)
-    : Backend(backend), Client(backend.Domain()), Device(device) {
+    : Backend(backend), Client(backend.Domain(), backend.AppId()), Device(device) {
     Client.Login(device);
 }
 

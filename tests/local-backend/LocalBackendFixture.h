@@ -65,8 +65,11 @@ public:
     void SetNow(std::int64_t milliseconds) { _now = milliseconds; }
     localbackend::Database& Db() { return *_db; }
     int InFlight() const { return _server->InFlight(); }
+    // The application id the server answers; its players' clients send it.
+    std::int32_t AppId() const { return _appId; }
 
 private:
+    std::int32_t _appId = LocalAppId;
     std::atomic<std::int64_t> _now{LocalStartMilliseconds};
     std::unique_ptr<localbackend::Database> _db;
     std::unique_ptr<localbackend::BackendService> _service;
@@ -79,8 +82,8 @@ private:
 
 class LocalAssets final : public IWebApiAssets {
 public:
-    explicit LocalAssets(const std::string& domain) {
-        Settings.AppId = LocalAppId;
+    explicit LocalAssets(const std::string& domain, std::int32_t appId = LocalAppId) {
+        Settings.AppId = appId;
         Settings.Key = LocalKey;
         Settings._domainSettings.emplace_back(EPlatformType::Android, domain, domain, domain);
     }
@@ -92,7 +95,7 @@ public:
 // One game client (one device) talking to the server through the real client.
 class LocalClient {
 public:
-    explicit LocalClient(const std::string& domain);
+    explicit LocalClient(const std::string& domain, std::int32_t appId = LocalAppId);
 
     // Sends and waits for the callback; the call it made.
     template <class T>

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "platform/json/Json.h"
 #include "platform/json/JsonText.h"
 #include "tests/local-backend/LocalBackendFixture.h"
+#include "webapi/records/ApplicationInitializationReply.h"
+#include "webapi/records/GetOffersAndBonusesReply.h"
 
 namespace tindrel::testing {
 namespace {
@@ -115,6 +118,80 @@ TEST_F(StorePurchaseTest, RefusedPurchasesCreditNothing) {
     ASSERT_TRUE(notJson);
     EXPECT_EQ(json::Parse(notJson->body).value("Status", -99), 8);
     EXPECT_EQ(Hard(), before);
+}
+
+// What each kind of product credits, read from the content: an offer its
+// hard-currency and lootbox items (the starter offer's 50 Valtor and one
+// lootbox 2), an offer of running skills nothing, a subscription its status.
+TEST_F(StorePurchaseTest, OffersCreditTheirCurrencyAndLootboxItemsAndSubscriptionsTheirStatusOncePerTransaction) {
+    struct Case {
+        const char* Product;
+        std::int64_t Hard;
+        std::int64_t Science;
+        std::int64_t Membership;
+        std::int64_t Lootboxes;
+    };
+    const auto lootboxes = [&] {
+        const std::int64_t player = Player.Id();
+        auto lock = Backend.Db().Lock();
+        auto row = Backend.Db().Prepare("SELECT owned FROM lootboxes WHERE player_id = ?1 AND lootbox_id = 2");
+        row.Bind(1, player);
+        return row.Step() ? row.Int(0) : 0;
+    };
+    const std::int64_t standart = Player.Column("membership");
+    ASSERT_EQ(standart, 2) << "a new player holds Standart";
+    const std::vector<Case> cases = {
+        {"tindrel.offer.starter", 50, 0, standart, 1},
+        {"tindrel.offer.boost", 0, 0, standart, 0},
+        {"tindrel.membership.gold", 0, 0, 4, 0},
+        {"tindrel.membership.weeklysilver", 0, 0, 6, 0},
+    };
+    int transaction = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Product);
+        const std::int64_t hard = Hard();
+        const std::int64_t science = Player.Column("science");
+        const std::int64_t boxes = lootboxes();
+        const std::string id = "GPA.offer." + std::to_string(++transaction);
+        for (int send = 0; send < 2; ++send) {
+            const json::Json reply = Put(Body(c.Product, id));
+            ASSERT_EQ(reply.value("Status", -99), 0) << reply.dump();
+        }
+        EXPECT_EQ(Hard(), hard + c.Hard);
+        EXPECT_EQ(Player.Column("science"), science + c.Science);
+        EXPECT_EQ(Player.Column("membership"), c.Membership);
+        EXPECT_EQ(lootboxes(), boxes + c.Lootboxes);
+    }
+}
+
+// An offer is sold once: once bought it is no longer listed, while the others still are.
+TEST_F(StorePurchaseTest, ABoughtOfferIsNoLongerListed) {
+    const auto listed = [&] {
+        EXPECT_EQ(Player.Send(RequestType::GetOffersAndBonuses), ValtorApiErrorCode::Success);
+        return Player.Last<GetOffersAndBonusesReply>().Offers;
+    };
+    const std::vector<std::string> before = listed();
+    ASSERT_NE(std::find(before.begin(), before.end(), "starter"), before.end());
+    ASSERT_EQ(Put(Body("tindrel.offer.starter", "GPA.starter")).value("Status", -99), 0);
+    std::vector<std::string> expected = before;
+    std::erase(expected, "starter");
+    EXPECT_EQ(listed(), expected);
+    LocalPlayer other(Backend, "other-device");
+    ASSERT_EQ(other.Send(RequestType::GetOffersAndBonuses), ValtorApiErrorCode::Success);
+    EXPECT_EQ(other.Last<GetOffersAndBonusesReply>().Offers, before) << "another player's offers stay";
+}
+
+// The game sells a subscription only to a site account that holds no paid status.
+TEST_F(StorePurchaseTest, ASubscriptionIsOfferedInTheGameOnlyToASiteAccountWithoutAPaidStatus) {
+    auto available = [&] {
+        EXPECT_EQ(Player.Send(RequestType::ApplicationInitialization), ValtorApiErrorCode::Success);
+        return Player.Last<ApplicationInitializationReply>().IsMembershipSubscriptionPurchaseAvailable;
+    };
+    EXPECT_FALSE(available()) << "a device account has no site account";
+    ASSERT_EQ(Player.Register("store-device@mail.invalid"), ValtorApiErrorCode::Success);
+    EXPECT_TRUE(available());
+    ASSERT_EQ(Put(Body("tindrel.membership.silver", "GPA.member")).value("Status", -99), 0);
+    EXPECT_FALSE(available()) << "a paid status is changed on the site";
 }
 
 }  // namespace

@@ -36,8 +36,13 @@
 #include "progression/lootboxes/ILootboxInfoController.h"
 #include "ecs/generated/Lootbox/LootboxContext.h"
 #include "foundation/signals/SignalJackpotWinners.h"
+#include "foundation/signals/SignalHardCurrencyLeaderboardList.h"
+#include "foundation/signals/SignalLastTournamentStats.h"
+#include "foundation/signals/SignalLeaderboardList.h"
 #include "foundation/items/Unit.h"
 #include "economy/shop/IShopService.h"
+#include "foundation/content/economy/ILevelLocationsDatabase.h"
+#include "foundation/signals/SignalLocationInfoRequest.h"
 #include "foundation/currency/ECurrencyType.h"
 #include "foundation/profile/PlayerProfile.h"
 #include "foundation/signals/SignalError.h"
@@ -407,6 +412,29 @@ private:
             reply.Winners.push_back(winner);
         }
         game->Bus().Fire(SignalJackpotWinners(reply));
+        FillRankings(*game);
+    }
+
+    // Boards with the player in fourth place, medals above, and last results.
+    void FillRankings(di::Container& game) {
+        LeaderboardReply board;
+        HardCurrencyLeaderboardReply tournament;
+        PreviousTournamentStatsReply last;
+        for (int32_t i = 1; i <= 6; ++i) {
+            const LeaderboardPlace place{"Player " + std::to_string(i), i, i % 3, std::to_string(123456789 / i)};
+            board.Top.push_back(place);
+            tournament.Top.push_back(place);
+            last.Top.push_back({i, place.Nickname, 5000 / i, std::to_string(2500 / i) + "%20VALTOR"});
+        }
+        board.MyPlace = board.Top[3];
+        tournament.MyPlace = tournament.Top[3];
+        tournament.OverallSpentSum = 25000;
+        tournament.HardCurrencyRewardsPercentage = {40, 25, 15, 10, 5, 2.5f, 2.5f};
+        tournament.GoldMembershipDaysRewardAmount = 7;
+        tournament.SilverMembershipDaysRewardAmount = 3;
+        game.Bus().Fire(SignalLeaderboardList(board));
+        game.Bus().Fire(SignalHardCurrencyLeaderboardList(tournament));
+        game.Bus().Fire(SignalLastTournamentStats(last));
     }
 
     // A new player's tutorial chain, walked as the player walks it: every step
@@ -761,6 +789,7 @@ private:
     // with a demo of it: the lootbox opening at its summary, every panel played.
     void ShowDemo(di::Container& container, const std::string& window) {
         if (window == "InappWindow" || window == "MembershipDetails") ShowShopDemo(container, window);
+        if (window == "LocationInfoWindow") ShowLocationInfoDemo(container);
         if (window != "AnimationLootboxOpen") return;
         OpenLootboxReply reply;
         reply.LootboxId = 1;
@@ -775,6 +804,13 @@ private:
             sequence->SkipStep();
         }
         Frames(LootboxStepFrames);
+    }
+
+    // The information of the map's second location, as a tap on its island brings it.
+    void ShowLocationInfoDemo(di::Container& container) {
+        const auto& locations = container.Resolve<ILevelLocationsDatabase>()->GetLocations();
+        if (locations.size() < 2) return;
+        container.Bus().Fire(SignalLocationInfoRequest(locations[1], false));
     }
 
     // The shop as the store shows it once started, every section unlocked;

@@ -4,9 +4,11 @@
 #include "ui/shop/account/AccountScreensInstaller.h"
 #include "ui/shop/inapp/InappPanelsInstaller.h"
 #include "ui/shop/inapp/InappShopInstaller.h"
+#include "ui/shop/locations/LocationScreensInstaller.h"
 #include "ui/shop/membership/MembershipScreensInstaller.h"
 #include "ui/shop/offers/BoostScreensInstaller.h"
 #include "ui/shop/offers/OfferScreensInstaller.h"
+#include "ui/shop/rankings/RankingScreensInstaller.h"
 #include "ui/shop/shop/UnitShopInstaller.h"
 #include "ui/shop/wallet/WalletScreensInstaller.h"
 
@@ -21,6 +23,8 @@ void InstallShopScreens(di::Container& container) {
     InstallUnitShop(container);
     InstallAccountScreens(container);
     InstallWalletScreens(container);
+    InstallRankingScreens(container);
+    InstallLocationScreens(container);
 }
 
 }  // namespace tindrel

@@ -192,7 +192,8 @@ TEST_F(PaymentFlowTest, APaidOfferIsCreditedByItsKeyAndTheOfferServiceIsTold) {
     Start();
     Payments().BuyProduct("offer.starter");
     Frames();
-    EXPECT_EQ(Credits(), (std::vector<std::string>{"offer starter"}));
+    // The backend credits the offer's currency items; the balances are read back from it.
+    EXPECT_EQ(Credits(), (std::vector<std::string>{"token validation", "offer starter"}));
     EXPECT_EQ(Signals->Lines, (std::vector<std::string>{"initialized", "offer bought(starter)"}));
 }
 
@@ -279,10 +280,13 @@ TEST(NonConsumableResolverTest, AnEmptyProductIdCreditsAndFiresNothing) {
     RecordingSignalLog log(*signals.Bus);
     log.Record<SignalPurchaseOfferSuccess>("offer bought");
     auto offers = std::make_shared<RecordingOfferRewards>();
+    auto api = std::make_shared<RecordingValtorApiManager>();
     NonConsumableResolver resolver(
-        signals.Bus, std::static_pointer_cast<IInAppDatabase>(InAppDatabase::ReadJson(Catalogue)), offers);
+        signals.Bus, std::static_pointer_cast<IInAppDatabase>(InAppDatabase::ReadJson(Catalogue)), offers,
+        std::static_pointer_cast<IValtorApiManager>(api));
     resolver.Satisfy("");
     EXPECT_TRUE(offers->CreditedOffers.empty());
+    EXPECT_EQ(api->Count("TokenValidation"), 0u);
     EXPECT_TRUE(log.Lines.empty());
 }
 

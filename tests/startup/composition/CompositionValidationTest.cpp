@@ -119,6 +119,7 @@ TEST(CompositionValidationTest, TheGameSceneInitializesInTheOrderOfItsTable) {
         "PlayerProfileInitializer",
         "SoundsManager",                "StatusManager",                "LevelsManager",       "DynamicLinksWrapper",
         "ValtorLeaderboardManager",     "LevelLocationsService", "ChestService",
+        "LevelLocationsController",
         "GameManager",                  "AirdropManager",      "WindowsManager",
         "LoginSuggestManager",
         "InitializeGameContentService",

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -44,6 +45,9 @@
 #include "platform/rx/Subject.h"
 #include "tests/startup/StartupRig.h"
 #include "ui/framework/shop/InappViews.h"
+#include "foundation/interfaces/IAnalyticsWrapper.h"
+#include "tests/support/economy/EconomyFakes.h"
+#include "ui/framework/shop/OfferViews.h"
 #include "ui/framework/shop/MembershipViews.h"
 #include "ui/framework/windows/WindowController.h"
 #include "ui/shop/inapp/InappController.h"
@@ -119,8 +123,9 @@ public:
 class InappShop : public ::testing::Test {
 protected:
     InappShop()
-        : rig(RigTutorial::Done, {Installer([store = store](di::Container& scene) {
+        : rig(RigTutorial::Done, {Installer([store = store, analytics = analytics](di::Container& scene) {
                   scene.Rebind<IPaymentService>().FromInstance(std::static_pointer_cast<IPaymentService>(store));
+                  scene.Rebind<IAnalyticsWrapper>().FromInstance(std::static_pointer_cast<IAnalyticsWrapper>(analytics));
                   scene.Rebind<IPayment>().FromInstance(
                       std::static_pointer_cast<IPayment>(std::make_shared<StoreThatNeverStarts>()));
                   scene.Rebind<IInAppDatabase>().FromInstance(
@@ -180,6 +185,7 @@ protected:
     }
 
     std::shared_ptr<RecordingStore> store = std::make_shared<RecordingStore>();
+    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     StartupRig rig;
     di::Container* game = nullptr;
     std::shared_ptr<InappView> view;
@@ -558,7 +564,9 @@ TEST_F(InappShopOffers, TheOldPriceOfAnOfferWithoutAPriceLeftIsFreeAndNoDiscount
     }
 }
 
-TEST_F(InappShopOffers, ATapOnBuyBuysTheOffersProduct) {
+// The row's button opens the offer's window over the shop, with the offer and
+// its countdown; the purchase is made from there.
+TEST_F(InappShopOffers, ATapOnARowOpensItsOfferWindowOverTheShopWhereItIsBought) {
     StoreReady();
     Add(ContentOffer("boost"));
     timeLeft.OnNext(600);
@@ -568,6 +576,19 @@ TEST_F(InappShopOffers, ATapOnBuyBuysTheOffersProduct) {
     const float target = view->GetCategoryPosition(EShopCategory::SpecialOffers);
     ASSERT_TRUE(rig.Until([&] { return std::abs(view->Scroll.VerticalNormalizedPosition() - target) < 1e-3f; }));
     ASSERT_TRUE(rig.Click("OfferShopItemBuy:boost"));
+
+    EXPECT_TRUE(store->Bought.empty()) << "the row itself buys nothing";
+    ASSERT_TRUE(rig.Until([&] { return TopWindow() == "OfferWindow"; }));
+    const auto& stack = game->Resolve<WindowController>()->Stack();
+    ASSERT_GE(stack.size(), 2u);
+    EXPECT_EQ(stack[stack.size() - 2]->Name(), "InappWindow") << "the shop stays under the offer";
+    auto offerView = game->Resolve<OfferView>();
+    EXPECT_EQ(offerView->Name->Text(), localization->Find("offer.boost.name"));
+    EXPECT_TRUE(offerView->Timer.ActiveSelf()) << "a timed offer's window follows its countdown";
+    EXPECT_NE(std::find(analytics->Events.begin(), analytics->Events.end(), "offers.buttons shop=boost"),
+              analytics->Events.end());
+
+    ASSERT_TRUE(rig.Click("OfferBuy"));
     EXPECT_EQ(store->Bought, std::vector<std::string>{"test.boost"});
 }
 

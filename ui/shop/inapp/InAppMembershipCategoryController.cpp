@@ -27,10 +27,10 @@
 #include "foundation/signals/SignalSetMembershipDetailsData.h"
 #include "foundation/signals/SignalWindowOpen.h"
 #include "foundation/storage/IDataService.h"
-#include "foundation/storage/StoredKeys.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/di/SignalBus.h"
+#include "ui/shop/inapp/MembershipPurchase.h"
 #include "ui/shop/inapp/StatusTypeName.h"
 
 namespace tindrel {
@@ -219,17 +219,8 @@ int64_t InAppMembershipCategoryController::OfflineBonusPercent(const BigDecimal&
 }
 
 void InAppMembershipCategoryController::OnStatusBuy(const std::string& productId) {
-    if (!_dataService->Has(StoredKeys::Siteauthorize)) {
-        _signalBus->Fire(SignalWindowOpen(std::string("AuthorizationWindow")));
-        return;
-    }
-    const StatusType type = _statusManager->CurrentStatus().Type;
-    core::Log::Info(Tag, "Current status type = " + StatusTypeName(type));
-    if (type != StatusType::Standart || !_subscriptionPurchaseAvailable) {
-        _urlOpener->OpenURL(_urlSettings->StatusMembership);
-        return;
-    }
-    if (!productId.empty()) _paymentService->BuyProduct(productId);
+    MembershipPurchase(*_signalBus, *_dataService, *_statusManager, *_paymentService, *_urlOpener, *_urlSettings)
+        .Buy(productId, _subscriptionPurchaseAvailable, "AuthorizationWindow", Tag);
 }
 
 }  // namespace tindrel

@@ -7,11 +7,13 @@
 #include "foundation/content/economy/IIncomeSettings.h"
 #include "foundation/content/settings/IIconsDatabase.h"
 #include "foundation/content/settings/IShopIconsDatabase.h"
+#include "foundation/interfaces/IAnalyticsWrapper.h"
 #include "foundation/interfaces/ILocalizationProvider.h"
 #include "foundation/interfaces/IOfferRewardService.h"
 #include "foundation/interfaces/IOfferService.h"
 #include "foundation/numbers/SIUtils.h"
 #include "foundation/profile/PlayerProfile.h"
+#include "foundation/signals/SignalShowOffer.h"
 #include "foundation/signals/SignalWindowOpen.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -25,6 +27,7 @@ namespace {
 
 constexpr const char* Tag = "InAppOffersCategoryController";
 constexpr const char* ShopWindow = "InappWindow";
+constexpr const char* OfferWindow = "OfferWindow";
 constexpr const char* TimeWarpKey = "TimeWarp";
 
 template <class T>
@@ -40,7 +43,8 @@ InAppOffersCategoryController::InAppOffersCategoryController(
     std::shared_ptr<IIconsDatabase> iconsDatabase, std::shared_ptr<IShopIconsDatabase> shopIconsDatabase,
     std::shared_ptr<ILocalizationProvider> localization, std::shared_ptr<IFactory<OfferShopRewardView>> rewardFactory,
     std::shared_ptr<IOfferService> offerService, std::shared_ptr<IOfferRewardService> offerRewardService,
-    std::shared_ptr<PlayerProfile> profile, std::shared_ptr<IIncomeSettings> incomeSettings)
+    std::shared_ptr<PlayerProfile> profile, std::shared_ptr<IIncomeSettings> incomeSettings,
+    std::shared_ptr<IAnalyticsWrapper> analytics)
     : AInAppCategoryController(std::move(view), std::move(signalBus)),
       _iconsDatabase(Required(std::move(iconsDatabase), "iconsDatabase")),
       _shopIconsDatabase(Required(std::move(shopIconsDatabase), "shopIconsDatabase")),
@@ -49,7 +53,8 @@ InAppOffersCategoryController::InAppOffersCategoryController(
       _offerService(Required(std::move(offerService), "offerService")),
       _offerRewardService(Required(std::move(offerRewardService), "offerRewardService")),
       _profile(Required(std::move(profile), "profile")),
-      _incomeSettings(Required(std::move(incomeSettings), "incomeSettings")) {}
+      _incomeSettings(Required(std::move(incomeSettings), "incomeSettings")),
+      _analytics(Required(std::move(analytics), "analytics")) {}
 
 void InAppOffersCategoryController::OnDisposed() {
     for (const auto& row : _rows) row->Subscriptions.Dispose();
@@ -94,7 +99,13 @@ void InAppOffersCategoryController::FillRow(Row& row, const OfferSettingsVo& off
     }
 
     NameRowElement(view.BuyButton.GetNode(), "OfferShopItemBuy:" + offer.Key);
-    view.Listen([this, key = offer.Key] { _offerService->BuyProduct(key); });
+    view.Listen([this, offer, timeLeft] {
+        try {
+            OnBuyButtonClick(offer, timeLeft);
+        } catch (const std::exception& error) {
+            core::Log::Error(Tag, "Offer " + offer.Key + " was not opened: " + error.what());
+        }
+    });
 
     const bool temporary = offer.Type == EOfferType::Temporary;
     view.TimerContainer.SetActive(temporary);
@@ -114,6 +125,14 @@ void InAppOffersCategoryController::FillRow(Row& row, const OfferSettingsVo& off
     view.Root().SetParent(section.CollectionTransform, false);
     AddRewardLines(row, offer);
     SetCategoryActive(category);
+}
+
+void InAppOffersCategoryController::OnBuyButtonClick(const OfferSettingsVo& offer,
+                                                     const rx::Observable<int64_t>& timeLeft) {
+    _signalBus->Fire(SignalShowOffer(offer, timeLeft));
+    // Straight away, over the shop: the player asked for this offer.
+    _signalBus->Fire(SignalWindowOpen(std::string(OfferWindow)));
+    _analytics->Event(EventKey::OfferButtons, AnalyticsParameters{{"shop", offer.Key}});
 }
 
 void InAppOffersCategoryController::AddRewardLines(Row& row, const OfferSettingsVo& offer) {

@@ -14,6 +14,7 @@
 
 namespace tindrel {
 
+class IAnalyticsWrapper;
 class IIconsDatabase;
 class IIncomeSettings;
 class ILocalizationProvider;
@@ -32,7 +33,7 @@ class InAppOffersCategoryController final : public AInAppCategoryController,
 public:
     using Deps = di::Inject<InappView, di::SignalBus, IIconsDatabase, IShopIconsDatabase, ILocalizationProvider,
                             IFactory<OfferShopRewardView>, IOfferService, IOfferRewardService, PlayerProfile,
-                            IIncomeSettings>;
+                            IIncomeSettings, IAnalyticsWrapper>;
 
     InAppOffersCategoryController(std::shared_ptr<InappView> view, std::shared_ptr<di::SignalBus> signalBus,
                                   std::shared_ptr<IIconsDatabase> iconsDatabase,
@@ -42,7 +43,8 @@ public:
                                   std::shared_ptr<IOfferService> offerService,
                                   std::shared_ptr<IOfferRewardService> offerRewardService,
                                   std::shared_ptr<PlayerProfile> profile,
-                                  std::shared_ptr<IIncomeSettings> incomeSettings);
+                                  std::shared_ptr<IIncomeSettings> incomeSettings,
+                                  std::shared_ptr<IAnalyticsWrapper> analytics);
 
     void Initialize() override { AInAppCategoryController::Initialize(); }
     void Dispose() override { AInAppCategoryController::Dispose(); }
@@ -64,6 +66,8 @@ private:
     void AddRewardLines(Row& row, const OfferSettingsVo& offer);
     std::string TimeWarpText(const std::string& description, int64_t hours);
     void DropRow(std::size_t index);
+    // A row's buy button opens the offer's own window, where it is bought.
+    void OnBuyButtonClick(const OfferSettingsVo& offer, const rx::Observable<int64_t>& timeLeft);
 
     std::shared_ptr<IIconsDatabase> _iconsDatabase;
     std::shared_ptr<IShopIconsDatabase> _shopIconsDatabase;
@@ -73,6 +77,7 @@ private:
     std::shared_ptr<IOfferRewardService> _offerRewardService;
     std::shared_ptr<PlayerProfile> _profile;
     std::shared_ptr<IIncomeSettings> _incomeSettings;
+    std::shared_ptr<IAnalyticsWrapper> _analytics;
     std::vector<std::unique_ptr<Row>> _rows;
 };
 

@@ -16,11 +16,11 @@
 #include "foundation/signals/SignalWindowBack.h"
 #include "foundation/signals/SignalWindowOpen.h"
 #include "foundation/storage/IDataService.h"
-#include "foundation/storage/StoredKeys.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/di/SignalBus.h"
 #include "ui/shop/inapp/AInAppCategoryController.h"
+#include "ui/shop/inapp/MembershipPurchase.h"
 #include "ui/shop/inapp/StatusTypeName.h"
 
 namespace tindrel {
@@ -103,17 +103,8 @@ void StatusMembershipController::OnClick(int32_t statusId, const std::string& pr
     const StatusMembershipVo& row = _statusesMembershipDatabase->GetStatus(statusId);
     core::Log::Info(Tag, "Statys product Id = " + productId);
     _analytics->Event(EventKey::StatusMembership, AnalyticsParameters{{"statusType", row.Name}});
-    if (!_dataService->Has(StoredKeys::Siteauthorize)) {
-        _signalBus->Fire(SignalWindowOpen(std::string("LoginGameWindow")));
-        return;
-    }
-    const StatusType type = _statusManager->CurrentStatus().Type;
-    core::Log::Info(Tag, "Current status type = " + StatusTypeName(type));
-    if (type != StatusType::Standart || !_subscriptionPurchaseAvailable) {
-        _urlOpener->OpenURL(_urlSettings->StatusMembership);
-        return;
-    }
-    if (!productId.empty()) _paymentService->BuyProduct(productId);
+    MembershipPurchase(*_signalBus, *_dataService, *_statusManager, *_paymentService, *_urlOpener, *_urlSettings)
+        .Buy(productId, _subscriptionPurchaseAvailable, "LoginGameWindow", Tag);
 }
 
 MemberShipController::MemberShipController(std::shared_ptr<LoginSuggestView> view,
