@@ -20,7 +20,10 @@
 #include "foundation/storage/IDataService.h"
 #include "foundation/storage/ISettingsService.h"
 #include "platform/rx/Scheduler.h"
+#include "monetisation/ads/AdWrapper.h"
+#include "monetisation/ads/AppLovinAdManager.h"
 #include "monetisation/ads/WithoutAdWrapper.h"
+#include "platform/sdk/ads/AdSdkStandIn.h"
 #include "monetisation/analytics/AnalyticsCollector.h"
 #include "monetisation/analytics/AnalyticsWrapper.h"
 #include "monetisation/analytics/AppMetricaManager.h"
@@ -85,9 +88,18 @@ void InstallAnalytics(di::Container& project, std::shared_ptr<DevToDevAnalyticSe
     project.BindInterfacesTo<AnalyticsWrapper>().AsSingle();
 }
 
-void InstallAds(di::Container& scene, std::shared_ptr<AdsSettings> settings) {
+void InstallAds(di::Container& scene, std::shared_ptr<AdsSettings> settings, bool adNetwork) {
+    if (!settings) {
+        settings = std::make_shared<AdsSettings>(adNetwork ? AdsSettings::FromProcessEnvironment() : AdsSettings());
+    }
     scene.Bind<IAdsSettings>().FromInstance(std::move(settings));
-    scene.BindInterfacesTo<WithoutAdWrapper>().AsSingle();
+    if (!adNetwork) {
+        scene.BindInterfacesTo<WithoutAdWrapper>().AsSingle();
+        return;
+    }
+    scene.Bind<sdk::IAdSdk, sdk::AdSdkStandIn>().To<sdk::AdSdkStandIn>().AsSingle();
+    scene.BindInterfacesTo<AppLovinAdManager>().AsSingle();
+    scene.BindInterfacesTo<AdWrapper>().AsSingle().NonLazy();
 }
 
 void InstallSurveys(di::Container& scene, std::shared_ptr<SurveySdkSettings> secrets) {

@@ -26,9 +26,13 @@ namespace tindrel {
 void InstallAnalytics(di::Container& project, std::shared_ptr<DevToDevAnalyticSettingDatabase> devToDevSettings =
                                                    std::make_shared<DevToDevAnalyticSettingDatabase>());
 
-// A scene container: the ad settings and the no-ads wrapper behind every ad
-// interface. The ad signals are declared with the project's signals.
-void InstallAds(di::Container& scene, std::shared_ptr<AdsSettings> settings = std::make_shared<AdsSettings>());
+// A scene container: the ad settings and the ad facade behind every ad
+// interface: the no-ads wrapper, or, with `adNetwork`, the ad wrapper over the
+// ad network (its SDK stand-in and adapter). The ad signals are declared with
+// the project's signals.
+// Without settings they are empty for the no-ads wrapper and read from the
+// environment for the ad network.
+void InstallAds(di::Container& scene, std::shared_ptr<AdsSettings> settings = nullptr, bool adNetwork = false);
 
 // The game scene: the survey SDK (its stand-in, reporting rewards to the
 // backend's reward route), the TheoremReach wrapper as the one survey provider

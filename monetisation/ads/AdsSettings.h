@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "monetisation/ads/IAdsSettings.h"
@@ -7,9 +9,20 @@
 namespace tindrel {
 
 // The ad network settings asset. Deployment values; empty by default, and
-// unused while the no-ads wrapper is bound.
+// unused while the no-ads wrapper is bound. The SDK key is a credential: it is
+// read at run time, never committed or logged.
 class AdsSettings final : public IAdsSettings {
 public:
+    static constexpr const char* AppIdVariable = "TINDREL_AD_SDK_KEY";
+    static constexpr const char* BannerIdVariable = "TINDREL_AD_BANNER_ID";
+    static constexpr const char* RewardedVideoIdVariable = "TINDREL_AD_REWARDED_VIDEO_ID";
+    static constexpr const char* InterstitialIdVariable = "TINDREL_AD_INTERSTITIAL_ID";
+
+    using Environment = std::function<std::optional<std::string>(const std::string& name)>;
+    // A value past a line of text's length is ignored (left empty).
+    static AdsSettings FromEnvironment(const Environment& environment);
+    static AdsSettings FromProcessEnvironment();
+
     std::string appId;
     std::string bannerId;
     std::string rewardedVideoId;

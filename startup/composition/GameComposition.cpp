@@ -13,6 +13,7 @@
 #include "startup/composition/PlatformServicesInstaller.h"
 #include "startup/composition/ProjectInstaller.h"
 #include "startup/composition/SystemRegistration.h"
+#include "startup/debug/AdTestInstaller.h"
 #include "startup/dragtest/DragTestInstaller.h"
 #include "startup/loading/LoadLevelService.h"
 #include "startup/menu/LoadScreenInstaller.h"
@@ -59,6 +60,13 @@ GameComposition::GameComposition(engine::Application& application, CompositionSe
                                             {engine::MakeInstaller<DragTestInstaller>(_settings.ContentFolder)},
                                             engine::ContextRunMode::OnLoad};
     application.Registry().Add(engine::SceneDefinition{DragTestInstaller::SceneName, {std::move(dragTest)}});
+
+    // The ad test screen, in debug builds only; nothing loads it on its own either.
+    if (_settings.BuildSetting.IsDebug()) {
+        engine::SceneContextDefinition adTest{AdTestInstaller::ContextName, {engine::MakeInstaller<AdTestInstaller>()},
+                                              engine::ContextRunMode::OnLoad};
+        application.Registry().Add(engine::SceneDefinition{AdTestInstaller::SceneName, {std::move(adTest)}});
+    }
 
     // The transport is looked up at the first frame after the project container
     // runs, whoever runs it.

@@ -172,7 +172,7 @@ void GameInstaller::InstallBindings(di::Container& container) {
     UiInstaller ui;
     container.Install(ui);
     InstallSounds(container);
-    InstallAds(container);
+    InstallAds(container, nullptr, _settings.BuildSetting.AdNetwork());
     InstallSurveys(container);
     InstallAnalyticsCollector(container);
     PaymentInstaller payments;

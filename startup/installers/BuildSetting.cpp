@@ -4,10 +4,14 @@ namespace tindrel {
 
 BuildSetting BuildSetting::OfThisBuild(bool configsDownload) {
 #ifdef NDEBUG
-    return BuildSetting(tindrel::BuildType::Release, configsDownload);
+    BuildSetting setting(tindrel::BuildType::Release, configsDownload);
 #else
-    return BuildSetting(tindrel::BuildType::Debug, configsDownload);
+    BuildSetting setting(tindrel::BuildType::Debug, configsDownload);
 #endif
+#ifdef TINDREL_AD_NETWORK
+    setting.WithAdNetwork(true);
+#endif
+    return setting;
 }
 
 }  // namespace tindrel

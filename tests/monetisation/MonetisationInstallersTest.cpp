@@ -11,7 +11,12 @@
 #include "monetisation/analytics/AppMetricaSdkStandIn.h"
 #include "monetisation/analytics/DevToDevSdkStandIn.h"
 #include "monetisation/analytics/FirebaseAnalyticsSdkStandIn.h"
+#include "foundation/interfaces/WindowState.h"
+#include "monetisation/ads/AdWrapper.h"
+#include "monetisation/ads/AppLovinAdManager.h"
 #include "platform/di/Container.h"
+#include "platform/rx/Scheduler.h"
+#include "platform/sdk/ads/AdSdkStandIn.h"
 #include "tests/support/backend/BackendRig.h"
 
 namespace tindrel::testing {
@@ -41,6 +46,31 @@ TEST(MonetisationInstallersTest, TheCompositionValidatesStartsDevToDevOnceAndFan
     EXPECT_EQ(project.Resolve<FirebaseAnalyticsSdkStandIn>()->Calls.Lines(), (std::vector<std::string>{"event game_test"}));
     EXPECT_TRUE(game.Resolve<IAdWrapper>()->ShowVideo(AdPlace::Spin));
     EXPECT_EQ(game.Resolve<IAdVideoWrapper>(), std::static_pointer_cast<IAdVideoWrapper>(game.Resolve<IAdWrapper>()));
+}
+
+TEST(MonetisationInstallersTest, TheAdNetworkSettingBindsTheAdWrapperOverTheNetworkWhichTicksItsEventsIn) {
+    di::Container project;
+    DeclareProjectSignals(project);
+    di::Container& game = project.CreateChild();
+    game.Bind<rx::Scheduler>().FromInstance(std::make_shared<rx::Scheduler>());
+    game.Bind<WindowState>().FromInstance(std::make_shared<WindowState>());
+    auto settings = std::make_shared<AdsSettings>();
+    settings->appId = "key";
+    settings->rewardedVideoId = "video";
+    InstallAds(game, settings, true);
+
+    EXPECT_NO_THROW(project.Validate());
+    project.Start();
+    game.Start();
+    auto ads = game.Resolve<IAdWrapper>();
+    ASSERT_NE(std::dynamic_pointer_cast<AdWrapper>(ads), nullptr);
+    auto sdk = game.Resolve<sdk::AdSdkStandIn>();
+    for (int frame = 0; frame < 3; ++frame) {
+        sdk->WaitUntilIdle();
+        game.Tick();
+    }
+    EXPECT_TRUE(ads->IsVideoLoaded());
+    game.Dispose();
 }
 
 }  // namespace

@@ -94,12 +94,17 @@ StartupRig::StartupRig(RigTutorial tutorial, std::vector<engine::InstallerFactor
     Compose(tutorial, std::move(gameInstallers), {}, {});
 }
 
+StartupRig::StartupRig(const BuildSetting& buildSetting) : AnswerBackend(true) {
+    Compose(RigTutorial::Done, {}, {}, {}, buildSetting);
+}
+
 void StartupRig::Compose(RigTutorial tutorial, std::vector<engine::InstallerFactory> gameInstallers,
                          std::vector<engine::InstallerFactory> menuInstallers,
-                         std::vector<engine::InstallerFactory> loadScreenInstallers) {
+                         std::vector<engine::InstallerFactory> loadScreenInstallers,
+                         const BuildSetting& buildSetting) {
     CompositionSettings settings;
     settings.ContentFolder = ContentFolder();
-    settings.BuildSetting = BuildSetting(BuildType::Release, false);
+    settings.BuildSetting = buildSetting;
     CompositionExtensions extensions = TestExtensions(Api, Clock, tutorial);
     for (auto& installer : gameInstallers) extensions.Game.push_back(std::move(installer));
     extensions.Menu = std::move(menuInstallers);

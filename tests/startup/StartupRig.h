@@ -107,6 +107,8 @@ public:
                         std::vector<engine::InstallerFactory> loadScreenInstallers = {});
     // A rig of that tutorial, answering the backend.
     explicit StartupRig(RigTutorial tutorial, std::vector<engine::InstallerFactory> gameInstallers = {});
+    // A rig of that build setting (a release build with the ad network, say), answering the backend.
+    explicit StartupRig(const BuildSetting& buildSetting);
     ~StartupRig();
 
     // One frame of a sixtieth of a second, after answering the requests sent so far.
@@ -158,7 +160,8 @@ public:
 private:
     void Compose(RigTutorial tutorial, std::vector<engine::InstallerFactory> gameInstallers,
                  std::vector<engine::InstallerFactory> menuInstallers,
-                 std::vector<engine::InstallerFactory> loadScreenInstallers);
+                 std::vector<engine::InstallerFactory> loadScreenInstallers,
+                 const BuildSetting& buildSetting = BuildSetting(BuildType::Release, false));
     void Answer();
     size_t _answered = 0;
     size_t _progressAnswered = 0;

@@ -27,11 +27,11 @@ namespace {
 // bindings installed and nothing started, for the validation pass.
 class Composed {
 public:
-    explicit Composed(CompositionExtensions extensions) {
+    explicit Composed(CompositionExtensions extensions, bool adNetwork = false) {
         RegisterAllSystems(registry);
         settings.ContentFolder = ContentFolder();
         settings.DataFolder = std::filesystem::temp_directory_path() / "tindrel-composition-test";
-        settings.BuildSetting = BuildSetting(BuildType::Release, false);
+        settings.BuildSetting = BuildSetting(BuildType::Release, false).WithAdNetwork(adNetwork);
         std::filesystem::create_directories(settings.DataFolder);
 
         project.Install(*std::make_unique<engine::EngineInstaller>(application));
@@ -96,6 +96,13 @@ TEST(CompositionValidationTest, TheGameSceneResolvesWithTheRealTutorialAsTheExec
         }};
         EXPECT_EQ(Composed(std::move(executable)).Unresolved(), std::set<std::string>{}) << skipTutorial;
     }
+}
+
+TEST(CompositionValidationTest, WithTheAdNetworkTheGameSceneResolvesTheNetworkBackedAdFacade) {
+    Composed composed(TestExtensions(std::make_shared<RecordingValtorApiManager>(),
+                                     std::make_shared<ManualTimeProvider>()),
+                      true);
+    EXPECT_EQ(composed.Unresolved(), std::set<std::string>{});
 }
 
 // What the layers above the start-up still have to bind. Each entry goes when
