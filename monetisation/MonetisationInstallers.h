@@ -63,13 +63,4 @@ void InstallNotifications(di::Container& project, std::shared_ptr<NotificationSe
 void InstallRemoteLogs(di::Container& project, std::shared_ptr<LogglySetting> setting,
                        std::shared_ptr<web::IBlockingWebTransport> transport = nullptr);
 
-// The notification settings asset of the content folder, or null when it is
-// missing or refused (logged): the game then schedules no notifications.
-std::shared_ptr<NotificationSettings> LoadNotificationSettings(const ContentLoader& content);
-
-// The project container: the settings, the scheduled-notifications stand-in on
-// the game's clock, its factory and service, and the notification rules, made
-// when the project starts. Null settings bind nothing.
-void InstallNotifications(di::Container& project, std::shared_ptr<NotificationSettings> settings);
-
 }  // namespace tindrel
