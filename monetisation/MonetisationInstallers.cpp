@@ -47,6 +47,17 @@
 #include "monetisation/offers/rewards/OfferIncomeMultiplicatorRewardStrategy.h"
 #include "monetisation/offers/rewards/OfferLootboxRewardStrategy.h"
 #include "monetisation/offers/rewards/OfferTimeWarpRewardStrategy.h"
+#include "monetisation/share/DynamicLinksManager.h"
+#include "monetisation/share/ShareInSocialNetworkManager.h"
+// The share service's dependencies, complete where the container constructs it.
+#include "economy/account/IReferralSystemManager.h"
+#include "foundation/content/settings/ISocialNetworkShareSettings.h"
+#include "backend/account/DynamicLinkDataVo.h"
+#include "foundation/content/settings/IDynamicLinkSettings.h"
+#include "foundation/content/settings/UrlSettings.h"
+#include "platform/engine/IShareIntent.h"
+#include "platform/sdk/dynamiclinks/DynamicLinksSdkStandIn.h"
+#include "platform/engine/IUrlOpener.h"
 #include "monetisation/surveys/SurveyService.h"
 #include "foundation/content/ContentLoader.h"
 #include "monetisation/logs/LogglyService.h"
@@ -144,6 +155,7 @@ void InstallOffers(di::Container& scene) {
     scene.BindInterfacesTo<DependentOfferService>().AsSingle();
 }
 
+<<<<<<< HEAD
 std::shared_ptr<NotificationSettings> LoadNotificationSettings(const ContentLoader& content) {
     try {
         return content.Load<NotificationSettings>();
@@ -173,6 +185,18 @@ void InstallRemoteLogs(di::Container& project, std::shared_ptr<LogglySetting> se
     project.Bind<LogglySetting>().FromInstance(std::move(setting));
     project.Bind<web::IBlockingWebTransport>().FromInstance(std::move(transport));
     project.BindInterfacesTo<LogglyService>().AsSingle().NonLazy();
+=======
+void InstallSharing(di::Container& scene) {
+    scene.Bind<AShareInSocialNetworkManager, ShareInSocialNetworkManagerAndroid>()
+        .To<ShareInSocialNetworkManagerAndroid>()
+        .AsSingle()
+        .NonLazy();
+}
+
+void InstallDynamicLinks(di::Container& project) {
+    project.Bind<sdk::IDynamicLinksSdk, sdk::DynamicLinksSdkStandIn>().To<sdk::DynamicLinksSdkStandIn>().AsSingle();
+    project.Bind<IDynamicLinksManager, DynamicLinksManager>().To<DynamicLinksManager>().AsSingle().NonLazy();
+>>>>>>> main
 }
 
 }  // namespace tindrel

@@ -39,6 +39,7 @@
 #include "foundation/content/settings/ServerSettingDatabase.h"
 #include "foundation/content/settings/ShopCategoryDatabase.h"
 #include "foundation/content/settings/ShopIconsDatabase.h"
+#include "foundation/content/settings/SocialNetworkShareSettings.h"
 #include "foundation/content/settings/SoundsDatabase.h"
 #include "foundation/content/settings/SpinRewardsDatabase.h"
 #include "foundation/content/settings/SurveySettingsDatabase.h"
@@ -107,6 +108,9 @@ void ContentTablesInstaller::BindProjectTables(di::Container& container, const C
     BindTable<IDependentOffersDatabase, DependentOffersDatabase>(container, loader);
     BindTable<IShopCategoryDatabase, ShopCategoryDatabase>(container, loader);
     BindTable<IInAppDatabase, InAppDatabase>(container, loader);
+    BindTable<ISocialNetworkShareSettings, SocialNetworkShareSettings>(container, loader);
+    // The game scene shows the version too.
+    BindTable<VersionSetting>(container, loader);
 }
 
 void ContentTablesInstaller::BindGameSceneTables(di::Container& container, const ContentLoader& loader) {

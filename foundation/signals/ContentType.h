@@ -1,12 +1,4 @@
 #pragma once
 
-#include <cstdint>
-
-namespace tindrel {
-
-// What a share request shares.
-enum class ContentType : int32_t {
-    ReferralLink = 0,
-};
-
-}  // namespace tindrel
+// The enumeration lives with the settings that name it; kept here for the signals that carry it.
+#include "foundation/settings/ContentType.h"

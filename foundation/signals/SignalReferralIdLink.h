@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "foundation/signals/SocialNetworkType.h"
+#include "foundation/settings/SocialNetworkType.h"
 
 namespace tindrel {
 

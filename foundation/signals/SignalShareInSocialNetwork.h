@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/signals/ContentType.h"
-#include "foundation/signals/SocialNetworkType.h"
+#include "foundation/settings/ContentType.h"
+#include "foundation/settings/SocialNetworkType.h"
 
 namespace tindrel {
 

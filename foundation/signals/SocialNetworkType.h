@@ -1,15 +1,4 @@
 #pragma once
 
-#include <cstdint>
-
-namespace tindrel {
-
-// The social network a referral link is shared on.
-enum class SocialNetworkType : int32_t {
-    Twitter = 0,
-    Facebook = 1,
-    WhatsApp = 2,
-    None = 3,
-};
-
-}  // namespace tindrel
+// The enumeration lives with the settings that name it; kept here for the signals that carry it.
+#include "foundation/settings/SocialNetworkType.h"

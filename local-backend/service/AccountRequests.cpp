@@ -8,6 +8,7 @@
 #include "webapi/records/ApplicationInitializationReply.h"
 #include "webapi/records/AuthorizationReply.h"
 #include "webapi/records/DeviceAuthorizationReply.h"
+#include "webapi/records/EAppId.h"
 #include "webapi/records/GetNicknameChangePriceReply.h"
 #include "webapi/records/GetReferralListReply.h"
 #include "webapi/records/NicknameChangeReply.h"
@@ -237,8 +238,20 @@ Outcome AccountRequests::ReferralList() {
     while (query.Step()) {
         Referral referral;
         referral.Nickname = query.Text(0);
-        referral.AppId = _settings.AppId;
+        // Every player of this server plays this game.
+        referral.AppId = static_cast<std::int32_t>(EAppId::EAppId_Tindrel);
         reply.Referrals.push_back(referral);
+    }
+    Statement credited = _db.Prepare(
+        "SELECT strftime('%Y-%m-%d', t.credited_at / 1000, 'unixepoch'), p.nick, t.amount "
+        "FROM referral_transactions t JOIN players p ON p.id = t.referral_id WHERE t.player_id = ?1 ORDER BY t.id");
+    credited.Bind(1, Me().Id);
+    while (credited.Step()) {
+        ReferralTransaction transaction;
+        transaction.Date = credited.Text(0);
+        transaction.Nickname = credited.Text(1);
+        transaction.Amount = ClampToInt32(credited.Int(2));
+        reply.ReferralTransactions.push_back(transaction);
     }
     return Ok(reply);
 }

@@ -175,6 +175,18 @@ CREATE TABLE survey_rewards (
     {7, R"sql(
 UPDATE players SET membership = 2 WHERE membership = 0;
 )sql"},
+    // What the platform credits a player for each referred player, listed with
+    // the referral list in the order it was credited.
+    {10, R"sql(
+CREATE TABLE referral_transactions (
+    id INTEGER PRIMARY KEY,
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    referral_id INTEGER NOT NULL REFERENCES players(id),
+    amount INTEGER NOT NULL CHECK (amount > 0),
+    credited_at INTEGER NOT NULL
+);
+CREATE INDEX referral_transactions_player ON referral_transactions (player_id, id);
+)sql"},
     // The two boards answer from indexes: the top from an ordered index, a
     // player's place from counts kept by triggers plus a walk of the player's
     // own bucket. Boards 0 (score) and 1 (spending) count the players of each

@@ -94,8 +94,7 @@ void LogglyService::Tick() {
         _shipper->SetNetworkType(NetworkType(network));
         _lastNetwork = static_cast<int>(network);
     }
-    // The token is read as a copy: every few frames, so that a frame allocates nothing.
-    if (_ticks++ % TokenCheckTicks != 0) return;
+    // Every frame: a line written just after a login must already find its token masked.
     std::string token = _api->Token();
     if (token != _lastToken) {
         _shipper->AddSecret(token);

@@ -46,8 +46,7 @@ public:
     ~LogglyService() override;
 
     void Initialize() override;
-    // Picks up the network type and, every TokenCheckTicks frames (and at
-    // once in Initialize), a new login token; on the main thread.
+    // Picks up a new login token and the network type, on the main thread.
     void Tick() override;
     void Dispose() override;
 
@@ -66,8 +65,6 @@ private:
     int _sinkId = 0;
     std::string _lastToken;
     int _lastNetwork = -1;
-    static constexpr std::int64_t TokenCheckTicks = 30;
-    std::int64_t _ticks = 0;
     LogShipperCounts _final;
 };
 

@@ -178,6 +178,7 @@ void GameInstaller::InstallBindings(di::Container& container) {
     PaymentInstaller payments;
     container.Install(payments);
     InstallOffers(container);
+    InstallSharing(container);
 
     // A new aura object per request.
     container.Bind<Aura>().To<SpeedBoostAura>().AsTransient().WithId(AuraType::SpeedBoost);

@@ -8,7 +8,9 @@
 #include "platform/core/SystemClock.h"
 #include "platform/di/Container.h"
 #include "platform/engine/DeviceInfo.h"
+#include "platform/engine/HeadlessClipboard.h"
 #include "platform/engine/HeadlessReachability.h"
+#include "platform/engine/HeadlessShareIntent.h"
 #include "platform/engine/HeadlessUrlOpener.h"
 #include "platform/prefs/SqlitePlayerPrefs.h"
 #include "platform/ui/audio/SilentAudioBackend.h"
@@ -27,6 +29,9 @@ void PlatformServicesInstaller::InstallBindings(di::Container& container) {
     container.Bind<engine::IReachability>().FromInstance(std::make_shared<engine::HeadlessReachability>());
     // Links are kept, not opened: a run without a window has no browser to hand them to.
     container.Bind<engine::IUrlOpener>().FromInstance(std::make_shared<engine::HeadlessUrlOpener>());
+    // Likewise the clipboard and the share sheet keep what they are given.
+    container.Bind<engine::IClipboard>().FromInstance(std::make_shared<engine::HeadlessClipboard>());
+    container.Bind<engine::IShareIntent>().FromInstance(std::make_shared<engine::HeadlessShareIntent>());
     container.Bind<core::IClock>().FromInstance(std::make_shared<core::SystemClock>());
     container.Bind<core::IRandom>().FromInstance(std::make_shared<core::SeededRandom>());
     container.Bind<web::IWebRequestService>().FromInstance(std::make_shared<web::CurlWebRequestService>());

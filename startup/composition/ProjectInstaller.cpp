@@ -155,6 +155,8 @@ void ProjectInstaller::InstallBindings(di::Container& container) {
     // the content pack: none is switchable until one is authored.
     ContentTablesInstaller::BindProjectTables(container, ContentLoader(_settings.ContentFolder));
     container.Bind<ISwitchableSkillsSettings>().FromInstance(std::make_shared<SwitchableSkillsSettings>());
+    ContentTablesInstaller::BindDynamicLinkTables(container, ContentLoader(_settings.ContentFolder));
+    InstallDynamicLinks(container);
 
     // What the save document is read into and written from.
     container.Bind<IPlayerEntityGroups>().FromInstance(std::make_shared<PlayerEntityGroups>(world));

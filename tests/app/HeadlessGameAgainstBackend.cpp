@@ -14,6 +14,7 @@
 #include "ecs/generated/Item/ItemEntity.h"
 #include "foundation/interfaces/ICurrenciesService.h"
 #include "foundation/interfaces/IValtorApiManager.h"
+#include "foundation/signals/SignalWindowBack.h"
 #include "foundation/storage/IDataService.h"
 #include "foundation/storage/StoredKeys.h"
 #include "platform/di/Container.h"
@@ -208,6 +209,16 @@ bool GameAgainstLocalBackend::FundPlayer(std::int64_t hard) {
     SetServerHard(hard);
     Game()->Resolve<IValtorApiManager>()->TokenValidation();
     return Until([&] { return Client().Hard == hard; });
+}
+
+bool GameAgainstLocalBackend::CloseWhatComes(const std::string& wanted) {
+    return Until([&] {
+        if (TopWindow() == "ContentUnlocked") Click("ContentUnlockedClose");
+        if (TopWindow() == "MemberShipWindow") Game()->Bus().Fire(SignalWindowBack());
+        // A one-time offer asks before it is left; leaving it gives it up.
+        if (TopWindow() == "OfferWindow") Click(Element("OfferAlertConfirm") ? "OfferAlertConfirm" : "OfferClose");
+        return TopWindow() == wanted && Stage().Events().IsEnabled();
+    });
 }
 
 }  // namespace tindrel::testing

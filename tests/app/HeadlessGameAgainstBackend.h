@@ -97,6 +97,10 @@ protected:
     void SetServerHard(std::int64_t hard);
     // Gives the player Valtor on the server and lets the client learn it.
     bool FundPlayer(std::int64_t hard);
+    // Closes what comes over the board by itself (unlocked content, the
+    // suggestion of a site account, the offers a new level brings) until the
+    // board takes taps, or until the window wanted is on top.
+    bool CloseWhatComes(const std::string& wanted = "GameplayHud");
 
     TempFolder BackendFolder;
     TempFolder DataFolder;

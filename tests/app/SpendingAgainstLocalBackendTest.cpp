@@ -51,19 +51,6 @@ protected:
         EXPECT_EQ(Client(), Server());
         EXPECT_EQ(Client(), shown);
     }
-
-    // Closes what comes over the board by itself (unlocked content, the
-    // suggestion of a site account, the offers a new level brings) until the board takes taps, or until the
-    // window wanted is on top.
-    bool CloseWhatComes(const std::string& wanted = "GameplayHud") {
-        return Until([&] {
-            if (TopWindow() == "ContentUnlocked") Click("ContentUnlockedClose");
-            if (TopWindow() == "MemberShipWindow") Game()->Bus().Fire(SignalWindowBack());
-            // A one-time offer asks before it is left; leaving it gives it up.
-            if (TopWindow() == "OfferWindow") Click(Element("OfferAlertConfirm") ? "OfferAlertConfirm" : "OfferClose");
-            return TopWindow() == wanted && Stage().Events().IsEnabled();
-        });
-    }
 };
 
 TEST_F(SpendingAgainstLocalBackend, APaidSpeedBoostIsChargedOnceAndTheGamesBalancesAreTheServers) {

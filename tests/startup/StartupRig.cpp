@@ -21,7 +21,9 @@
 #include "foundation/signals/SignalStockRefreshTimeReceived.h"
 #include "platform/core/SeededRandom.h"
 #include "platform/di/Container.h"
+#include "platform/engine/HeadlessClipboard.h"
 #include "platform/engine/HeadlessReachability.h"
+#include "platform/engine/HeadlessShareIntent.h"
 #include "platform/engine/SceneContext.h"
 #include "platform/ui/scene/Node.h"
 #include "platform/ui/widgets/Element.h"
@@ -58,6 +60,8 @@ CompositionExtensions TestExtensions(std::shared_ptr<RecordingValtorApiManager> 
         BindNew<engine::IDeviceInfo, FixedDeviceInfo>(container);
         BindNew<engine::IReachability, engine::HeadlessReachability>(container);
         BindNew<engine::IUrlOpener, engine::HeadlessUrlOpener>(container);
+        BindNew<engine::IClipboard, engine::HeadlessClipboard>(container);
+        BindNew<engine::IShareIntent, engine::HeadlessShareIntent>(container);
         BindNew<core::IClock, ManualClock>(container);
         container.Bind<core::IRandom>().FromInstance(std::make_shared<core::SeededRandom>(7u));
         BindNew<web::IWebRequestService, web::FakeWebRequestService>(container);

@@ -2,6 +2,7 @@
 
 #include "platform/di/Container.h"
 #include "ui/shop/account/AccountScreensInstaller.h"
+#include "ui/shop/career/CareerScreensInstaller.h"
 #include "ui/shop/inapp/InappPanelsInstaller.h"
 #include "ui/shop/inapp/InappShopInstaller.h"
 #include "ui/shop/locations/LocationScreensInstaller.h"
@@ -22,6 +23,7 @@ void InstallShopScreens(di::Container& container) {
     InstallOfferScreens(container);
     InstallUnitShop(container);
     InstallAccountScreens(container);
+    InstallCareerScreens(container);
     InstallWalletScreens(container);
     InstallRankingScreens(container);
     InstallLocationScreens(container);

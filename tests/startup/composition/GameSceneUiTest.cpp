@@ -39,8 +39,8 @@
 namespace tindrel::testing {
 namespace {
 
-// A built sharing window: one controller without a view.
-class ShareInSocialNetworksController final : public IUiController {
+// A built game-login window: one controller without a view.
+class LoginGameController final : public IUiController {
 public:
     int Order() const override { return 1; }
     bool IsActive() const override { return _active; }
@@ -53,10 +53,10 @@ private:
     bool _active = false;
 };
 
-class ShareInSocialNetworksWindow final : public WindowOf<ShareInSocialNetworksController>, public IPopUp {
+class LoginGameWindow final : public WindowOf<LoginGameController>, public IPopUp {
 public:
     using WindowOf::WindowOf;
-    std::string Name() const override { return "ShareInSocialNetworksWindow"; }
+    std::string Name() const override { return "LoginGame"; }
 };
 
 std::vector<std::shared_ptr<Window>> WindowsOf(di::Container& game, const std::string& type) {
@@ -82,32 +82,32 @@ TEST(GameSceneUi, EveryCatalogueWindowOfTheGameSceneIsBoundOnceWithItsNameAndKin
 
 TEST(GameSceneUi, ABuiltWindowTakesThePlaceOfItsStandIn) {
     StartupRig rig(true, {Installer([](di::Container& container) {
-        container.Bind<ShareInSocialNetworksController>().AsSingle();
-        BindWindow<ShareInSocialNetworksWindow>(container);
+        container.Bind<LoginGameController>().AsSingle();
+        BindWindow<LoginGameWindow>(container);
     })});
     di::Container* game = rig.EnterGame();
     ASSERT_TRUE(game);
-    const auto sharing = WindowsOf(*game, "ShareInSocialNetworksWindow");
-    ASSERT_EQ(sharing.size(), 1u);
-    EXPECT_TRUE(std::dynamic_pointer_cast<ShareInSocialNetworksWindow>(sharing.front()));
+    const auto built = WindowsOf(*game, "LoginGameWindow");
+    ASSERT_EQ(built.size(), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<LoginGameWindow>(built.front()));
     EXPECT_TRUE(WindowCatalogue::CheckSceneWindows(WindowScene::Game, game->ResolveAllLocal<Window>()).empty());
 
-    game->Bus().Fire(SignalWindowOpen("ShareInSocialNetworksWindow"));
-    EXPECT_EQ(game->Resolve<WindowController>()->Stack().back(), sharing.front());
-    EXPECT_TRUE(game->Resolve<ShareInSocialNetworksController>()->IsActive());
+    game->Bus().Fire(SignalWindowOpen("LoginGameWindow"));
+    EXPECT_EQ(game->Resolve<WindowController>()->Stack().back(), built.front());
+    EXPECT_TRUE(game->Resolve<LoginGameController>()->IsActive());
 }
 
 TEST(GameSceneUi, AWindowBoundBesideItsStandInStopsTheSceneFromStarting) {
     core::LogCapture log;
     // Bound as a plain Window, not marked built: its stand-in is bound too.
     StartupRig rig(true, {Installer([](di::Container& container) {
-        container.Bind<ShareInSocialNetworksController>().AsSingle();
-        container.Bind<Window>().To<ShareInSocialNetworksWindow>().AsSingle();
+        container.Bind<LoginGameController>().AsSingle();
+        container.Bind<Window>().To<LoginGameWindow>().AsSingle();
     })});
     EXPECT_FALSE(rig.EnterGame());
     bool named = false;
     for (const auto& line : log.Lines()) {
-        named = named || line.find("ShareInSocialNetworksWindow") != std::string::npos;
+        named = named || line.find("LoginGameWindow") != std::string::npos;
     }
     EXPECT_TRUE(named) << "the failure names the window bound twice";
 }

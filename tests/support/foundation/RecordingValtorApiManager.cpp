@@ -101,8 +101,9 @@ void RecordingValtorApiManager::ActualVersion() {
     Record("ActualVersion");
 }
 
-void RecordingValtorApiManager::ChangeNickname(const std::string&) {
+void RecordingValtorApiManager::ChangeNickname(const std::string& nick) {
     Record("ChangeNickname");
+    Nicknames.push_back(nick);
 }
 
 void RecordingValtorApiManager::ShareScore(const mpz_class&) {

@@ -35,6 +35,8 @@ public:
     std::vector<tindrel::Authorization> Authorizations;
     // The credentials each device unlink was sent with.
     std::vector<tindrel::Authorization> Unlinks;
+    // The nicknames ChangeNickname was sent with, in order.
+    std::vector<std::string> Nicknames;
     // The amounts of withdrawals and of deposits from the site, in order.
     std::vector<int32_t> Withdrawals;
     std::vector<int32_t> Deposits;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/signals/SocialNetworkType.h"
+#include "foundation/settings/SocialNetworkType.h"
 #include "platform/ui/scene/Node.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
