@@ -155,7 +155,18 @@ void InstallOffers(di::Container& scene) {
     scene.BindInterfacesTo<DependentOfferService>().AsSingle();
 }
 
-<<<<<<< HEAD
+void InstallSharing(di::Container& scene) {
+    scene.Bind<AShareInSocialNetworkManager, ShareInSocialNetworkManagerAndroid>()
+        .To<ShareInSocialNetworkManagerAndroid>()
+        .AsSingle()
+        .NonLazy();
+}
+
+void InstallDynamicLinks(di::Container& project) {
+    project.Bind<sdk::IDynamicLinksSdk, sdk::DynamicLinksSdkStandIn>().To<sdk::DynamicLinksSdkStandIn>().AsSingle();
+    project.Bind<IDynamicLinksManager, DynamicLinksManager>().To<DynamicLinksManager>().AsSingle().NonLazy();
+}
+
 std::shared_ptr<NotificationSettings> LoadNotificationSettings(const ContentLoader& content) {
     try {
         return content.Load<NotificationSettings>();
@@ -185,18 +196,6 @@ void InstallRemoteLogs(di::Container& project, std::shared_ptr<LogglySetting> se
     project.Bind<LogglySetting>().FromInstance(std::move(setting));
     project.Bind<web::IBlockingWebTransport>().FromInstance(std::move(transport));
     project.BindInterfacesTo<LogglyService>().AsSingle().NonLazy();
-=======
-void InstallSharing(di::Container& scene) {
-    scene.Bind<AShareInSocialNetworkManager, ShareInSocialNetworkManagerAndroid>()
-        .To<ShareInSocialNetworkManagerAndroid>()
-        .AsSingle()
-        .NonLazy();
-}
-
-void InstallDynamicLinks(di::Container& project) {
-    project.Bind<sdk::IDynamicLinksSdk, sdk::DynamicLinksSdkStandIn>().To<sdk::DynamicLinksSdkStandIn>().AsSingle();
-    project.Bind<IDynamicLinksManager, DynamicLinksManager>().To<DynamicLinksManager>().AsSingle().NonLazy();
->>>>>>> main
 }
 
 }  // namespace tindrel

@@ -48,7 +48,12 @@ void InstallAnalyticsCollector(di::Container& scene);
 // listener, display, rewards and dependent offers, all single instances.
 void InstallOffers(di::Container& scene);
 
-<<<<<<< HEAD
+// The share service of the game scene: share requests open a share page or the share sheet.
+void InstallSharing(di::Container& scene);
+
+// The project's dynamic-link service: the deep links that open the game, and new links.
+void InstallDynamicLinks(di::Container& project);
+
 // The notification settings asset of the content folder, or null when it is
 // missing or refused (logged): the game then schedules no notifications.
 std::shared_ptr<NotificationSettings> LoadNotificationSettings(const ContentLoader& content);
@@ -63,12 +68,5 @@ void InstallNotifications(di::Container& project, std::shared_ptr<NotificationSe
 // given). Without a token in the settings it ships nothing.
 void InstallRemoteLogs(di::Container& project, std::shared_ptr<LogglySetting> setting,
                        std::shared_ptr<web::IBlockingWebTransport> transport = nullptr);
-=======
-// The share service of the game scene: share requests open a share page or the share sheet.
-void InstallSharing(di::Container& scene);
-
-// The project's dynamic-link service: the deep links that open the game, and new links.
-void InstallDynamicLinks(di::Container& project);
->>>>>>> main
 
 }  // namespace tindrel
