@@ -244,8 +244,7 @@ std::string ScreenKey(const ui::Node& node) {
 struct Tally {
     std::vector<WindowReport> Windows;
     std::vector<WindowReport> Steps;
-    int StandIns = 0;
-    // Steps of the window tutorials and steps on stand-in windows.
+    // Steps of the window tutorials and of tutorials the chain holds back.
     int SkippedSteps = 0;
     bool Stopped = false;
     std::set<std::string> Written;
@@ -438,10 +437,9 @@ private:
     }
 
     // A new player's tutorial chain, walked as the player walks it: every step
-    // is drawn once it is arranged and then done with the pointer. A step on a
-    // stand-in window is counted, not drawn; one that waits for what the
-    // stand-in cannot do ends the walk there, as does a tutorial the chain
-    // holds back for a later level-up. The window tutorials are counted.
+    // is drawn once it is arranged and then done with the pointer. A tutorial
+    // the chain holds back for a later level-up ends the walk there. The
+    // window tutorials are counted.
     bool WalkTutorials() {
         di::Container* game = SceneContainer(LoadLevelService::GameContextName);
         if (game == nullptr) return Stop("the game scene has no container");
@@ -491,15 +489,6 @@ private:
                 auto stack = game->Resolve<WindowController>();
                 if (stack->Stack().empty()) return StepFailed(label, "no window is in focus");
                 const std::shared_ptr<Window> top = stack->Stack().back();
-                if (IsStandInWindow(*top)) {
-                    ++_tally.SkippedSteps;
-                    if (step.Event.Key == "Window." + top->Name() + ".Close" && Tap("StandInBack")) {
-                        Settle(ActFrames);
-                    } else {
-                        blocked = true;
-                    }
-                    continue;
-                }
                 const StepPlan plan = Plan(*game, step);
                 DrawStep(*game, label, name, step, plan, occurrence, *top, ScreenKey(overlay->Root()));
                 std::string failure;
@@ -734,11 +723,6 @@ private:
     void Visit(const std::string& scene, di::Container& container, WindowController& controller,
                const std::shared_ptr<Window>& window, std::size_t base) {
         WindowReport report{scene, window->Name(), window->WindowType(), {}, {}, {}};
-        // A window not built yet is counted, not drawn: what it shows is the one stand-in screen.
-        if (IsStandInWindow(*window)) {
-            ++_tally.StandIns;
-            return;
-        }
         try {
             // The window in focus already: with a window under it, it is shown
             // again over that one, so that what it adds can be told apart.
@@ -752,8 +736,9 @@ private:
             if (!shown) container.Bus().Fire(SignalWindowOpen::ByName(window->Name()));
             Settle(ProbeFrames);
             if (Own(before).empty()) {
-                // A stand-in: its opening shows nothing.
-                ++_tally.StandIns;
+                report.Failure = "its opening shows nothing";
+                _out << Line(report) << std::endl;
+                _tally.Windows.push_back(std::move(report));
                 Restore(container, controller, base);
                 return;
             }
@@ -893,7 +878,7 @@ bool Summary(const Tally& tally, const fs::path& folder, std::ostream& out) {
     const std::size_t steps = add(tally.Steps);
     out << "tindrel-gallery: " << windows << (windows == 1 ? " window" : " windows") << " drawn into " << folder.string()
         << ", " << steps << (steps == 1 ? " tutorial step" : " tutorial steps") << " drawn, "
-        << (failed > 0 ? std::to_string(failed) + " not drawn, " : "") << tally.StandIns << " stand-ins skipped, "
+        << (failed > 0 ? std::to_string(failed) + " not drawn, " : "") 
         << tally.SkippedSteps << (tally.SkippedSteps == 1 ? " tutorial step" : " tutorial steps") << " skipped, "
         << findings << (findings == 1 ? " finding" : " findings") << std::endl;
     return findings == 0 && failed == 0;

@@ -36,14 +36,13 @@ struct WindowReport {
 // player's profile. In the menu scene (where the start waits for the privacy
 // consent) and then in the playable game scene, every bound window is opened
 // through its scene's window stack (SignalWindowOpen), drawn offscreen into
-// <Out>/<Name>.png and judged, and the stack is put back as it was. A stand-in
-// window (its opening puts nothing on screen) is counted, not drawn.
+// <Out>/<Name>.png and judged, and the stack is put back as it was. A window
+// whose opening puts nothing on screen is a failure.
 // A second new player then walks the tutorial chain, each step done with the
 // pointer, and every step is drawn as it is arranged, with its guide text,
 // finger and ring, into <Out>/Tutorial.<Tutorial>.<Step>.png (a step name met
 // again in its tutorial gets ".2", ".3", ...) and judged on its window and the
-// overlay; a step on a stand-in window and the steps of the window tutorials
-// are counted, not drawn. Prints one line per picture and a last line with the
+// overlay; the steps of the window tutorials are counted, not drawn. Prints one line per picture and a last line with the
 // counts to `out`; the exit code is 0 when everything was drawn without a finding.
 int RunGallery(const GalleryOptions& options, std::ostream& out);
 

@@ -178,7 +178,7 @@ TEST_F(CareerScreens, TypingEnablesContinueOnlyForANewNameAndTheFieldLosesItsBla
     profile->Nick = "Whiskers";
     SignIn();
     OpenCareer();
-    game->Bus().Fire(SignalAuthorize(ValtorApiErrorCode::Success, false, 0, 0, "", "Whiskers"));
+    game->Bus().Fire(SignalAuthorize(ValtorApiErrorCode::Success, true, 0, 0, "", "Whiskers"));
     OpenNamePanel(0);
 
     Type("Whiskers");
@@ -191,7 +191,7 @@ TEST_F(CareerScreens, TypingEnablesContinueOnlyForANewNameAndTheFieldLosesItsBla
 TEST_F(CareerScreens, ARefusedNameShowsItsMessageAndSendsNothing) {
     SignIn();
     OpenCareer();
-    game->Bus().Fire(SignalAuthorize(ValtorApiErrorCode::Success, false, 0, 0, "", "Whiskers"));
+    game->Bus().Fire(SignalAuthorize(ValtorApiErrorCode::Success, true, 0, 0, "", "Whiskers"));
     OpenNamePanel(0);
     struct Case {
         const char* Typed;
@@ -263,7 +263,7 @@ TEST_F(CareerScreens, AnAcceptedChangeIsPaidFromTheGameBalanceAtTheServersPriceO
     profile->ChangeNickNamePrice = 0;  // as loaded: the first change was free
     SignIn();
     OpenCareer();
-    game->Bus().Fire(SignalAuthorize(ValtorApiErrorCode::Success, false, 0, 0, "", "Old"));
+    game->Bus().Fire(SignalAuthorize(ValtorApiErrorCode::Success, true, 0, 0, "", "Old"));
     OpenNamePanel(100);  // the server's price now
     SetHard(30);
 
@@ -298,7 +298,7 @@ TEST_F(CareerScreens, AnAcceptedChangeIsPaidFromTheGameBalanceAtTheServersPriceO
 
 TEST_F(CareerScreens, AMarkedUpNicknameIsShownAsTyped) {
     OpenCareer();
-    game->Bus().Fire(SignalAuthorize(ValtorApiErrorCode::Success, false, 0, 0, "", "<color=red>Cat</color>"));
+    game->Bus().Fire(SignalAuthorize(ValtorApiErrorCode::Success, true, 0, 0, "", "<color=red>Cat</color>"));
     EXPECT_EQ(Text(view->NickName), "<color=red>Cat</color>");
 }
 
@@ -407,7 +407,7 @@ TEST_F(CareerScreens, InviteAsksASignedOutPlayerToSignInAndSharesTheSignedInPlay
     EXPECT_EQ(TopWindow(), "Authorization");
     BackToHud();
 
-    game->Bus().Fire(SignalAuthorize(ValtorApiErrorCode::Success, false, 0, 0, "", "Kit"));
+    game->Bus().Fire(SignalAuthorize(ValtorApiErrorCode::Success, true, 0, 0, "", "Kit"));
     Open("ReferralsWindow");
     ASSERT_TRUE(rig.Click("ReferralsInvite"));
     ASSERT_EQ(TopWindow(), "ShareInSocialNetworksWindow");

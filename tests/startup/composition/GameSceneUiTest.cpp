@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,36 +81,21 @@ TEST(GameSceneUi, EveryCatalogueWindowOfTheGameSceneIsBoundOnceWithItsNameAndKin
     EXPECT_EQ(game->Resolve<WindowController>()->Stack().front()->Name(), "GameplayHud");
 }
 
-TEST(GameSceneUi, ABuiltWindowTakesThePlaceOfItsStandIn) {
-    StartupRig rig(true, {Installer([](di::Container& container) {
-        container.Bind<LoginGameController>().AsSingle();
-        BindWindow<LoginGameWindow>(container);
-    })});
+// Every window of the game scene is built: each is marked by BindWindow, so
+// none is a placeholder bound to fill the catalogue.
+TEST(GameSceneUi, EveryWindowOfTheGameSceneIsABuiltOne) {
+    StartupRig rig;
     di::Container* game = rig.EnterGame();
     ASSERT_TRUE(game);
-    const auto built = WindowsOf(*game, "LoginGameWindow");
-    ASSERT_EQ(built.size(), 1u);
-    EXPECT_TRUE(std::dynamic_pointer_cast<LoginGameWindow>(built.front()));
-    EXPECT_TRUE(WindowCatalogue::CheckSceneWindows(WindowScene::Game, game->ResolveAllLocal<Window>()).empty());
-
-    game->Bus().Fire(SignalWindowOpen("LoginGameWindow"));
-    EXPECT_EQ(game->Resolve<WindowController>()->Stack().back(), built.front());
-    EXPECT_TRUE(game->Resolve<LoginGameController>()->IsActive());
-}
-
-TEST(GameSceneUi, AWindowBoundBesideItsStandInStopsTheSceneFromStarting) {
-    core::LogCapture log;
-    // Bound as a plain Window, not marked built: its stand-in is bound too.
-    StartupRig rig(true, {Installer([](di::Container& container) {
-        container.Bind<LoginGameController>().AsSingle();
-        container.Bind<Window>().To<LoginGameWindow>().AsSingle();
-    })});
-    EXPECT_FALSE(rig.EnterGame());
-    bool named = false;
-    for (const auto& line : log.Lines()) {
-        named = named || line.find("LoginGameWindow") != std::string::npos;
+    std::set<std::string> built;
+    for (const auto& mark : game->ResolveAllLocal<BuiltWindow>()) built.insert(mark->Class);
+    std::vector<std::string> unbuilt;
+    for (const CatalogueWindow& window : WindowCatalogue::Windows()) {
+        if (window.Scene == WindowScene::Game && built.count(std::string(window.Class)) == 0) {
+            unbuilt.emplace_back(window.Class);
+        }
     }
-    EXPECT_TRUE(named) << "the failure names the window bound twice";
+    EXPECT_EQ(unbuilt, std::vector<std::string>{});
 }
 
 TEST(GameSceneUi, TheCanvasesAreOnTheStageByTheirIdsAndOrders) {

@@ -113,7 +113,6 @@ bool IsHangarName(const std::string& name, int& number) {
 // What a window offers the tutorial: its elements by name, read from the
 // element map while it is open.
 struct WindowElements {
-    bool StandIn = false;
     std::map<std::string, std::shared_ptr<IUiElement>> Elements;
 };
 
@@ -129,9 +128,6 @@ protected:
         fingers = game->Resolve<TutorialFingersDb>();
         for (const CatalogueWindow& window : WindowCatalogue::Windows()) {
             if (window.Scene == WindowScene::Game) catalogueNames.insert(std::string(window.Name));
-        }
-        for (const auto& window : game->ResolveAll<Window>()) {
-            if (IsStandInWindow(*window)) standIns.insert(window->Name());
         }
         hangarCount = static_cast<int>(game->Resolve<PlayerProfile>()->Hangars.size());
     }
@@ -150,8 +146,6 @@ protected:
         auto stack = game->Resolve<WindowController>();
         for (const std::string& name : needed) {
             WindowElements& read = windows[name];
-            read.StandIn = standIns.count(name) != 0;
-            if (read.StandIn) continue;
             if (name == "ShopWindow") PointTheUnitShopTutorialAtItsFirstRow();
             if (name != Hud) {
                 game->Bus().Fire(SignalWindowOpen::ByName(name));
@@ -207,7 +201,6 @@ protected:
     std::shared_ptr<TutorialBase> tutorials;
     std::shared_ptr<TutorialFingersDb> fingers;
     std::set<std::string> catalogueNames;
-    std::set<std::string> standIns;
     int hangarCount = 0;
 };
 
@@ -281,7 +274,6 @@ TEST_F(TutorialContent, EveryFilterHighlightAndFingerNamesAnElementOfItsWindowAn
     const std::map<std::string, WindowElements> windows = ReadWindows(needed);
 
     auto localization = game->Resolve<ILocalizationProvider>();
-    std::vector<std::string> onStandIns;
     for (const TutorialDataVo& tutorial : tutorials->Tutorials) {
         const TutorialRun* run = RunOf(tutorial.Name);
         ASSERT_TRUE(run && run->StepsOn.size() == tutorial.Steps.size()) << tutorial.Name;
@@ -294,10 +286,6 @@ TEST_F(TutorialContent, EveryFilterHighlightAndFingerNamesAnElementOfItsWindowAn
                 EXPECT_TRUE(localization->TryFind(where, text) && !text.empty()) << where << " has no guide text";
             }
             const WindowElements& window = windows.at(windowName);
-            if (window.StandIn) {
-                onStandIns.push_back(where + " on " + windowName);
-                continue;
-            }
             auto element = [&](const std::string& name) -> std::shared_ptr<IUiElement> {
                 int number = 0;
                 if (IsHangarName(name, number)) {
@@ -343,7 +331,6 @@ TEST_F(TutorialContent, EveryFilterHighlightAndFingerNamesAnElementOfItsWindowAn
             EXPECT_TRUE(found) << data.TutorialName << "." << finger.Step << " has a finger but no step";
         }
     }
-    for (const std::string& step : onStandIns) std::cout << "[ stand-in ] " << step << ": its window is checked by name only\n";
 }
 
 // The chain as a new player meets it: each step is done as the player would
@@ -414,11 +401,7 @@ TEST_F(NewPlayerPlaysTheChain, EveryStepOfTheChainIsDoneWithThePointerOnTheWindo
                 to = step.Filter.at(0);
             }
             const int32_t before = counters->GetKeyValue(EventLifeType::Session, key);
-            if (standIns.count(Top())) {
-                // What the window will offer is not drawn yet; its stand-in still goes back.
-                if (key != "Window." + Top() + ".Close") continue;
-                ASSERT_TRUE(rig.Click("StandInBack")) << where;
-            } else if (!from.empty()) {
+            if (!from.empty()) {
                 ASSERT_TRUE(rig.Drag(from, to)) << where;
             } else {
                 const std::string& tap = step.ElementHighlight.empty() ? step.Filter.at(0) : step.ElementHighlight;

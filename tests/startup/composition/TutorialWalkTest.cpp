@@ -97,10 +97,6 @@ public:
         return current ? current->Tutorial + "." + current->Step : "none";
     }
     std::string Top() { return game->Resolve<WindowController>()->Stack().back()->Name(); }
-    bool OnStandIn() {
-        auto top = game->Resolve<WindowController>()->Stack().back();
-        return top && IsStandInWindow(*top);
-    }
     std::vector<int> Cats() const {
         std::vector<int> slots;
         for (size_t i = 0; i < profile->Hangars.size(); ++i) {

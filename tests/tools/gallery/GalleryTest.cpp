@@ -1,8 +1,8 @@
 // The gallery over the composed game against its in-process backend: the
 // windows bound in the game scene are each opened through the window stack,
-// drawn into their picture and judged on what their opening put on screen;
-// the stand-ins are counted and not drawn. A second new player walks the
-// tutorial chain and each step on a built window is drawn as it is arranged.
+// drawn into their picture and judged on what their opening put on screen.
+// A second new player walks the tutorial chain and each step is drawn as it
+// is arranged.
 
 #include <gtest/gtest.h>
 

@@ -158,8 +158,12 @@ void CareerController::Initialize() {
     _disposables += SubscribeClick(View->PrivacyPolicy, open(&_urlSettings->PrivacyPolicy()));
     _disposables += SubscribeClick(View->ChangeNameOpen, [this] { ChangeNickNameContainerActive(true); });
     _disposables += SubscribeClick(View->ChangeNameClose, [this] { ChangeNickNameContainerActive(false); });
-    _disposables += SubscribeTotal<SignalRegistrationComplete>(*_signalBus, Tag,
-                                                               [this] { ChangeNickNameContainerActive(true); });
+    // A registration signs the player in: the name panel follows it only on
+    // this screen, and never as a second sign-in prompt.
+    _disposables += SubscribeTotal<SignalRegistrationComplete>(*_signalBus, Tag, [this] {
+        SetActiveContainer();
+        if (IsActive() && _isAuthorize) ChangeNickNameContainerActive(true);
+    });
     _disposables += SubscribeClick(View->ChangeNameContinue, [this] { OnChangeNickClick(); });
     _disposables += View->ChangeNameInput.OnEndEdit().Subscribe([this](const std::string& text) {
         OnChangeNickValueEdit(text);
