@@ -86,7 +86,7 @@ void InputField::Focus() {
     // The last field's OnEndEdit runs before this one counts as focused.
     if (auto last = Focused()) last->Blur();
     _focused = true;
-    FocusSlot() = std::static_pointer_cast<InputField>(shared_from_this());
+    FocusSlot() = std::static_pointer_cast<InputField>(weak_from_this().lock());
 }
 
 void InputField::Blur() {
