@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/ui/input/EventSystem.h"
 #include "platform/ui/scene/Node.h"
 #include "platform/ui/widgets/InputField.h"
@@ -77,6 +79,26 @@ TEST(InputFocusTest, APressElsewhereEndsEditingOnceBeforeThePressAndAPressOnTheF
     rig.lines.clear();
     rig.Tap({390, 10});
     EXPECT_EQ(rig.lines, std::vector<std::string>{"First:Mia"});
+}
+
+TEST(InputFocusTest, AnEndOfEditingThatTurnsInputOffOrFailsLeavesThePressSafe) {
+    FocusRig rig;
+    auto off = rig.Second->OnEndEdit().Subscribe([&](const std::string&) { rig.events.SetEnabled(false); });
+    rig.Tap({300, 200});
+    rig.Tap({200, 60});
+    // Turning input off ends the hover; the press itself goes no further.
+    const std::vector<std::string> expected{"Elsewhere:enter", "Second:", "Elsewhere:exit"};
+    EXPECT_EQ(rig.lines, expected);
+
+    rig.events.SetEnabled(true);
+    auto fail = rig.First->OnEndEdit().Subscribe([](const std::string&) { throw std::runtime_error("boom"); });
+    rig.Tap({100, 200});
+    rig.lines.clear();
+    core::LogCapture log;
+    rig.Tap({200, 60});
+    EXPECT_FALSE(rig.First->IsFocused());
+    EXPECT_FALSE(log.Lines().empty()) << "the failure is logged";
+    EXPECT_NE(std::find(rig.lines.begin(), rig.lines.end(), "Elsewhere:click"), rig.lines.end());
 }
 
 TEST(InputFocusTest, OneFieldIsFocusedAtATime) {
