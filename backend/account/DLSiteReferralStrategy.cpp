@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "foundation/signals/SignalGameplayNotification.h"
-#include "foundation/signals/SignalGetReferralCode.h"
 #include "foundation/signals/SignalSiteReferralResponse.h"
+#include "foundation/signals/SignalSiteReferrerCode.h"
 #include "foundation/settings/SiteReferralIdVo.h"
 #include "platform/core/Log.h"
 #include "platform/di/SignalBus.h"
@@ -23,7 +23,9 @@ void DLSiteReferralStrategy::Handle(const std::string& data) {
     _subscription = _signalBus->Subscribe<SignalSiteReferralResponse>([this](const SignalSiteReferralResponse& signal) {
         _subscription.Dispose();
         if (signal.ErrorCode.IsSuccess()) {
-            _signalBus->Fire(SignalGetReferralCode("", signal.ReferralCode));
+            // The inviter's code goes apart from the player's own code and link,
+            // which the profile keeps for sharing.
+            _signalBus->Fire(SignalSiteReferrerCode(signal.ReferralCode));
         } else if (signal.ErrorCode == ValtorApiErrorCode::InvitedUserWasInvitedBefore) {
             _signalBus->Fire(SignalGameplayNotification("Error.AlreadyInvited"));
         } else {

@@ -12,7 +12,8 @@
 namespace tindrel {
 
 // A site-referral link sets the player who invited this one; the backend's
-// answer becomes the referral code or a notice.
+// answer becomes the inviter's code (SignalSiteReferrerCode, kept apart from the
+// player's own referral code and link) or a notice.
 class DLSiteReferralStrategy final : public IDynamicLinkStrategy {
 public:
     using Deps = di::Inject<di::SignalBus, IValtorApiManager>;

@@ -115,6 +115,7 @@
 #include "foundation/signals/SignalPurchaseOfferSuccess.h"
 #include "foundation/signals/SignalQuestClaim.h"
 #include "foundation/signals/SignalReferralIdLink.h"
+#include "foundation/signals/SignalSiteReferrerCode.h"
 #include "foundation/signals/SignalReferralIdReceived.h"
 #include "foundation/signals/SignalReferralReward.h"
 #include "foundation/signals/SignalReferralsList.h"
@@ -352,6 +353,7 @@ void DeclareGameSignals(di::Container& container) {
     container.DeclareSignal<SignalTrashBinUse>();
     container.DeclareSignal<SignalUnclockAutoMergeSwitcher>();
     container.DeclareSignal<SignalTutorialComplete>();
+    container.DeclareSignal<SignalSiteReferrerCode>();
 }
 
 void DeclareWindowSignals(di::Container& container) {

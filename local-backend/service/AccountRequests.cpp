@@ -68,7 +68,8 @@ Outcome AccountRequests::Register() {
     std::optional<std::string> password = DecodePassword(request.PasswordBase64);
     if (request.Email.empty() || request.PasswordBase64.empty()) return Fail(Code::NoEmailOrPassword);
     if (!password || password->empty()) return Fail(Code::InvalidEmailOrPassword);
-    if (!Me().Email.empty()) return Fail(Code::AccountIsAlreadyTied);
+    // This device already plays a site account.
+    if (!Me().Email.empty()) return Fail(Code::DeviceIsOccupied);
     Statement taken = _db.Prepare("SELECT 1 FROM players WHERE email = ?1");
     taken.Bind(1, request.Email);
     if (taken.Step()) return Fail(Code::EmailAlreadyInUse);
@@ -123,10 +124,26 @@ Outcome AccountRequests::EmailLogin() {
         return Fail(Code::InvalidEmailOrPassword);
     }
     _logins.Succeeded(request.Email);
+    // This device plays another site account: it is freed on the site first.
+    if (!Me().Email.empty() && Me().Id != accountId) return Fail(Code::DeviceIsOccupied);
+    // The account plays on another device: the answer says what freeing it costs.
+    Statement elsewhere = _db.Prepare("SELECT 1 FROM devices WHERE player_id = ?1 AND device_id <> ?2");
+    elsewhere.Bind(1, accountId).Bind(2, _deviceId);
+    if (elsewhere.Step()) {
+        std::optional<Player> account = LoadPlayer(accountId);
+        AuthorizationReply reply;
+        reply.UnlinkPrice = UnlinkPrice(*account);
+        reply.ValtorBalance = account->SiteBalance;
+        return {Code::AccountIsAlreadyTied, json::ToJson(reply)};
+    }
     Statement device = _db.Prepare("SELECT linked_before FROM devices WHERE device_id = ?1");
     device.Bind(1, _deviceId);
     device.Step();
     bool first = device.Int(0) == 0;
+    // A device that already plays the account goes on with the profile it has;
+    // one that switches to the account plays the account's profile from the
+    // next start.
+    const bool newProfile = Me().Id == accountId;
     // The device now plays the account; its token stays in force.
     _db.Prepare("UPDATE devices SET player_id = ?1, linked_before = 1 WHERE device_id = ?2")
         .Bind(1, accountId)
@@ -136,6 +153,7 @@ Outcome AccountRequests::EmailLogin() {
     AuthorizationReply reply;
     reply.Email = Me().Email;
     reply.FirstAuthorization = first;
+    reply.IsNewProfile = newProfile;
     reply.IsMailConfirmed = Me().MailConfirmed;
     reply.ValtorBalance = Me().SiteBalance;
     reply.Nickname = Me().Nick;
@@ -145,34 +163,55 @@ Outcome AccountRequests::EmailLogin() {
     return Ok(reply);
 }
 
+// Frees the site account the credentials name from the devices that play it,
+// this one or another, so that it can be signed in to here. The first unlink is
+// free; later ones cost site balance and come at most once a week.
 Outcome AccountRequests::UnlinkDevice() {
     constexpr std::int64_t WeekMilliseconds = 7 * DayMilliseconds;
     auto request = Read<Authorization>();
     if (request.Email.empty() || request.PasswordBase64.empty()) return Fail(Code::NoEmailOrPassword);
-    if (Me().Email.empty()) return Fail(Code::NoDeviceAttached);
-    if (!_logins.Allowed(Me().Email, _peer, _now)) return Fail(Code::InvalidEmailOrPassword);
+    if (!_logins.Allowed(request.Email, _peer, _now)) return Fail(Code::InvalidEmailOrPassword);
     std::optional<std::string> password = DecodePassword(request.PasswordBase64);
-    Statement find = _db.Prepare("SELECT password_salt, password_hash, password_iterations FROM players WHERE id = ?1");
-    find.Bind(1, Me().Id);
-    find.Step();
-    StoredPassword stored{find.Blob(0), find.Blob(1), static_cast<int>(find.Int(2))};
-    if (request.Email != Me().Email || !password || !PasswordMatches(*password, stored)) {
-        _logins.Failed(Me().Email, _peer, _now);
+    Statement find = _db.Prepare(
+        "SELECT id, password_salt, password_hash, password_iterations FROM players WHERE email = ?1");
+    find.Bind(1, request.Email);
+    if (!password || !find.Step()) {
+        _logins.Failed(request.Email, _peer, _now);
         return Fail(Code::InvalidEmailOrPassword);
     }
-    _logins.Succeeded(Me().Email);
-    if (Me().UnlinkedAt != 0 && _now - Me().UnlinkedAt < WeekMilliseconds) {
+    const std::int64_t accountId = find.Int(0);
+    StoredPassword stored{find.Blob(1), find.Blob(2), static_cast<int>(find.Int(3))};
+    if (!PasswordMatches(*password, stored)) {
+        _logins.Failed(request.Email, _peer, _now);
+        return Fail(Code::InvalidEmailOrPassword);
+    }
+    _logins.Succeeded(request.Email);
+    Statement tied = _db.Prepare("SELECT 1 FROM devices WHERE player_id = ?1");
+    tied.Bind(1, accountId);
+    if (!tied.Step()) return Fail(Code::NoDeviceAttached);
+    std::optional<Player> account = LoadPlayer(accountId);
+    if (account->UnlinkedAt != 0 && _now - account->UnlinkedAt < WeekMilliseconds) {
         return Fail(Code::UnlinkingTheDeviceMoreThanOnceAWeek);
     }
-    _db.Prepare("UPDATE players SET unlinked_at = ?1 WHERE id = ?2").Bind(1, _now).Bind(2, Me().Id).Run();
-    // Its tokens go with it: the next device login starts a new profile. Until
-    // then they are answered "no device id".
-    _db.Prepare("INSERT OR IGNORE INTO unlinked_tokens (token, device_id) SELECT token, device_id FROM tokens "
-                "WHERE device_id = ?1")
-        .Bind(1, _deviceId)
+    const std::int64_t price = UnlinkPrice(*account);
+    if (account->SiteBalance < price) return Fail(Code::NotEnoughMoneyOnBalance);
+    _db.Prepare("UPDATE players SET unlinked_at = ?1, site_balance = site_balance - ?2 WHERE id = ?3")
+        .Bind(1, _now)
+        .Bind(2, price)
+        .Bind(3, accountId)
         .Run();
-    _db.Prepare("DELETE FROM devices WHERE device_id = ?1").Bind(1, _deviceId).Run();
+    // Their tokens go with them: each freed device's next device login starts a
+    // new profile. Until then they are answered "no device id".
+    _db.Prepare("INSERT OR IGNORE INTO unlinked_tokens (token, device_id) SELECT token, device_id FROM tokens "
+                "WHERE device_id IN (SELECT device_id FROM devices WHERE player_id = ?1)")
+        .Bind(1, accountId)
+        .Run();
+    _db.Prepare("DELETE FROM devices WHERE player_id = ?1").Bind(1, accountId).Run();
     return Fail(Code::Success);
+}
+
+std::int64_t AccountRequests::UnlinkPrice(const Player& account) const {
+    return account.UnlinkedAt == 0 ? 0 : _settings.UnlinkPrice;
 }
 
 Outcome AccountRequests::TokenValidation() {

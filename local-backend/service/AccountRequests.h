@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "local-backend/service/RequestHandler.h"
 
 namespace tindrel::localbackend {
@@ -20,6 +22,10 @@ public:
     Outcome ReferralList();
     Outcome SetReferrer();
     Outcome NicknameChangePrice();
+
+private:
+    // What freeing the account from its device costs now, in site balance.
+    std::int64_t UnlinkPrice(const Player& account) const;
 };
 
 }  // namespace tindrel::localbackend

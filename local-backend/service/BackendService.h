@@ -33,6 +33,8 @@ struct ServiceSettings {
     std::int32_t DepositLowerLimit = 1;
     std::int32_t MergeScoreShareDigitLimit = 60;
     std::int64_t NicknameChangePrice = 10;
+    // Site balance an unlink of the account's device costs; the first is free.
+    std::int64_t UnlinkPrice = 50;
     // Hard currency a new profile starts with.
     std::int64_t StartingHard = 100;
     std::int64_t StartingScience = 0;

@@ -42,11 +42,7 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    // An address the backend takes: a local part of letters, digits and
-    // ". _ % + -", an "@", and a domain of two or more dot-separated labels of
-    // letters, digits and inner "-", the last of two or more characters, not
-    // all digits, of any length. At most 254 bytes; letters beyond ASCII count
-    // as letters.
+    // An address the backend takes (core::IsMailAddress).
     static bool IsEmail(std::string_view email);
 
 private:

@@ -6,6 +6,7 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/InputField.h"
 #include "platform/ui/widgets/Slider.h"
+#include "ui/framework/shop/AccountViews.h"
 #include "ui/framework/windows/LocalizedText.h"
 #include "ui/framework/windows/ScreenView.h"
 
@@ -20,24 +21,8 @@ public:
     explicit SplashScreenView(std::shared_ptr<ui::Node> root) : ScreenView(std::move(root)) {}
 };
 
-class LoginView final : public ScreenView {
-public:
-    explicit LoginView(std::shared_ptr<ui::Node> root)
-        : ScreenView(std::move(root)),
-          Error(BindText("Panel/Error")),
-          Email(Bind<ui::InputField>("Panel/Email")),
-          Password(Bind<ui::InputField>("Panel/Password")),
-          ForgotPassword(Bind<ui::Button>("Panel/ForgotPassword")),
-          Login(Bind<ui::Button>("Panel/Login")),
-          Skip(Bind<ui::Button>("Panel/Skip")) {}
-
-    const std::shared_ptr<LocalizedText> Error;
-    ui::InputField& Email;
-    ui::InputField& Password;
-    ui::Button& ForgotPassword;
-    ui::Button& Login;
-    ui::Button& Skip;
-};
+// The menu's sign-in form is the game's: one view over the same members.
+using LoginView = tindrel::LoginView;
 
 class NotificationView final : public ScreenView {
 public:

@@ -71,11 +71,24 @@ std::vector<Case> Cases() {
         return [type, parameter](Player& p) { return p.Send(R::BuyProduct, Buy(type, parameter)); };
     };
     return {
-        {"e-mail login on a second device", R::Authorization, [](Player& p) {
+        {"e-mail login on a second device while the first plays the account", R::Authorization, [](Player& p) {
              Player first(p.Backend, p.Device + "-first");
              first.Register(p.Device + "@mail.invalid", "pw1");
              return p.Send(R::Authorization, Authorization(p.Device + "@mail.invalid", "pw1"));
+         }, Code::AccountIsAlreadyTied},
+        {"e-mail login on a second device once the account is unlinked", R::Authorization, [](Player& p) {
+             Player first(p.Backend, p.Device + "-first");
+             first.Register(p.Device + "@mail.invalid", "pw1");
+             p.Send(R::UnlinkDevice, Authorization(p.Device + "@mail.invalid", "pw1"));
+             return p.Send(R::Authorization, Authorization(p.Device + "@mail.invalid", "pw1"));
          }, Code::Success},
+        {"e-mail login on a device that plays another account", R::Authorization, [](Player& p) {
+             Player first(p.Backend, p.Device + "-first");
+             first.Register(p.Device + "-a@mail.invalid", "pw1");
+             first.Send(R::UnlinkDevice, Authorization(p.Device + "-a@mail.invalid", "pw1"));
+             p.Register(p.Device + "-b@mail.invalid", "pw2");
+             return p.Send(R::Authorization, Authorization(p.Device + "-a@mail.invalid", "pw1"));
+         }, Code::DeviceIsOccupied},
         {"e-mail login with a wrong password", R::Authorization, [](Player& p) {
              p.Register(p.Device + "@mail.invalid", "right");
              return p.Send(R::Authorization, Authorization(p.Device + "@mail.invalid", "wrong"));
@@ -94,7 +107,7 @@ std::vector<Case> Cases() {
         {"second registration of one account", R::Register, [](Player& p) {
              p.Register(p.Device + "@mail.invalid");
              return p.Register(p.Device + "-2@mail.invalid");
-         }, Code::AccountIsAlreadyTied},
+         }, Code::DeviceIsOccupied},
         {"registration without password", R::Register, [](Player& p) { return p.Register("x@mail.invalid", ""); },
          Code::NoEmailOrPassword},
         {"registration with an unknown referrer", R::Register, [](Player& p) {
@@ -249,9 +262,15 @@ std::vector<Case> Cases() {
              p.Register(p.Device + "@mail.invalid", "pw");
              return p.Send(R::UnlinkDevice, Authorization(p.Device + "@mail.invalid", "other"));
          }, Code::InvalidEmailOrPassword},
-        {"unlinking a device without account", R::UnlinkDevice,
+        {"unlinking an unknown account", R::UnlinkDevice,
          [](Player& p) { return p.Send(R::UnlinkDevice, Authorization("x@mail.invalid", "pw")); },
-         Code::NoDeviceAttached},
+         Code::InvalidEmailOrPassword},
+        {"unlinking an account no device plays", R::UnlinkDevice, [](Player& p) {
+             Player first(p.Backend, p.Device + "-first");
+             first.Register(p.Device + "@mail.invalid", "pw");
+             p.Send(R::UnlinkDevice, Authorization(p.Device + "@mail.invalid", "pw"));
+             return p.Send(R::UnlinkDevice, Authorization(p.Device + "@mail.invalid", "pw"));
+         }, Code::NoDeviceAttached},
         {"cards", R::GetCards, plain(R::GetCards), Code::Success},
         {"card level-up", R::UpgradeCard, [](Player& p) {
              p.GiveCard(1, 1, 40);

@@ -120,6 +120,12 @@ TEST(PasswordChecksTest, FailedLoginsAreLimitedPerAccountAndPerAddress) {
             LocalPlayer owner(backend, std::string("owner-") + account);
             ASSERT_EQ(owner.Register(std::string(account) + "@mail.invalid", "pw"), Code::Success);
         }
+        {
+            // The owners' devices let go of the accounts (without a password
+            // check), so that the phone may sign in to them.
+            auto lock = backend.Db().Lock();
+            backend.Db().Prepare("DELETE FROM devices WHERE device_id LIKE 'owner-%'").Run();
+        }
         LocalPlayer player(backend, "phone");
         for (const Attempt& attempt : test.Attempts) {
             EXPECT_EQ(player.Send(R::Authorization, Authorization(attempt.Email, attempt.Password)), attempt.Expected)

@@ -6,6 +6,7 @@
 
 #include "tests/local-backend/LocalBackendFixture.h"
 #include "webapi/records/AdventureMapLevelUpReply.h"
+#include "webapi/records/AuthorizationReply.h"
 #include "webapi/records/RetrieveProgressReply.h"
 #include "webapi/records/TokenValidationReply.h"
 #include "webapi/requests/Authorization.h"
@@ -43,6 +44,48 @@ TEST(ProtocolAnswersTest, AnUnlinkedDeviceIsAnsweredNoDeviceIdAndSignsInAgain) {
     player.Client.Prefs.SetString("ValtorApi.Token", oldToken);
     player.Client.Api.Initialize(&player.Client.Callbacks);
     EXPECT_EQ(player.Send(R::TokenValidation), Code::InvalidToken);
+}
+
+// A site account plays on one device at a time: a sign-in elsewhere is told
+// what freeing it costs, the unlink from there frees it (the first for free,
+// a later one for site balance, at most once a week) and the sign-in then
+// brings the account's saved profile.
+TEST(ProtocolAnswersTest, AnAccountTiedToAnotherDeviceIsFreedAtItsPriceAndThenSignsIn) {
+    TempFolder folder;
+    localbackend::ServiceSettings settings;
+    settings.UnlinkPrice = 50;
+    RunningBackend backend(folder.Path() / "backend.db", settings);
+    LocalPlayer phone(backend, "phone");
+    ASSERT_EQ(phone.Register("me@mail.invalid", "pw"), Code::Success);
+    const std::int64_t account = phone.Id();
+    phone.Set("site_balance", 70);
+    LocalPlayer tablet(backend, "tablet");
+    const Authorization me("me@mail.invalid", "pw");
+
+    ASSERT_EQ(tablet.Send(R::Authorization, me), Code::AccountIsAlreadyTied);
+    EXPECT_EQ(tablet.Last<AuthorizationReply>().UnlinkPrice, 0) << "the first unlink is free";
+    EXPECT_EQ(tablet.Last<AuthorizationReply>().ValtorBalance, 70);
+    EXPECT_NE(tablet.Id(), account) << "the tablet still plays its own profile";
+    ASSERT_EQ(tablet.Send(R::UnlinkDevice, me), Code::Success);
+    EXPECT_EQ(phone.Send(R::TokenValidation), Code::NoDeviceId) << "the phone is freed";
+    ASSERT_EQ(tablet.Send(R::Authorization, me), Code::Success);
+    EXPECT_EQ(tablet.Id(), account);
+    EXPECT_FALSE(tablet.Last<AuthorizationReply>().IsNewProfile) << "the account's profile is the one played";
+    EXPECT_EQ(tablet.Column("site_balance"), 70);
+
+    // Back on the phone, within the week and then after it.
+    phone.Client.Login("phone");
+    ASSERT_EQ(phone.Send(R::Authorization, me), Code::AccountIsAlreadyTied);
+    EXPECT_EQ(phone.Last<AuthorizationReply>().UnlinkPrice, 50);
+    EXPECT_EQ(phone.Send(R::UnlinkDevice, me), Code::UnlinkingTheDeviceMoreThanOnceAWeek);
+    backend.Advance(8 * 86'400'000LL);
+    tablet.Set("site_balance", 40);
+    EXPECT_EQ(phone.Send(R::UnlinkDevice, me), Code::NotEnoughMoneyOnBalance);
+    tablet.Set("site_balance", 60);
+    ASSERT_EQ(phone.Send(R::UnlinkDevice, me), Code::Success);
+    ASSERT_EQ(phone.Send(R::Authorization, me), Code::Success);
+    EXPECT_EQ(phone.Id(), account);
+    EXPECT_EQ(phone.Column("site_balance"), 10);
 }
 
 // The document is stored as the text that came, so numbers past 64 bits, exact

@@ -34,7 +34,7 @@ Balances BalancesOf(LocalClient& client) {
     return {reply.Balance, reply.Science};
 }
 
-TEST(ScriptedSessionTest, APlayersChangesAreSharedByTheirDevicesAndOutliveARestart) {
+TEST(ScriptedSessionTest, APlayersChangesFollowTheAccountToItsNextDeviceAndOutliveARestart) {
     TempFolder folder;
     const auto file = folder.Path() / "backend.db";
     auto backend = std::make_unique<RunningBackend>(file);
@@ -72,9 +72,13 @@ TEST(ScriptedSessionTest, APlayersChangesAreSharedByTheirDevicesAndOutliveAResta
     const Balances expected{static_cast<std::int32_t>(4 + opened.HardReward + 5), opened.ScienceReward};
     EXPECT_EQ(BalancesOf(phone), expected);
 
-    // The same account signed in on a second device sees the same state.
+    // The same account, freed from the phone and signed in on a second device,
+    // sees the same state.
     LocalClient tablet(backend->Domain());
     tablet.Login("tablet");
+    ASSERT_EQ(tablet.Send(R::Authorization, Authorization("me@mail.invalid", "hunter2")).Code,
+              Code::AccountIsAlreadyTied);
+    ASSERT_EQ(tablet.Send(R::UnlinkDevice, Authorization("me@mail.invalid", "hunter2")).Code, Code::Success);
     ASSERT_EQ(tablet.Send(R::Authorization, Authorization("me@mail.invalid", "hunter2")).Code, Code::Success);
     EXPECT_EQ(BalancesOf(tablet), expected);
     ASSERT_EQ(tablet.Send(R::RetrieveProgress).Code, Code::Success);
@@ -83,7 +87,7 @@ TEST(ScriptedSessionTest, APlayersChangesAreSharedByTheirDevicesAndOutliveAResta
     backend.reset();
     backend = std::make_unique<RunningBackend>(file);
     LocalClient again(backend->Domain());
-    again.Prefs.SetString("ValtorApi.Token", phone.Api.Token());
+    again.Prefs.SetString("ValtorApi.Token", tablet.Api.Token());
     again.Api.Initialize(&again.Callbacks);
     EXPECT_EQ(BalancesOf(again), expected);
     ASSERT_EQ(again.Send(R::CompletedTasks).Code, Code::Success);

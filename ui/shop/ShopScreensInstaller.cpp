@@ -2,6 +2,7 @@
 
 #include "platform/di/Container.h"
 #include "ui/shop/account/AccountScreensInstaller.h"
+#include "ui/shop/account/LoginScreensInstaller.h"
 #include "ui/shop/career/CareerScreensInstaller.h"
 #include "ui/shop/inapp/InappPanelsInstaller.h"
 #include "ui/shop/inapp/InappShopInstaller.h"
@@ -24,6 +25,7 @@ void InstallShopScreens(di::Container& container) {
     InstallUnitShop(container);
     InstallAccountScreens(container);
     InstallCareerScreens(container);
+    InstallLoginScreens(container);
     InstallWalletScreens(container);
     InstallRankingScreens(container);
     InstallLocationScreens(container);

@@ -22,6 +22,7 @@
 #include "foundation/signals/SignalHardBalance.h"
 #include "foundation/signals/SignalSiteBalance.h"
 #include "foundation/signals/SignalSiteReferralResponse.h"
+#include "foundation/signals/SignalSiteReferrerCode.h"
 #include "foundation/signals/SignalSyncTime.h"
 #include "foundation/signals/SignalTimeUpdated.h"
 #include "foundation/signals/SignalTokenValidationError.h"
@@ -195,13 +196,15 @@ TEST(DynamicLinksWrapper, ALinkIsHandledOnceAndClearedAndOneWithoutStrategyIsOnl
     next.Dispose();
 }
 
-TEST(DLSiteReferralStrategy, SetsTheReferrerAndTurnsEachAnswerIntoItsSignal) {
+// The inviter's code comes apart from the player's own: a link never touches
+// the referral code and link the player shares.
+TEST(DLSiteReferralStrategy, SetsTheReferrerAndTurnsEachAnswerIntoItsSignalNeverThePlayersOwnCode) {
     struct Case {
         ValtorApiErrorCode Code;
         std::string Line;
     };
     const Case cases[] = {
-        {ValtorApiErrorCode::Success, "ReferralCode(,321)"},
+        {ValtorApiErrorCode::Success, "Referrer(321)"},
         {ValtorApiErrorCode::InvitedUserWasInvitedBefore, "Notification(Error.AlreadyInvited)"},
         {ValtorApiErrorCode::InvalidToken, "Notification(Error.UnknownError)"},
     };
@@ -209,8 +212,10 @@ TEST(DLSiteReferralStrategy, SetsTheReferrerAndTurnsEachAnswerIntoItsSignal) {
         SCOPED_TRACE(c.Line);
         BackendSignals signals;
         RecordingSignalLog log(*signals.Bus);
-        log.Record<SignalGetReferralCode>("ReferralCode",
+        log.Record<SignalGetReferralCode>("OwnCode",
                                           [](const SignalGetReferralCode& s) { return s.Link + "," + std::to_string(s.Code); })
+            .Record<SignalSiteReferrerCode>("Referrer",
+                                            [](const SignalSiteReferrerCode& s) { return std::to_string(s.Code); })
             .Record<SignalGameplayNotification>("Notification",
                                                 [](const SignalGameplayNotification& s) { return s.Message; });
         auto facade = std::make_shared<RecordingValtorApiManager>();

@@ -123,8 +123,9 @@ void RecordingValtorApiManager::DepositFromSite(int32_t amount) {
     Deposits.push_back(amount);
 }
 
-void RecordingValtorApiManager::Registration(const std::string&, const std::string&, const std::string&,
-                                             std::optional<int32_t>) {
+void RecordingValtorApiManager::Registration(const std::string& email, const std::string& password,
+                                             const std::string& ip, std::optional<int32_t> referralCode) {
+    Registrations.emplace_back(email, password, ip, referralCode);
     Record("Registration");
 }
 

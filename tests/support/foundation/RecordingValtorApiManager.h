@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/interfaces/IValtorApiManager.h"
+#include "webapi/requests/Register.h"
 
 namespace tindrel::testing {
 
@@ -37,6 +38,8 @@ public:
     std::vector<tindrel::Authorization> Unlinks;
     // The nicknames ChangeNickname was sent with, in order.
     std::vector<std::string> Nicknames;
+    // The registrations, as sent (the password only as the request carries it).
+    std::vector<tindrel::Register> Registrations;
     // The amounts of withdrawals and of deposits from the site, in order.
     std::vector<int32_t> Withdrawals;
     std::vector<int32_t> Deposits;

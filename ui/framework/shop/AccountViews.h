@@ -8,6 +8,8 @@
 #include "platform/ui/scene/Node.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/InputField.h"
+#include "platform/ui/widgets/Text.h"
 #include "ui/framework/collections/IFactory.h"
 #include "ui/framework/collections/ItemViewFactory.h"
 #include "ui/framework/collections/UiCollection.h"
@@ -114,6 +116,78 @@ public:
         : ScreenView(std::move(root)), CloseButton(Bind<ui::Button>("Panel/Close")) {}
 
     ui::Button& CloseButton;
+};
+
+// The login-or-register prompt of the screens that need a site account.
+class AuthorizationView final : public ScreenView {
+public:
+    explicit AuthorizationView(std::shared_ptr<ui::Node> root)
+        : ScreenView(std::move(root)),
+          Close(Bind<ui::Button>("Panel/Close")),
+          Login(Bind<ui::Button>("Panel/Login")),
+          Register(Bind<ui::Button>("Panel/Register")) {}
+
+    ui::Button& Close;
+    ui::Button& Login;
+    ui::Button& Register;
+};
+
+// The e-mail sign-in form, in the menu's full screen and in the game's pop-up.
+// The password field is in password mode: only stars reach the screen.
+class LoginView final : public ScreenView {
+public:
+    explicit LoginView(std::shared_ptr<ui::Node> root)
+        : ScreenView(std::move(root)),
+          Error(BindText("Panel/Error")),
+          Email(Bind<ui::InputField>("Panel/Email")),
+          Password(Bind<ui::InputField>("Panel/Password")),
+          ForgotPassword(Bind<ui::Button>("Panel/ForgotPassword")),
+          Login(Bind<ui::Button>("Panel/Login")),
+          Skip(Bind<ui::Button>("Panel/Skip")) {}
+
+    const std::shared_ptr<LocalizedText> Error;
+    ui::InputField& Email;
+    ui::InputField& Password;
+    ui::Button& ForgotPassword;
+    ui::Button& Login;
+    ui::Button& Skip;
+};
+
+// The site account's registration form.
+class RegistrationView final : public ScreenView {
+public:
+    explicit RegistrationView(std::shared_ptr<ui::Node> root)
+        : ScreenView(std::move(root)),
+          _errorMessage(BindText("Panel/ErrorMessage")),
+          Close(Bind<ui::Button>("Panel/Close")),
+          Register(Bind<ui::Button>("Panel/Register")),
+          Email(Bind<ui::InputField>("Panel/Email")),
+          ConfirmEmail(Bind<ui::InputField>("Panel/ConfirmEmail")),
+          Password(Bind<ui::InputField>("Panel/Password")),
+          ReferralCode(Bind<ui::InputField>("Panel/ReferralCode")),
+          _errorNode(BindNode("Panel/ErrorMessage")) {}
+
+    // An empty text hides the error line; any other shows it.
+    void SetError(const std::string& text) {
+        _errorMessage->SetText(text);
+        _errorNode.SetActive(!text.empty());
+    }
+    std::string ErrorText() const { return _errorMessage->Text(); }
+    bool IsErrorShown() const { return _errorNode.ActiveSelf(); }
+
+private:
+    const std::shared_ptr<LocalizedText> _errorMessage;
+
+public:
+    ui::Button& Close;
+    ui::Button& Register;
+    ui::InputField& Email;
+    ui::InputField& ConfirmEmail;
+    ui::InputField& Password;
+    ui::InputField& ReferralCode;
+
+private:
+    ui::Node& _errorNode;
 };
 
 }  // namespace tindrel
