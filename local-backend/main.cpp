@@ -15,6 +15,7 @@
 #include "local-backend/server/BackendConfig.h"
 #include "local-backend/server/BackendServer.h"
 #include "local-backend/service/BackendService.h"
+#include "local-backend/service/LogIntake.h"
 #include "local-backend/service/SurveyRewards.h"
 #include "local-backend/store/Database.h"
 
@@ -59,8 +60,17 @@ int main(int argc, char** argv) {
         if (!surveyRewards.HasSecret()) {
             std::cerr << "Survey reward reports are refused: " << SurveySecretVariable << " is not set\n";
         }
+        LogIntake logIntake(db, config.LogIntakeToken, [] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        });
+        if (!logIntake.HasToken()) {
+            std::cerr << "Log batches are refused: " << LogIntakeTokenVariable << " is not set\n";
+        }
         BackendServer server(service, {config.AppId, config.Key});
         server.ServeSurveyRewards(&surveyRewards);
+        server.ServeLogIntake(&logIntake);
         int port = server.Bind(config.Host, config.Port);
         if (port < 0) {
             std::cerr << "Can't listen on " << config.Host << ":" << config.Port << "\n";

@@ -59,6 +59,19 @@
 #include "platform/sdk/dynamiclinks/DynamicLinksSdkStandIn.h"
 #include "platform/engine/IUrlOpener.h"
 #include "monetisation/surveys/SurveyService.h"
+#include "foundation/content/ContentLoader.h"
+#include "monetisation/logs/LogglyService.h"
+#include "monetisation/logs/LogglySetting.h"
+#include "platform/engine/IDeviceInfo.h"
+#include "platform/engine/IReachability.h"
+#include "platform/web/CurlBlockingWebTransport.h"
+#include "webapi/api/ValtorApi.h"
+#include "monetisation/notifications/AndroidNotificationDataFactory.h"
+#include "monetisation/notifications/AndroidNotificationService.h"
+#include "monetisation/notifications/NotificationSettings.h"
+#include "monetisation/notifications/NotificationsManager.h"
+#include "platform/sdk/notifications/ScheduledNotifications.h"
+#include "foundation/interfaces/ILocalizationProvider.h"
 #include "monetisation/surveys/TheoremReachWrapper.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
@@ -152,6 +165,37 @@ void InstallSharing(di::Container& scene) {
 void InstallDynamicLinks(di::Container& project) {
     project.Bind<sdk::IDynamicLinksSdk, sdk::DynamicLinksSdkStandIn>().To<sdk::DynamicLinksSdkStandIn>().AsSingle();
     project.Bind<IDynamicLinksManager, DynamicLinksManager>().To<DynamicLinksManager>().AsSingle().NonLazy();
+}
+
+std::shared_ptr<NotificationSettings> LoadNotificationSettings(const ContentLoader& content) {
+    try {
+        return content.Load<NotificationSettings>();
+    } catch (const std::exception& error) {
+        core::Log::Error("NotificationsIntaller", std::string("Local notifications are off: ") + error.what());
+        return nullptr;
+    }
+}
+
+void InstallNotifications(di::Container& project, std::shared_ptr<NotificationSettings> settings) {
+    if (!settings) return;
+    project.Bind<NotificationSettings>().FromInstance(std::move(settings));
+    project.Bind<sdk::ScheduledNotifications>()
+        .FromMethod([](di::Container& owner) {
+            auto time = owner.Resolve<ITimeProvider>();
+            return std::make_shared<sdk::ScheduledNotifications>([time] { return time->NetworkTimeMM().Value(); });
+        })
+        .AsSingle();
+    project.Bind<INotificationDataFactory>().To<AndroidNotificationDataFactory>().AsSingle();
+    project.Bind<INotificationService>().To<AndroidNotificationService>().AsSingle();
+    project.BindInterfacesTo<NotificationsManager>().AsSingle().NonLazy();
+}
+
+void InstallRemoteLogs(di::Container& project, std::shared_ptr<LogglySetting> setting,
+                       std::shared_ptr<web::IBlockingWebTransport> transport) {
+    if (!transport) transport = std::make_shared<web::CurlBlockingWebTransport>();
+    project.Bind<LogglySetting>().FromInstance(std::move(setting));
+    project.Bind<web::IBlockingWebTransport>().FromInstance(std::move(transport));
+    project.BindInterfacesTo<LogglyService>().AsSingle().NonLazy();
 }
 
 }  // namespace tindrel

@@ -8,6 +8,16 @@
 #include "platform/di/Fwd.h"
 
 namespace tindrel {
+class ContentLoader;
+struct NotificationSettings;
+class LogglySetting;
+}  // namespace tindrel
+
+namespace tindrel::web {
+class IBlockingWebTransport;
+}  // namespace tindrel::web
+
+namespace tindrel {
 
 // The project container: the analytics SDK stand-ins, the three back ends in
 // order (AppMetrica, DevToDev, Firebase) and the fan-out as IAnalyticsWrapper.
@@ -43,5 +53,20 @@ void InstallSharing(di::Container& scene);
 
 // The project's dynamic-link service: the deep links that open the game, and new links.
 void InstallDynamicLinks(di::Container& project);
+
+// The notification settings asset of the content folder, or null when it is
+// missing or refused (logged): the game then schedules no notifications.
+std::shared_ptr<NotificationSettings> LoadNotificationSettings(const ContentLoader& content);
+
+// The project container: the settings, the scheduled-notifications stand-in on
+// the game's clock, its factory and service, and the notification rules, made
+// when the project starts. Null settings bind nothing.
+void InstallNotifications(di::Container& project, std::shared_ptr<NotificationSettings> settings);
+
+// The project container: the log intake's settings and the remote log sender,
+// made when the project starts, over the given transport (a libcurl one unless
+// given). Without a token in the settings it ships nothing.
+void InstallRemoteLogs(di::Container& project, std::shared_ptr<LogglySetting> setting,
+                       std::shared_ptr<web::IBlockingWebTransport> transport = nullptr);
 
 }  // namespace tindrel

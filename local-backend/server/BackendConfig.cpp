@@ -149,6 +149,13 @@ BackendConfig ParseBackendArguments(const std::vector<std::string>& arguments, c
         }
         config.SurveySecret = *secret;
     }
+    if (std::optional<std::string> token = environment(LogIntakeTokenVariable)) {
+        if (token->size() > MaxKeyFileBytes) {
+            throw std::invalid_argument(std::string(LogIntakeTokenVariable) + " is longer than " +
+                                        std::to_string(MaxKeyFileBytes) + " bytes");
+        }
+        config.LogIntakeToken = *token;
+    }
     return config;
 }
 

@@ -186,6 +186,30 @@ BackendServer::BackendServer(BackendService& service, ServerIdentity identity, S
         }
         core::Log::Info(Tag, "POST survey/reward -> " + std::to_string(response.status));
     });
+    // A client's log batch: the token is the path's, never written to the log.
+    _server->Post(R"(/inputs/([^/]+)/tag/http)", [this](const httplib::Request& request, httplib::Response& response) {
+        ++_inFlight;
+        struct Done {
+            std::atomic<int>& Count;
+            ~Done() { --Count; }
+        } done{_inFlight};
+        if (_logIntake == nullptr) {
+            response.status = 404;
+            response.set_content("no such endpoint", "text/plain");
+        } else {
+            LogIntakeAnswer answer;
+            try {
+                answer = _logIntake->Accept(request.matches[1].str(), request.body);
+            } catch (const std::exception& error) {
+                core::Log::Error(Tag, std::string("A log batch failed: ") + error.what());
+                answer = {500, "{\"Result\":\"failed\"}"};
+            }
+            response.status = answer.HttpStatus;
+            response.set_content(answer.Body, JsonType);
+        }
+        // Only refusals: an accepted batch is logs already, and a line for it would be shipped again.
+        if (response.status != 200) core::Log::Info(Tag, "POST inputs -> " + std::to_string(response.status));
+    });
     const char* pattern = R"(/([A-Za-z]+))";
     _server->Get(pattern, handle);
     _server->Put(pattern, handle);

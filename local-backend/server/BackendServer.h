@@ -7,6 +7,7 @@
 #include "local-backend/protocol/RequestDecoder.h"
 #include "local-backend/server/Connections.h"
 #include "local-backend/service/BackendService.h"
+#include "local-backend/service/LogIntake.h"
 #include "local-backend/service/SurveyRewards.h"
 
 namespace tindrel::localbackend {
@@ -33,6 +34,9 @@ public:
     // Survey reward reports at POST /survey/reward go to these; without, the
     // route answers 404. Set before Listen.
     void ServeSurveyRewards(SurveyRewards* rewards) { _surveyRewards = rewards; }
+    // Log batches at POST /inputs/<token>/tag/http go to this; without, the
+    // route answers 404. Set before Listen.
+    void ServeLogIntake(LogIntake* intake) { _logIntake = intake; }
 
     // Binds host and port (0: a free port); the bound port, or -1. Only a
     // loopback address is accepted.
@@ -52,6 +56,7 @@ private:
     std::unique_ptr<HttpServer> _server;
     std::atomic<int> _inFlight{0};
     SurveyRewards* _surveyRewards = nullptr;
+    LogIntake* _logIntake = nullptr;
 };
 
 // 127.0.0.0/8, ::1 and "localhost".

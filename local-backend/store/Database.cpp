@@ -20,7 +20,7 @@ struct Migration {
 
 // Each step of the schema, applied in order and recorded in schema_migrations.
 // A step once released never changes; a later change is a new step.
-constexpr std::array<Migration, 9> Migrations{{
+constexpr std::array<Migration, 10> Migrations{{
     {1, R"sql(
 CREATE TABLE players (
     id INTEGER PRIMARY KEY,
@@ -245,6 +245,17 @@ INSERT INTO rank_buckets (board, bucket, players, spent)
     SELECT 1, (length(hard_spent) * 100 + CAST(substr(hard_spent, 1, 2) AS INTEGER)), COUNT(*), SUM(hard_spent) FROM players WHERE hard_spent > 0 GROUP BY (length(hard_spent) * 100 + CAST(substr(hard_spent, 1, 2) AS INTEGER));
 INSERT INTO rank_buckets (board, bucket, players, spent)
     SELECT 3, length(hard_spent), COUNT(*), SUM(hard_spent) FROM players WHERE hard_spent > 0 GROUP BY length(hard_spent);
+)sql"},
+    // Log records the clients ship, the newest few thousand kept; a record is
+    // the JSON line as it arrived.
+    {12, R"sql(
+CREATE TABLE log_records (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    received_at INTEGER NOT NULL,
+    log_type TEXT NOT NULL,
+    message TEXT NOT NULL,
+    record TEXT NOT NULL
+);
 )sql"},
 }};
 

@@ -67,6 +67,8 @@
 #include "progression/skills/parameters/TrackEarningCritAmountParameterImpls.h"
 #include "progression/skills/parameters/TrackEarningCritChanceParameterImpls.h"
 #include "monetisation/MonetisationInstallers.h"
+#include "monetisation/logs/LogglySetting.h"
+#include "monetisation/notifications/NotificationSettings.h"
 #include "startup/installers/EngineWrappersInstaller.h"
 #include "startup/installers/LocalizationLanguageInitialization.h"
 #include "startup/loading/AfterGameLoadServices.h"
@@ -165,6 +167,9 @@ void ProjectInstaller::InstallBindings(di::Container& container) {
     // The analytics, localization and localization-injector installers.
     InstallAnalytics(container);
     const ContentLoader content(_settings.ContentFolder);
+    // The remote log sender and the local notifications, for the whole run.
+    InstallRemoteLogs(container, std::make_shared<LogglySetting>(LogglySetting::FromEnvironment()));
+    InstallNotifications(container, LoadNotificationSettings(content));
     InstallLocalization(container, content.Load<LocalizationData>());
     container.Bind<ILocalizationInjector>().To<LocalizationInjector>().NonLazy();
     // After the language detector: the device's language replaces its choice.

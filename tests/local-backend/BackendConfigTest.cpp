@@ -102,5 +102,20 @@ TEST(BackendConfigTest, ABadKeyIsRefusedNamingWhereItCameFromAndNeverShowingIt) 
     }
 }
 
+TEST(BackendConfigTest, TheLogIntakeTokenComesFromItsVariableOnlyAndIsBounded) {
+    const Arguments arguments{"--db", "x.db", "--app-key", Secret};
+    EXPECT_EQ(ParseBackendArguments(arguments, EnvironmentOf({})).LogIntakeToken, "");
+    EXPECT_EQ(ParseBackendArguments(arguments, EnvironmentOf({{"TINDREL_LOG_INTAKE_TOKEN", "tok"}})).LogIntakeToken,
+              "tok");
+    const std::string tooLong(localbackend::MaxKeyFileBytes + 1, 't');
+    try {
+        ParseBackendArguments(arguments, EnvironmentOf({{"TINDREL_LOG_INTAKE_TOKEN", tooLong}}));
+        ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_NE(std::string(error.what()).find("TINDREL_LOG_INTAKE_TOKEN is longer than"), std::string::npos);
+        EXPECT_EQ(std::string(error.what()).find(tooLong), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace tindrel::testing

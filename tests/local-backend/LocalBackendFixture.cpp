@@ -36,6 +36,8 @@ RunningBackend::RunningBackend(const std::filesystem::path& database, localbacke
                                                                    [this] { return _now.load(); });
     _server = std::make_unique<localbackend::BackendServer>(*_service, std::move(identity), limits);
     _server->ServeSurveyRewards(_surveyRewards.get());
+    _logIntake = std::make_unique<localbackend::LogIntake>(*_db, LocalLogToken, [this] { return _now.load(); });
+    _server->ServeLogIntake(_logIntake.get());
     _port = _server->Bind("127.0.0.1", 0);
     if (_port <= 0) throw std::runtime_error("the local backend could not bind");
     _thread = std::thread([this] { _server->Listen(); });

@@ -26,6 +26,8 @@ inline constexpr std::int32_t LocalAppId = 41;
 inline constexpr const char* LocalKey = "local-key&=+";
 // The secret the test server's survey reward route takes.
 inline constexpr const char* LocalSurveySecret = "local-survey-secret";
+// The token the test server's log intake takes.
+inline constexpr const char* LocalLogToken = "local-log-token";
 // 2030-01-02 10:00:00 UTC: a fixed day for the daily rules.
 inline constexpr std::int64_t LocalStartMilliseconds = 1893578400000;
 
@@ -72,6 +74,7 @@ private:
     std::unique_ptr<localbackend::Database> _db;
     std::unique_ptr<localbackend::BackendService> _service;
     std::unique_ptr<localbackend::SurveyRewards> _surveyRewards;
+    std::unique_ptr<localbackend::LogIntake> _logIntake;
     std::unique_ptr<localbackend::BackendServer> _server;
     std::thread _thread;
     int _port = -1;
