@@ -10,6 +10,7 @@
 #include "platform/render/sdl/SdlKeyboard.h"
 #include "platform/render/sdl/SdlRenderer.h"
 #include "platform/ui/input/Keyboard.h"
+#include "platform/ui/widgets/InputField.h"
 #include "ui/framework/stage/UiStage.h"
 
 namespace tindrel::app {
@@ -138,13 +139,19 @@ void WindowFrames::Input(engine::Application& application, UiStage& stage) {
     std::shared_ptr<ui::Keyboard> keyboard =
         application.Project().Container().IsStarted() ? application.Project().Container().TryResolve<ui::Keyboard>()
                                                       : nullptr;
+    // Focus moved in the last frame's input stage; this frame's text follows it.
+    render::FollowTextFocus(ui::InputField::Focused() != nullptr);
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
             _closeRequested = true;
         }
-        if (event.type == SDL_KEYDOWN && keyboard) {
-            application.PostInput([keyboard, event]() { render::DispatchKeyEvent(event, *keyboard); });
+        if (event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT) {
+            application.PostInput([keyboard, event]() {
+                // The focused field is read as the input runs: a press earlier in this batch may have moved it.
+                if (render::DispatchTextEvent(event, ui::InputField::Focused().get())) return;
+                if (keyboard) render::DispatchKeyEvent(event, *keyboard);
+            });
             continue;
         }
         if (!IsPointerEvent(event)) continue;

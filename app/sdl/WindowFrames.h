@@ -33,7 +33,8 @@ SDL_Event ToCanvas(const SDL_Event& event, const ui::Rect& fit, ui::Vector2 canv
 // scaled to fit the screen. Each frame is drawn at the canvas's size into a
 // texture that the window shows scaled, so a screenshot is the frame itself,
 // whatever the window's size. Mouse and touch go to the stage's event system
-// in canvas pixels; closing the window asks the run to end.
+// in canvas pixels; typing goes to the focused input field (text input runs
+// only while one is focused); closing the window asks the run to end.
 class WindowFrames final : public IFrameSink {
 public:
     static constexpr const char* Title = "Tindrel";

@@ -2,7 +2,13 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/ui/input/Keyboard.h"
+
+namespace tindrel::ui {
+class InputField;
+}  // namespace tindrel::ui
 
 namespace tindrel::render {
 
@@ -14,5 +20,28 @@ ui::KeyCode KeyCodeOf(SDL_Keycode key);
 // input callback), so the press counts in that frame. True when the event was
 // such a press.
 bool DispatchKeyEvent(const SDL_Event& event, ui::Keyboard& keyboard);
+
+// What a text or key event does to the field being edited.
+enum class TextEditAction { None, Insert, DeleteBackward, EndEdit };
+
+struct TextEdit {
+    TextEditAction Action = TextEditAction::None;
+    // For Insert: the typed UTF-8, read within the event's buffer, control characters left out.
+    std::string Text;
+};
+
+// A text event inserts; Backspace (held: repeated) deletes backward; Return,
+// keypad Enter, Escape and Tab end editing; anything else does nothing.
+TextEdit TextEditOf(const SDL_Event& event);
+
+// Hands a text or key event to the focused field (none: no field is focused).
+// True when the field took it: every key press while a field is focused does,
+// so typing never also fires a debug key. Call it in the frame's input stage,
+// reading the focused field there, before DispatchKeyEvent.
+bool DispatchTextEvent(const SDL_Event& event, ui::InputField* focused);
+
+// Starts the platform's text input while a field is focused and stops it
+// otherwise (SDL starts it on its own at video init on desktops).
+void FollowTextFocus(bool fieldFocused);
 
 }  // namespace tindrel::render

@@ -7,6 +7,7 @@
 #include "platform/ui/events/PointerHandlers.h"
 #include "platform/ui/input/ExecuteEvents.h"
 #include "platform/ui/scene/Node.h"
+#include "platform/ui/widgets/InputField.h"
 
 namespace tindrel::ui {
 
@@ -179,6 +180,11 @@ void EventSystem::PointerDown(int pointerId, Vector2 position, PointerButton but
     pointer.UseDragThreshold = true;
     Node* current = pointer.CurrentTarget();
     pointer.RawPointerPress = pointer.PointerCurrentRaycast.Target;
+
+    // A press anywhere but the field being edited ends its editing, before the
+    // press itself is delivered (a submit button then reads the final text).
+    engine::Guarded(ExecuteEvents::Tag, [&] { InputField::PressedOn(current); });
+    if (!Holds(pointer)) return;
 
     auto press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         current, [&](IPointerDownHandler& h) { h.OnPointerDown(pointer); });

@@ -13,6 +13,19 @@ namespace {
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
+std::weak_ptr<InputField>& FocusSlot() {
+    static std::weak_ptr<InputField> slot;
+    return slot;
+}
+
+// The longest head of `utf8` that fits `room` bytes without splitting a sequence.
+std::string_view FittingHead(std::string_view utf8, std::size_t room) {
+    if (utf8.size() <= room) return utf8;
+    std::size_t end = room;
+    while (end > 0 && IsContinuationByte(utf8[end])) --end;
+    return utf8.substr(0, end);
+}
+
 }  // namespace
 
 void InputField::SetText(std::string text) {
@@ -46,23 +59,53 @@ bool InputField::IsInteractable() const {
     return Interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(GetNode());
 }
 
+std::shared_ptr<InputField> InputField::Focused() {
+    std::shared_ptr<InputField> field = FocusSlot().lock();
+    if (field && !field->HoldsFocus()) field.reset();
+    return field;
+}
+
+void InputField::PressedOn(const Node* pressed) {
+    std::shared_ptr<InputField> field = Focused();
+    if (!field) return;
+    const Node& own = field->GetNode();
+    if (pressed != nullptr && (pressed == &own || pressed->IsChildOf(own))) return;
+    field->Blur();
+}
+
+bool InputField::HoldsFocus() {
+    if (!_focused) return false;
+    if (IsActiveAndEnabled()) return true;
+    _focused = false;
+    if (FocusSlot().lock().get() == this) FocusSlot().reset();
+    return false;
+}
+
 void InputField::Focus() {
-    if (IsInteractable()) _focused = true;
+    if (HoldsFocus() || !IsInteractable()) return;
+    // The last field's OnEndEdit runs before this one counts as focused.
+    if (auto last = Focused()) last->Blur();
+    _focused = true;
+    FocusSlot() = std::static_pointer_cast<InputField>(weak_from_this().lock());
 }
 
 void InputField::Blur() {
-    if (!_focused) return;
+    if (!HoldsFocus()) return;
     _focused = false;
+    if (FocusSlot().lock().get() == this) FocusSlot().reset();
     _onEndEdit.OnNext(_text);
 }
 
 void InputField::InsertText(std::string_view utf8) {
-    if (!_focused || utf8.empty()) return;
-    SetText(_text + std::string(utf8));
+    if (!HoldsFocus() || utf8.empty()) return;
+    const std::size_t room = _text.size() < MaxBytes ? MaxBytes - _text.size() : 0;
+    const std::string_view head = FittingHead(utf8, room);
+    if (head.empty()) return;
+    SetText(_text + std::string(head));
 }
 
 void InputField::DeleteBackward() {
-    if (!_focused || _text.empty()) return;
+    if (!HoldsFocus() || _text.empty()) return;
     std::size_t end = _text.size() - 1;
     while (end > 0 && IsContinuationByte(_text[end])) --end;
     SetText(_text.substr(0, end));

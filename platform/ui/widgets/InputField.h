@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,12 @@ enum class InputContentType { Standard = 0, Password = 1 };
 // mode one "*" per character, so the typed text never reaches the screen, a
 // screenshot or a log. The placeholder node is active while the text is empty.
 // A click focuses it; keyboard input arrives through InsertText and DeleteBackward.
+//
+// Keyboard focus: one field at a time in the whole process, as on a desktop
+// (one keyboard, one caret). The focused field is held weakly in a single
+// slot read through Focused(); focusing a field ends the editing of the last
+// one, a press anywhere else ends it through the event system, and a field
+// that is destroyed or deactivated while focused lets go without announcing.
 class InputField final : public Component, public IPointerClickHandler {
 public:
     bool Interactable = true;
@@ -35,10 +42,21 @@ public:
     // Re-applies DisplayText and the placeholder (after the content type or the nodes change).
     void Refresh() const;
 
-    bool IsFocused() const { return _focused; }
+    // The most bytes a field holds; typing past it is dropped.
+    static constexpr std::size_t MaxBytes = 1024;
+
+    // The field being edited, if any (a deactivated or destroyed one lets go here).
+    static std::shared_ptr<InputField> Focused();
+    // A press on `pressed` (none: on nothing): ends the focused field's editing
+    // unless the press is on that field's node or inside it.
+    static void PressedOn(const Node* pressed);
+
+    bool IsFocused() const { return _focused && IsActiveAndEnabled(); }
+    // Ends the editing of any other focused field first.
     void Focus();
     // Ends editing; announces the text through OnEndEdit.
     void Blur();
+    // Whole UTF-8 sequences only; what would pass MaxBytes is dropped.
     void InsertText(std::string_view utf8);
     // Removes the last character (a whole UTF-8 sequence).
     void DeleteBackward();
@@ -50,6 +68,9 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
 
 private:
+    // Drops focus, unannounced, once the field no longer takes part.
+    bool HoldsFocus();
+
     std::string _text;
     bool _focused = false;
     rx::Subject<std::string> _onValueChanged;

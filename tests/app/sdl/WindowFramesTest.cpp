@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "app/sdl/WindowFrames.h"
 #include "platform/engine/Application.h"
 #include "platform/ui/scene/Node.h"
 #include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/InputField.h"
 #include "tests/support/ui/StageRig.h"
 #include "ui/framework/stage/UiStage.h"
 
@@ -97,6 +99,42 @@ TEST(WindowFrames, AScreenshotIsTheWholeCanvasAsDrawnOnTheOffscreenDriver) {
 
     // A file that cannot be written fails the draw.
     EXPECT_FALSE(window.Draw(*rig.Stage, rig.Content.Root() / "missing" / "frame.png"));
+}
+
+TEST(WindowFrames, TypingReachesTheFocusedFieldAndTextInputRunsOnlyWhileOneIs) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    StageRig rig;
+    auto& field = rig.Canvases->Canvas(static_cast<int>(ECanvasId::Ui)).AddChild("Field").AddComponent<ui::InputField>();
+    engine::Application application;
+    app::WindowFrames window;
+    ASSERT_EQ(window.Open(), "");
+    auto frame = [&] {
+        window.Input(application, *rig.Stage);
+        application.Step(0.02f);
+    };
+    frame();
+    EXPECT_FALSE(SDL_IsTextInputActive()) << "no field is focused";
+
+    field.Focus();
+    frame();
+    ASSERT_TRUE(SDL_IsTextInputActive());
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::strcpy(typed.text.text, "Kit");
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_BACKSPACE;
+    SDL_PushEvent(&typed);
+    SDL_PushEvent(&key);
+    frame();
+    EXPECT_EQ(field.GetText(), "Ki");
+
+    key.key.keysym.sym = SDLK_RETURN;
+    SDL_PushEvent(&key);
+    frame();
+    EXPECT_FALSE(field.IsFocused());
+    frame();
+    EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
 }  // namespace

@@ -195,9 +195,13 @@ TEST_F(LoginGame, TheLoginButtonWaitsForTheAnswerAndTypingHidesTheErrorLine) {
     Answer(SignalAuthorize(ValtorApiErrorCode::InvalidEmailOrPassword, false, 0, 0, "", ""));
     EXPECT_TRUE(View()->Login.Interactable);
     EXPECT_TRUE(ErrorShown());
-    for (ui::InputField* field : {&View()->Email, &View()->Password}) {
+    const std::pair<const char*, ui::InputField*> fields[] = {{"LoginGameEmail", &View()->Email},
+                                                              {"LoginGamePassword", &View()->Password}};
+    for (const auto& [element, field] : fields) {
         Answer(SignalAuthorize(ValtorApiErrorCode::InvalidEmailOrPassword, false, 0, 0, "", ""));
         ASSERT_TRUE(ErrorShown());
+        // The press on Login ended the last edit: the player taps the field to type again.
+        ASSERT_TRUE(rig.Click(element)) << element;
         field->InsertText("x");
         EXPECT_FALSE(ErrorShown());
         EXPECT_EQ(ErrorText(), "");

@@ -432,6 +432,8 @@ TEST_F(DepositScreen, FinishingAnEditClearsTheError) {
     Type("5");
     ASSERT_TRUE(rig.Click("DepositOk"));
     ASSERT_TRUE(ErrorShown());
+    // The press on the button ended the first edit; the next one starts on the field.
+    ASSERT_TRUE(rig.Click("DepositAmount"));
     Deposit()->InputField.Blur();
     EXPECT_FALSE(ErrorShown());
 }

@@ -339,6 +339,8 @@ TEST(MenuScreens, TheLoginFormChecksItsFieldsSendsTheLoginAndNeverLogsThePasswor
     rig.Project().Bus().Fire(SignalAuthorize(ValtorApiErrorCode::InvalidEmailOrPassword, false, 0, 0, "", ""));
     EXPECT_TRUE(errorShown());
     EXPECT_EQ(view->Error->Text(), rig.Text("Error.InvalidEmailOrPassword"));
+    // The press on Login ended the edit: the player taps the field again to type.
+    rig.Click("Password");
     view->Password.DeleteBackward();
     EXPECT_FALSE(errorShown()) << "typing in the other field hides it too";
 
