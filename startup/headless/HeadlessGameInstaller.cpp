@@ -1,38 +1,14 @@
 #include "startup/headless/HeadlessGameInstaller.h"
 
-#include <algorithm>
-#include <exception>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "economy/hints/ITouchInput.h"
 #include "economy/locations/IResourcesLoader.h"
 #include "foundation/interfaces/ITutorialController.h"
 #include "foundation/interfaces/ITutorialInfoManager.h"
-#include "platform/core/Log.h"
 #include "platform/di/Container.h"
-#include "platform/di/Hooks.h"
-#include "platform/di/Inject.h"
-#include "platform/di/SignalBus.h"
-#include "platform/rx/Disposable.h"
-#include "platform/ui/camera/ICamera.h"
-#include "platform/ui/scene/Camera.h"
-#include "foundation/signals/SignalWindowBack.h"
-#include "platform/ui/scene/Node.h"
-#include "platform/ui/widgets/Button.h"
-#include "platform/ui/widgets/Text.h"
-#include "ui/framework/services/ILocalizable.h"
-#include "ui/framework/stage/SceneCanvases.h"
-#include "ui/framework/stage/UiStage.h"
-#include "ui/framework/windows/ECanvasId.h"
-#include "ui/framework/windows/ScreenView.h"
-#include "ui/framework/windows/Window.h"
-#include "ui/framework/windows/WindowCatalogue.h"
 #include "ui/gameplay/tutorial/TutorialInstaller.h"
 
 namespace tindrel {
