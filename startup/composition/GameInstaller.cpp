@@ -145,7 +145,9 @@ void GameInstaller::InstallBindings(di::Container& container) {
     container.Bind<OfflineEarningManager>();
     container.Bind<IProgressResetManager>().To<ProgressResetManager>();
     container.Bind<IChestsService>().To<ChestService>().WithExecutionOrder(2);
-    container.Bind<AuthorizedContentManager>();
+    // Its first report (no site account) goes to screens that listen from their
+    // own initialize hooks, so it starts after the unordered ones.
+    container.Bind<AuthorizedContentManager>().WithInitializeOrder(1);
     container.Bind<MewBonusManager>();
     container.Bind<IHelperFingerInfo>().To<HelperFingerInfo>();
     container.Bind<HelperFingerManager>().NonLazy();

@@ -125,7 +125,7 @@ TEST(CompositionValidationTest, TheGameSceneInitializesInTheOrderOfItsTable) {
         "StatusGameplayBonusesService", "OfferService",        "SettingsService",
         "PlayerProfileInitializer",
         "SoundsManager",                "StatusManager",                "LevelsManager",       "DynamicLinksWrapper",
-        "ValtorLeaderboardManager",     "LevelLocationsService", "ChestService",
+        "AuthorizedContentManager",     "ValtorLeaderboardManager",     "LevelLocationsService", "ChestService",
         "LevelLocationsController",
         "GameManager",                  "AirdropManager",      "WindowsManager",
         "LoginSuggestManager",

@@ -38,6 +38,7 @@
 #include "foundation/signals/SignalWindowOpen.h"
 #include "ui/framework/helpers/HangarHelper.h"
 #include "ui/framework/stage/SceneCanvases.h"
+#include "foundation/storage/IDataService.h"
 #include "foundation/storage/StoredKeys.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
@@ -364,14 +365,22 @@ TEST_F(GameplayHud, TheLootboxButtonFollowsTheFreeLootboxAndOpensTheStoreAtItsLo
 
 TEST_F(GameplayHud, TheLoginButtonIsSeenExactlyWhileSiteContentIsNotAvailable) {
     Listen();
-    game->Bus().Fire(SignalAuthorizedContentAvailability(false));
-    rig.Frame();
-    ASSERT_TRUE(rig.Element("GameplayHudLogin"));
+    // Nothing fired: the player of this rig has no site account from the start.
+    ASSERT_TRUE(rig.Element("GameplayHudLogin")) << "a signed-out player sees the login button at once";
     ASSERT_TRUE(rig.Click("GameplayHudLogin"));
     ASSERT_FALSE(opens.empty());
     EXPECT_EQ(opens.front().WindowType, "AuthorizationWindow");
     game->Bus().Fire(SignalAuthorizedContentAvailability(true));
     EXPECT_FALSE(view->Login.GetNode().ActiveSelf());
+}
+
+TEST(GameplayHudSignedIn, APlayerWithASiteAccountStartsWithoutTheLoginButton) {
+    StartupRig rig{true, {Installer([](di::Container& scene) {
+                       scene.Resolve<IDataService>()->SetBool(StoredKeys::Siteauthorize, true);
+                   })}};
+    di::Container* game = rig.EnterGame();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(rig.Element("GameplayHudLogin"), nullptr);
 }
 
 }  // namespace

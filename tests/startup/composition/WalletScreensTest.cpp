@@ -155,6 +155,10 @@ TEST_F(WalletScreens, TheScreenShowsTheRateTheSiteBalanceAndTheEntriesOfASignedO
     ASSERT_TRUE(contents->Contains(GameContentType::Withdrawal));
     EXPECT_EQ(view->UnlockedText->Text(),
               std::to_string(contents->GetGameContent(GameContentType::Withdrawal).UnitLevel));
+    // Signed out from the start, before anything reported it again.
+    EXPECT_EQ(view->WithdrawButtonText->Text(), Text("Ui.Inapp.LoginToWithdraw"));
+    EXPECT_TRUE(view->PleaseRegisterContainer.ActiveSelf());
+    EXPECT_FALSE(view->SiteBalansContainer.ActiveSelf());
 
     Fire(SignalAuthorizedContentAvailability(false));
     EXPECT_EQ(view->WithdrawButtonText->Text(), Text("Ui.Inapp.LoginToWithdraw"));
