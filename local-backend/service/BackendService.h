@@ -38,6 +38,10 @@ struct ServiceSettings {
     // Hard currency a new profile starts with.
     std::int64_t StartingHard = 100;
     std::int64_t StartingScience = 0;
+    // A referred player's achievements that earn whoever invited them
+    // `ReferrerReward` hard currency, once per referred player.
+    std::int64_t ReferralAchievements = 2;
+    std::int64_t ReferrerReward = 50;
     // The link a referral code is appended to.
     std::string ReferralLinkBase = "https://tindrel.example/r/";
     TournamentRules Tournament;

@@ -91,7 +91,10 @@ Outcome QuestRequests::CompleteAchievement() {
         .Bind(1, Me().Id)
         .Bind(2, request.Key)
         .Run();
-    if (_db.Changes() == 1 && quest->RewardType == static_cast<std::int32_t>(RewardType::Hard)) CreditHard(quest->Reward);
+    if (_db.Changes() == 1) {
+        if (quest->RewardType == static_cast<std::int32_t>(RewardType::Hard)) CreditHard(quest->Reward);
+        RewardReferrer();
+    }
     CompleteAchievementReply reply;
     reply.Key = request.Key;
     return Ok(reply);
@@ -104,6 +107,29 @@ Outcome QuestRequests::CompletedAchievements() {
     query.Bind(1, Me().Id);
     while (query.Step()) reply.Achievements.push_back(query.Text(0));
     return Ok(reply);
+}
+
+// Counted at or past the threshold, so a referrer set after the player's
+// achievements is credited at the next one.
+void QuestRequests::RewardReferrer() {
+    if (!Me().ReferrerId || _settings.ReferrerReward <= 0) return;
+    Statement count = _db.Prepare("SELECT COUNT(*) FROM completed_achievements WHERE player_id = ?1");
+    count.Bind(1, Me().Id);
+    count.Step();
+    if (count.Int(0) < _settings.ReferralAchievements) return;
+    _db.Prepare(
+           "INSERT INTO referral_transactions (player_id, referral_id, amount, credited_at) SELECT ?1, ?2, ?3, ?4 "
+           "WHERE NOT EXISTS (SELECT 1 FROM referral_transactions WHERE player_id = ?1 AND referral_id = ?2)")
+        .Bind(1, *Me().ReferrerId)
+        .Bind(2, Me().Id)
+        .Bind(3, _settings.ReferrerReward)
+        .Bind(4, _now)
+        .Run();
+    if (_db.Changes() != 1) return;
+    _db.Prepare("UPDATE players SET hard = hard + ?1 WHERE id = ?2")
+        .Bind(1, _settings.ReferrerReward)
+        .Bind(2, *Me().ReferrerId)
+        .Run();
 }
 
 std::int64_t QuestRequests::ExchangesToday(std::string_view key) {

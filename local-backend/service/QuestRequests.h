@@ -20,6 +20,7 @@ public:
 
 private:
     std::int64_t ExchangesToday(std::string_view key);
+    void RewardReferrer();
 };
 
 }  // namespace tindrel::localbackend

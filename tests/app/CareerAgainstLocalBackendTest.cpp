@@ -16,6 +16,7 @@
 #include "platform/engine/HeadlessUrlOpener.h"
 #include "tests/app/HeadlessGameAgainstBackend.h"
 #include "ui/framework/shop/CareerViews.h"
+#include "webapi/requests/CompleteAchievement.h"
 #include "webapi/requests/Register.h"
 
 namespace tindrel::testing {
@@ -92,20 +93,17 @@ TEST_F(CareerAgainstLocalBackend, APlayerWhoRegistersWithTheCodeIsListedWithWhat
     std::string invitedNick;
     {
         auto lock = Backend.Db().Lock();
-        auto ids = Backend.Db().Prepare("SELECT id, nick FROM players ORDER BY id");
-        ASSERT_TRUE(ids.Step());
-        const std::int64_t host = ids.Int(0);
-        ASSERT_TRUE(ids.Step());
-        const std::int64_t referral = ids.Int(0);
-        invitedNick = ids.Text(1);
-        Backend.Db()
-            .Prepare("INSERT INTO referral_transactions (player_id, referral_id, amount, credited_at) "
-                     "VALUES (?1, ?2, 25, ?3)")
-            .Bind(1, host)
-            .Bind(2, referral)
-            .Bind(3, Backend.Now())
-            .Run();
+        auto nick = Backend.Db().Prepare("SELECT nick FROM players ORDER BY id LIMIT 1 OFFSET 1");
+        ASSERT_TRUE(nick.Step());
+        invitedNick = nick.Text(0);
     }
+    // The invited player's second achievement is what credits the inviter.
+    const std::int64_t hard = Server().Hard;
+    for (const char* key : {"first_merge", "unit_level_5"}) {
+        ASSERT_EQ(invited.Send(RequestType::CompleteAchievement, CompleteAchievement{{}, key}),
+                  ValtorApiErrorCode::Success);
+    }
+    EXPECT_EQ(Server().Hard, hard + 50);
 
     Game()->Bus().Fire(SignalWindowOpen("ReferralsWindow"));
     ASSERT_TRUE(Until([&] { return TopWindow() == "Referrals"; }));
@@ -116,7 +114,7 @@ TEST_F(CareerAgainstLocalBackend, APlayerWhoRegistersWithTheCodeIsListedWithWhat
     EXPECT_EQ(referral.Nickname->Text(), invitedNick);
     EXPECT_TRUE(referral.CatAvatar.ActiveSelf()) << "a player of this game";
     ASSERT_EQ(lists->TransactionItemCollection.Count(), 1);
-    EXPECT_EQ(lists->TransactionItemCollection.GetItems()[0]->Sum->Text(), "25");
+    EXPECT_EQ(lists->TransactionItemCollection.GetItems()[0]->Sum->Text(), "50");
     EXPECT_EQ(lists->TransactionItemCollection.GetItems()[0]->Nickname->Text(), invitedNick);
 }
 
