@@ -16,7 +16,6 @@
 #include "foundation/signals/SignalContentUnlocked.h"
 #include "foundation/signals/SignalGameplayNotification.h"
 #include "foundation/signals/SignalWindowBack.h"
-#include "foundation/signals/SignalWindowOpen.h"
 #include "foundation/storage/IDataService.h"
 #include "foundation/storage/StoredKeys.h"
 #include "platform/di/Container.h"
@@ -66,14 +65,15 @@ protected:
         auto lock = Backend.Db().Lock();
         Backend.Db().Prepare("UPDATE players SET site_balance = ?1").Bind(1, balance).Run();
     }
-    // The screen as the HUD's withdraw button opens it: the site balance asked
-    // for first; the withdrawal content reached.
+    // The withdrawal content reached, and the screen opened with the HUD's
+    // withdraw button, which waits for the site balance.
     void OpenWithdrawal() {
-        Game()->Resolve<IValtorApiManager>()->GetSiteBalance();
-        ASSERT_TRUE(Settle());
         const auto contents = Game()->Resolve<IGameContentDatabase>();
-        Game()->Bus().Fire(SignalContentUnlocked(contents->GetGameContent(GameContentType::Withdrawal)));
-        Game()->Bus().Fire(SignalWindowOpen(std::string("WithdrawalWindow")));
+        for (GameContentType key : {GameContentType::WithdrawalIntro, GameContentType::Withdrawal}) {
+            Game()->Bus().Fire(SignalContentUnlocked(contents->GetGameContent(key)));
+        }
+        ASSERT_TRUE(CloseWhatComes());
+        ASSERT_TRUE(Click("GameplayHudWithdraw"));
         ASSERT_TRUE(Until([&] { return TopWindow() == "Withdrawal"; })) << TopWindow();
     }
     void CloseToHud() {
