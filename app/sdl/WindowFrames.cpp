@@ -69,6 +69,16 @@ SDL_Event ToCanvas(const SDL_Event& event, const ui::Rect& fit, ui::Vector2 canv
     return moved;
 }
 
+SDL_Rect ToWindow(const ui::Rect& rect, const ui::Rect& fit, ui::Vector2 canvas) {
+    if (canvas.x <= 0.0f || canvas.y <= 0.0f) return {0, 0, 0, 0};
+    const float scaleX = fit.width / canvas.x;
+    const float scaleY = fit.height / canvas.y;
+    const float left = fit.x + rect.x * scaleX;
+    const float top = fit.y + (canvas.y - (rect.y + rect.height)) * scaleY;
+    return {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
+            static_cast<int>(std::lround(rect.width * scaleX)), static_cast<int>(std::lround(rect.height * scaleY))};
+}
+
 WindowFrames::WindowFrames() = default;
 
 WindowFrames::~WindowFrames() {
@@ -146,7 +156,7 @@ void WindowFrames::Input(engine::Application& application, UiStage& stage) {
         if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
             _closeRequested = true;
         }
-        if (event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT) {
+        if (render::IsTextEvent(event)) {
             application.PostInput([keyboard, event]() {
                 // The focused field is read as the input runs: a press earlier in this batch may have moved it.
                 if (render::DispatchTextEvent(event, ui::InputField::Focused().get())) return;
@@ -163,6 +173,11 @@ void WindowFrames::Input(engine::Application& application, UiStage& stage) {
 bool WindowFrames::Draw(UiStage& stage, const std::filesystem::path& screenshot) {
     const ui::Vector2 canvas = UiStage::ReferenceSize;
     _list.Build(stage.Scene(), stage.Sprites(), stage.Fonts(), canvas);
+    if (const render::DrawCommand* edited = _list.Edited()) {
+        int windowWidth = 0, windowHeight = 0;
+        SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+        render::PlaceTextInput(ToWindow(edited->Bounds(), FitCanvas(canvas, SizeOf(windowWidth, windowHeight)), canvas));
+    }
     SDL_SetRenderTarget(_renderer, _frame);
     _drawer->DrawFrame(_list, Background());
     const bool written = screenshot.empty() || render::SaveRendererPng(_renderer, screenshot);

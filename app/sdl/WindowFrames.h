@@ -28,6 +28,10 @@ ui::Rect FitCanvas(ui::Vector2 canvas, ui::Vector2 window);
 // the event system's pointer events take them. Other events are left as they are.
 SDL_Event ToCanvas(const SDL_Event& event, const ui::Rect& fit, ui::Vector2 canvas, ui::Vector2 window);
 
+// A rect of canvas pixels (y upwards) in the window's pixels (top-left origin),
+// the canvas showing at `fit`: where the edited text stands for the input method.
+SDL_Rect ToWindow(const ui::Rect& rect, const ui::Rect& fit, ui::Vector2 canvas);
+
 // The game in an SDL window on the accelerated renderer (the software one when
 // the driver has none, as the offscreen driver has not): portrait, the canvas
 // scaled to fit the screen. Each frame is drawn at the canvas's size into a

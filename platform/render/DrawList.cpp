@@ -10,6 +10,7 @@
 #include "platform/ui/scene/UiScene.h"
 #include "platform/ui/widgets/CanvasGroup.h"
 #include "platform/ui/widgets/Flippable.h"
+#include "platform/ui/widgets/InputField.h"
 #include "platform/ui/widgets/Mask.h"
 #include "platform/ui/widgets/Outline.h"
 #include "platform/ui/widgets/Text.h"
@@ -60,12 +61,25 @@ void DrawList::Build(const ui::UiScene& scene, const ui::SpriteCatalogue& sprite
     _fonts = &fonts;
     _screen = screenSize;
     _commands.clear();
+    const std::shared_ptr<ui::InputField> focused = ui::InputField::Focused();
+    const std::shared_ptr<ui::Node> focusedText = focused ? focused->TextComponent.lock() : nullptr;
+    _edited = focused.get();
+    _editedText = focusedText.get();
     scene.CanvasesInDrawOrder(_canvases);
     const ui::Rect screen{0.0f, 0.0f, screenSize.x, screenSize.y};
     for (const ui::Canvas* canvas : _canvases) {
         const ui::Node& root = canvas->GetNode();
         Walk(root, root.Place(), *canvas, 1.0f, screen);
     }
+    _edited = nullptr;
+    _editedText = nullptr;
+}
+
+const DrawCommand* DrawList::Edited() const {
+    for (const DrawCommand& command : _commands) {
+        if (command.Editing) return &command;
+    }
+    return nullptr;
 }
 
 void DrawList::Walk(const ui::Node& node, const ui::Placement& placement, const ui::Canvas& canvas, float alpha,
@@ -123,6 +137,10 @@ void DrawList::Walk(const ui::Node& node, const ui::Placement& placement, const 
                         color);
             }
         } else if (auto* text = ui::ComponentAs<ui::Text>(component.get())) {
+            if (&node == _editedText) {
+                AddEditedText(base, *text, static_cast<float>(text->FontSize) * pixelScale, Faded(text->TintColor, alpha));
+                continue;
+            }
             if (text->Value.empty()) continue;
             AddText(base, text->Value, _fonts->Get(text->Font), static_cast<float>(text->FontSize) * pixelScale,
                     text->Align, Faded(text->TintColor, alpha));
@@ -185,6 +203,19 @@ void DrawList::AddText(const DrawCommand& shape, std::string_view value, const u
     text.FontPixels = pixels;
     text.Align = align;
     _commands.push_back(text);
+}
+
+void DrawList::AddEditedText(const DrawCommand& shape, const ui::Text& text, float pixels, ui::Color color) {
+    _composed.assign(text.Value);
+    const std::size_t from = _composed.size();
+    _edited->AppendCompositionDisplayText(_composed);
+    const std::size_t before = _commands.size();
+    AddText(shape, _composed, _fonts->Get(text.Font), pixels, text.Align, color);
+    if (_commands.size() == before) return;
+    _commands.back().Editing = true;
+    _commands.back().ComposedFrom = from;
+    // One caret: a second text on the same node draws as any other.
+    _editedText = nullptr;
 }
 
 }  // namespace tindrel::render

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,9 +17,11 @@
 
 namespace tindrel::ui {
 class Canvas;
+class InputField;
 class Node;
 class Outline;
 class ParticleSystem;
+class Text;
 class UiScene;
 struct Placement;
 }  // namespace tindrel::ui
@@ -53,6 +57,10 @@ struct DrawCommand {
     const ui::FontFace* Font = nullptr;
     float FontPixels = 0.0f;
     ui::Alignment Align = ui::Alignment::MiddleCenter;
+    // The text of the field being edited: drawn with a caret at its end, and
+    // the input method's uncommitted text (from ComposedFrom on) underlined.
+    bool Editing = false;
+    std::size_t ComposedFrom = 0;
 
     ui::Rect Bounds() const;
 };
@@ -67,12 +75,16 @@ struct DrawCommand {
 // size and colour in the node's own space, over the node's widgets; a flippable mirrors its node's shapes (its texts keep their glyphs).
 // A sprite or font the catalogues lack draws their placeholder (the catalogue
 // logs its name once). Building reuses its storage, so a warm frame allocates nothing.
+// The focused field's text is composed in the list's own storage: a list moved
+// or copied is built again before its commands are read.
 class DrawList {
 public:
     void Build(const ui::UiScene& scene, const ui::SpriteCatalogue& sprites, const ui::FontCatalogue& fonts,
                ui::Vector2 screenSize);
 
     const std::vector<DrawCommand>& Commands() const { return _commands; }
+    // The focused field's text command, if the field's text is drawn.
+    const DrawCommand* Edited() const;
     ui::Vector2 ScreenSize() const { return _screen; }
 
 private:
@@ -84,12 +96,19 @@ private:
                       const ui::Canvas& canvas, float alpha);
     void AddText(const DrawCommand& shape, std::string_view value, const ui::FontFace& font, float pixels,
                  ui::Alignment align, ui::Color color);
+    // What the focused field shows: its text (also when empty) and its composition.
+    void AddEditedText(const DrawCommand& shape, const ui::Text& text, float pixels, ui::Color color);
 
     const ui::SpriteCatalogue* _sprites = nullptr;
     const ui::FontCatalogue* _fonts = nullptr;
     ui::Vector2 _screen;
     std::vector<DrawCommand> _commands;
     std::vector<ui::Canvas*> _canvases;
+    // The focused field while a list is built, the node of its text, and the
+    // text shown there with the composition after it.
+    const ui::InputField* _edited = nullptr;
+    const ui::Node* _editedText = nullptr;
+    std::string _composed;
 };
 
 }  // namespace tindrel::render

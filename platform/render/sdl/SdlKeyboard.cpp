@@ -11,6 +11,18 @@ namespace {
 
 ui::KeyCode Offset(ui::KeyCode first, int by) { return static_cast<ui::KeyCode>(static_cast<int>(first) + by); }
 
+// SDL ends the text with a zero inside its fixed buffer; a missing one stops at
+// the buffer's end. Control characters are left out.
+std::string Printable(const char* buffer, std::size_t size) {
+    const std::string_view typed(buffer, strnlen(buffer, size));
+    std::string printable;
+    for (char c : typed) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) printable += c;
+    }
+    return printable;
+}
+
 }  // namespace
 
 ui::KeyCode KeyCodeOf(SDL_Keycode key) {
@@ -32,15 +44,12 @@ bool DispatchKeyEvent(const SDL_Event& event, ui::Keyboard& keyboard) {
 
 TextEdit TextEditOf(const SDL_Event& event) {
     if (event.type == SDL_TEXTINPUT) {
-        // SDL ends the text with a zero inside its fixed buffer; a missing one stops at the buffer's end.
-        const std::string_view typed(event.text.text, strnlen(event.text.text, sizeof(event.text.text)));
-        TextEdit edit{TextEditAction::Insert, {}};
-        for (char c : typed) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte >= 0x20 && byte != 0x7F) edit.Text += c;
-        }
+        TextEdit edit{TextEditAction::Insert, Printable(event.text.text, sizeof(event.text.text))};
         if (edit.Text.empty()) edit.Action = TextEditAction::None;
         return edit;
+    }
+    if (event.type == SDL_TEXTEDITING) {
+        return {TextEditAction::Compose, Printable(event.edit.text, sizeof(event.edit.text))};
     }
     if (event.type != SDL_KEYDOWN) return {};
     switch (event.key.keysym.sym) {
@@ -54,13 +63,23 @@ TextEdit TextEditOf(const SDL_Event& event) {
     }
 }
 
+bool IsTextEvent(const SDL_Event& event) {
+    return event.type == SDL_TEXTINPUT || event.type == SDL_TEXTEDITING || event.type == SDL_KEYDOWN;
+}
+
 bool DispatchTextEvent(const SDL_Event& event, ui::InputField* focused) {
-    if (focused == nullptr || (event.type != SDL_TEXTINPUT && event.type != SDL_KEYDOWN)) return false;
+    if (focused == nullptr || !IsTextEvent(event)) return false;
     const TextEdit edit = TextEditOf(event);
+    const bool composing = !focused->Composition().empty();
     switch (edit.Action) {
         case TextEditAction::Insert: focused->InsertText(edit.Text); break;
-        case TextEditAction::DeleteBackward: focused->DeleteBackward(); break;
-        case TextEditAction::EndEdit: focused->Blur(); break;
+        case TextEditAction::Compose: focused->SetComposition(edit.Text); break;
+        case TextEditAction::DeleteBackward:
+            if (!composing) focused->DeleteBackward();
+            break;
+        case TextEditAction::EndEdit:
+            if (!composing) focused->Blur();
+            break;
         case TextEditAction::None: break;
     }
     return true;
@@ -73,6 +92,14 @@ void FollowTextFocus(bool fieldFocused) {
     } else {
         SDL_StopTextInput();
     }
+}
+
+void PlaceTextInput(const SDL_Rect& rect) {
+    static SDL_Rect last{0, 0, -1, -1};
+    if (rect.x == last.x && rect.y == last.y && rect.w == last.w && rect.h == last.h) return;
+    last = rect;
+    SDL_Rect sent = rect;
+    SDL_SetTextInputRect(&sent);
 }
 
 }  // namespace tindrel::render

@@ -149,17 +149,52 @@ void SdlRenderer::DrawText(const DrawCommand& command, float height) {
     }
     TextEntry& entry = it->second;
     entry.Used = true;
-    if (entry.Texture == nullptr) return;
-    const SDL_Color color = ToSdl(command.Tint);
-    SDL_SetTextureColorMod(entry.Texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(entry.Texture, color.a);
-    SDL_SetTextureBlendMode(entry.Texture, SDL_BLENDMODE_BLEND);
     const ui::Vector2 fractions = ui::AlignmentFractions(command.Align);
     const float left = bounds.x + (bounds.width - static_cast<float>(entry.Width)) * fractions.x;
     const float top = bounds.y + bounds.height - (bounds.height - static_cast<float>(entry.Height)) * fractions.y;
-    const SDL_Rect target{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(height - top)),
-                          entry.Width, entry.Height};
-    SDL_RenderCopy(_renderer, entry.Texture, nullptr, &target);
+    if (entry.Texture != nullptr) {
+        const SDL_Color color = ToSdl(command.Tint);
+        SDL_SetTextureColorMod(entry.Texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(entry.Texture, color.a);
+        SDL_SetTextureBlendMode(entry.Texture, SDL_BLENDMODE_BLEND);
+        const SDL_Rect target{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(height - top)),
+                              entry.Width, entry.Height};
+        SDL_RenderCopy(_renderer, entry.Texture, nullptr, &target);
+    }
+    if (command.Editing) {
+        if (TTF_Font* font = Font(file, pixels)) DrawCaret(command, entry, font, left, top, height);
+    }
+}
+
+void SdlRenderer::DrawCaret(const DrawCommand& command, TextEntry& entry, TTF_Font* font, float left, float top,
+                            float height) {
+    const float line = static_cast<float>(TTF_FontHeight(font));
+    // An empty text has no block: its line stands where the alignment puts one line.
+    if (entry.Height == 0) {
+        const ui::Rect bounds = command.Bounds();
+        top = bounds.y + bounds.height - (bounds.height - line) * ui::AlignmentFractions(command.Align).y;
+    }
+    const float bottom = entry.Height > 0 ? top - static_cast<float>(entry.Height) : top - line;
+    // The end of a wrapped block's last line is not known here: its caret stands at the block's right edge.
+    const float end = left + static_cast<float>(entry.Width);
+    const float thickness = std::max(1.0f, std::round(command.FontPixels / 14.0f));
+    const SDL_Color tint = ToSdl(command.Tint);
+    SDL_SetRenderDrawColor(_renderer, tint.r, tint.g, tint.b, tint.a);
+    const SDL_FRect caret{end, height - (bottom + line), thickness, line};
+    SDL_RenderFillRectF(_renderer, &caret);
+
+    const bool oneLine = static_cast<float>(entry.Height) < 1.5f * line;
+    if (command.ComposedFrom >= command.Value.size() || !oneLine) return;
+    if (entry.PrefixBytes != command.ComposedFrom) {
+        const std::string prefix(command.Value.substr(0, command.ComposedFrom));
+        int width = 0;
+        if (!prefix.empty()) TTF_SizeUTF8(font, prefix.c_str(), &width, nullptr);
+        entry.PrefixBytes = command.ComposedFrom;
+        entry.PrefixWidth = width;
+    }
+    const float from = left + static_cast<float>(entry.PrefixWidth);
+    const SDL_FRect underline{from, height - (bottom + thickness), std::max(0.0f, end - from), thickness};
+    SDL_RenderFillRectF(_renderer, &underline);
 }
 
 void SdlRenderer::DrawMissingText(const DrawCommand& command, float height) {

@@ -72,6 +72,9 @@ private:
         int Width = 0;
         int Height = 0;
         bool Used = false;
+        // For an edited text: the width of its first PrefixBytes, where the composition starts.
+        std::size_t PrefixBytes = std::string::npos;
+        int PrefixWidth = 0;
     };
     using TextKey = std::tuple<std::string, int, int, int, std::string>;
 
@@ -79,6 +82,9 @@ private:
     void DrawShape(const DrawCommand& command, float height);
     void DrawText(const DrawCommand& command, float height);
     void DrawMissingText(const DrawCommand& command, float height);
+    // The caret after the edited text and the line under its composition;
+    // `left` and `top` are where the text block was placed.
+    void DrawCaret(const DrawCommand& command, TextEntry& entry, TTF_Font* font, float left, float top, float height);
     TTF_Font* Font(const std::string& file, int pixels);
     void DropUnusedTexts();
 

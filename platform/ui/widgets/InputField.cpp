@@ -26,6 +26,15 @@ std::string_view FittingHead(std::string_view utf8, std::size_t room) {
     return utf8.substr(0, end);
 }
 
+// One "*" per character.
+std::string Masked(std::string_view utf8) {
+    std::string masked;
+    for (char c : utf8) {
+        if (!IsContinuationByte(c)) masked += '*';
+    }
+    return masked;
+}
+
 }  // namespace
 
 void InputField::SetText(std::string text) {
@@ -39,13 +48,22 @@ void InputField::SetTextWithoutNotify(std::string text) {
     Refresh();
 }
 
-std::string InputField::DisplayText() const {
-    if (!IsPassword()) return _text;
-    std::string masked;
-    for (char c : _text) {
-        if (!IsContinuationByte(c)) masked += '*';
+std::string InputField::DisplayText() const { return IsPassword() ? Masked(_text) : _text; }
+
+std::string InputField::CompositionDisplayText() const {
+    std::string shown;
+    AppendCompositionDisplayText(shown);
+    return shown;
+}
+
+void InputField::AppendCompositionDisplayText(std::string& out) const {
+    if (!IsPassword()) {
+        out += _composition;
+        return;
     }
-    return masked;
+    for (char c : _composition) {
+        if (!IsContinuationByte(c)) out += '*';
+    }
 }
 
 void InputField::Refresh() const {
@@ -77,6 +95,7 @@ bool InputField::HoldsFocus() {
     if (!_focused) return false;
     if (IsActiveAndEnabled()) return true;
     _focused = false;
+    _composition.clear();
     if (FocusSlot().lock().get() == this) FocusSlot().reset();
     return false;
 }
@@ -92,12 +111,14 @@ void InputField::Focus() {
 void InputField::Blur() {
     if (!HoldsFocus()) return;
     _focused = false;
+    _composition.clear();
     if (FocusSlot().lock().get() == this) FocusSlot().reset();
     _onEndEdit.OnNext(_text);
 }
 
 void InputField::InsertText(std::string_view utf8) {
     if (!HoldsFocus() || utf8.empty()) return;
+    _composition.clear();
     const std::size_t room = _text.size() < MaxBytes ? MaxBytes - _text.size() : 0;
     const std::string_view head = FittingHead(utf8, room);
     if (head.empty()) return;
@@ -109,6 +130,11 @@ void InputField::DeleteBackward() {
     std::size_t end = _text.size() - 1;
     while (end > 0 && IsContinuationByte(_text[end])) --end;
     SetText(_text.substr(0, end));
+}
+
+void InputField::SetComposition(std::string_view utf8) {
+    if (!HoldsFocus()) return;
+    _composition = FittingHead(utf8, MaxBytes);
 }
 
 void InputField::OnPointerClick(PointerEventData& eventData) {

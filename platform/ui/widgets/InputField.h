@@ -61,6 +61,16 @@ public:
     // Removes the last character (a whole UTF-8 sequence).
     void DeleteBackward();
 
+    // The input method's text not yet committed, drawn after the text while
+    // the field is focused; never part of GetText, never announced. Inserting
+    // text (the commit) and ending the edit clear it; bounded like the text.
+    void SetComposition(std::string_view utf8);
+    const std::string& Composition() const { return _composition; }
+    // As DisplayText: masked in password mode.
+    std::string CompositionDisplayText() const;
+    // The same, appended to `out` (allocates only when `out` must grow).
+    void AppendCompositionDisplayText(std::string& out) const;
+
     const rx::IObservable<std::string>& OnValueChanged() const { return _onValueChanged; }
     const rx::IObservable<std::string>& OnEndEdit() const { return _onEndEdit; }
     bool IsInteractable() const;
@@ -72,6 +82,7 @@ private:
     bool HoldsFocus();
 
     std::string _text;
+    std::string _composition;
     bool _focused = false;
     rx::Subject<std::string> _onValueChanged;
     rx::Subject<std::string> _onEndEdit;

@@ -61,6 +61,11 @@ TEST(WindowFrames, PointerEventsMoveFromWindowPixelsToCanvasPixels) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     EXPECT_EQ(app::ToCanvas(key, fit, canvas, window).type, SDL_KEYDOWN);
+
+    // And back: canvas rects (y upwards) in window pixels, for the input method.
+    const auto same = [](SDL_Rect a, SDL_Rect b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; };
+    EXPECT_TRUE(same(app::ToWindow({0, 1180, 720, 100}, fit, canvas), {320, 0, 360, 50})) << "the top strip";
+    EXPECT_TRUE(same(app::ToWindow({360, 0, 72, 128}, fit, canvas), {500, 576, 36, 64})) << "at the bottom";
 }
 
 TEST(WindowFrames, AScreenshotIsTheWholeCanvasAsDrawnOnTheOffscreenDriver) {
@@ -128,6 +133,20 @@ TEST(WindowFrames, TypingReachesTheFocusedFieldAndTextInputRunsOnlyWhileOneIs) {
     SDL_PushEvent(&key);
     frame();
     EXPECT_EQ(field.GetText(), "Ki");
+
+    SDL_Event composing{};
+    composing.type = SDL_TEXTEDITING;
+    std::strcpy(composing.edit.text, "t");
+    SDL_PushEvent(&composing);
+    frame();
+    EXPECT_EQ(field.Composition(), "t");
+    EXPECT_EQ(field.GetText(), "Ki");
+    typed.type = SDL_TEXTINPUT;
+    std::strcpy(typed.text.text, "t");
+    SDL_PushEvent(&typed);
+    frame();
+    EXPECT_EQ(field.GetText(), "Kit");
+    EXPECT_EQ(field.Composition(), "");
 
     key.key.keysym.sym = SDLK_RETURN;
     SDL_PushEvent(&key);

@@ -10,6 +10,8 @@
 #include "platform/render/Geometry.h"
 #include "platform/ui/anim/ParticleComponent.h"
 #include "platform/ui/widgets/Flippable.h"
+#include "platform/ui/widgets/InputField.h"
+#include "platform/ui/widgets/Text.h"
 #include "platform/ui/widgets/Outline.h"
 #include "tests/platform/render/RenderFixture.h"
 
@@ -346,6 +348,45 @@ TEST(GeometryTest, AnOutlineAroundASeeThroughFillIsABand) {
         }
         EXPECT_NEAR(Area(seen), c.BandArea, c.BandArea * 0.02f);
     }
+}
+
+TEST(DrawListTest, TheFocusedFieldsTextCarriesItsCompositionMaskedAsTheFieldIs) {
+    RenderFixture fixture;
+    ui::Node& node = RenderFixture::Place(fixture.Front->AddChild("Field"), {200, 250}, {300, 30});
+    node.AddComponent<ui::Text>().FontSize = 20;
+    auto& field = node.AddComponent<ui::InputField>();
+    field.TextComponent = node.weak_from_this();
+    // Built in place: the edited text's command points into the list's own storage.
+    DrawList list;
+    const auto rebuild = [&] {
+        list.Build(fixture.scene, fixture.sprites, fixture.fonts, {RenderFixture::Width, RenderFixture::Height});
+    };
+    rebuild();
+    EXPECT_EQ(list.Edited(), nullptr);
+    for (const auto& command : list.Commands()) EXPECT_NE(command.Source, &node) << "an empty field out of focus draws nothing";
+
+    field.Focus();
+    rebuild();
+    ASSERT_NE(list.Edited(), nullptr) << "an empty field in focus still draws its caret";
+    EXPECT_EQ(list.Edited()->Value, "");
+
+    field.SetTextWithoutNotify("ab");
+    field.SetComposition("\xE6\x97\xA5x");
+    rebuild();
+    ASSERT_NE(list.Edited(), nullptr);
+    EXPECT_EQ(list.Edited()->Value, "ab\xE6\x97\xA5x");
+    EXPECT_EQ(list.Edited()->ComposedFrom, 2u);
+
+    field.ContentType = ui::InputContentType::Password;
+    field.Refresh();
+    rebuild();
+    ASSERT_NE(list.Edited(), nullptr);
+    EXPECT_EQ(list.Edited()->Value, "****") << "one star a character, the composition's too";
+
+    field.Blur();
+    rebuild();
+    EXPECT_EQ(list.Edited(), nullptr);
+    EXPECT_FALSE(Of(list, "Field").Editing);
 }
 
 }  // namespace

@@ -121,5 +121,52 @@ TEST(SdlKeyboardTest, TypedTextIsReadWithinTheEventsBuffer) {
     EXPECT_EQ(render::TextEditOf(Typed("\n")).Action, render::TextEditAction::None);
 }
 
+SDL_Event Editing(const char* text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTEDITING;
+    std::strncpy(event.edit.text, text, sizeof(event.edit.text) - 1);
+    return event;
+}
+
+TEST(SdlKeyboardTest, AnInputMethodsCompositionStaysApartFromTheTextUntilItIsCommitted) {
+    TypingRig rig(true);
+    std::vector<std::string> changes;
+    rx::Disposable changed = rig.field.OnValueChanged().Subscribe([&](const std::string& t) { changes.push_back(t); });
+
+    EXPECT_TRUE(rig.Run(Editing("\xE3\x81\xAB")));
+    EXPECT_EQ(rig.field.Composition(), "\xE3\x81\xAB");
+    EXPECT_EQ(rig.field.GetText(), "ab");
+    // The input method's own keys: its Backspace and Return change nothing here.
+    EXPECT_TRUE(rig.Run(Key(SDL_KEYDOWN, SDLK_BACKSPACE)));
+    EXPECT_TRUE(rig.Run(Key(SDL_KEYDOWN, SDLK_RETURN)));
+    EXPECT_EQ(rig.field.GetText(), "ab");
+    EXPECT_TRUE(rig.field.IsFocused());
+    EXPECT_TRUE(changes.empty()) << "a composition is never announced";
+
+    EXPECT_TRUE(rig.Run(Typed("\xE6\x97\xA5")));
+    EXPECT_EQ(rig.field.GetText(), "ab\xE6\x97\xA5");
+    EXPECT_EQ(rig.field.Composition(), "") << "the commit ends it";
+    EXPECT_EQ(changes.size(), 1u);
+
+    EXPECT_TRUE(rig.Run(Editing("x")));
+    EXPECT_TRUE(rig.Run(Editing("")));
+    EXPECT_EQ(rig.field.Composition(), "") << "an empty one clears it";
+    EXPECT_TRUE(rig.Run(Key(SDL_KEYDOWN, SDLK_BACKSPACE)));
+    EXPECT_EQ(rig.field.GetText(), "ab") << "with none open, Backspace is the field's again";
+
+    rig.field.ContentType = ui::InputContentType::Password;
+    EXPECT_TRUE(rig.Run(Editing("pw\xC3\xA9")));
+    EXPECT_EQ(rig.field.CompositionDisplayText(), "***");
+    rig.field.Blur();
+    EXPECT_EQ(rig.field.Composition(), "") << "ending the edit drops it";
+    rig.field.SetComposition("late");
+    EXPECT_EQ(rig.field.Composition(), "") << "a field out of focus composes nothing";
+
+    SDL_Event unterminated{};
+    unterminated.type = SDL_TEXTEDITING;
+    std::memset(unterminated.edit.text, 'y', sizeof(unterminated.edit.text));
+    EXPECT_EQ(render::TextEditOf(unterminated).Text, std::string(sizeof(unterminated.edit.text), 'y'));
+}
+
 }  // namespace
 }  // namespace tindrel::testing

@@ -2,12 +2,15 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/sdl/SdlRenderer.h"
 #include "platform/ui/input/EventSystem.h"
+#include "platform/ui/widgets/InputField.h"
+#include "platform/ui/widgets/Text.h"
 #include "tests/platform/render/RenderFixture.h"
 
 namespace tindrel::render {
@@ -98,6 +101,73 @@ TEST(SdlRendererTest, AFontFileThatWillNotOpenFallsBackToTheDefaultFace) {
         for (int x = 50; x < 350; ++x) lit += r.target.PixelAt(x, y).r > 0.5f;
     }
     EXPECT_GT(lit, 200);
+}
+
+// Where two drawings of the screen differ: the columns and rows spanned.
+struct Changed {
+    int Left = 1 << 30, Right = -1, Bottom = 1 << 30, Top = -1, Pixels = 0;
+};
+
+Changed Between(const SdlImageTarget& target, const std::vector<std::uint8_t>& before) {
+    Changed changed;
+    const auto after = target.Pixels();
+    for (int row = 0; row < target.Height(); ++row) {
+        for (int x = 0; x < target.Width(); ++x) {
+            const std::size_t at = (static_cast<std::size_t>(row) * target.Width() + x) * 4;
+            if (std::equal(after.begin() + at, after.begin() + at + 4, before.begin() + at)) continue;
+            const int y = target.Height() - 1 - row;
+            changed.Left = std::min(changed.Left, x);
+            changed.Right = std::max(changed.Right, x);
+            changed.Bottom = std::min(changed.Bottom, y);
+            changed.Top = std::max(changed.Top, y);
+            ++changed.Pixels;
+        }
+    }
+    return changed;
+}
+
+TEST(SdlRendererTest, TheFocusedFieldShowsACaretAfterItsTextAndUnderlinesWhatTheInputMethodComposes) {
+    Rendered r;
+    // Below everything else of the fixture but the mask's green.
+    ui::Node& node = RenderFixture::Place(r.fixture.Front->AddChild("Field"), {200, 20}, {300, 30});
+    auto& text = node.AddComponent<ui::Text>();
+    text.FontSize = 20;
+    text.Align = ui::Alignment::MiddleLeft;
+    text.TintColor = ui::Color::White();
+    auto& field = node.AddComponent<ui::InputField>();
+    field.TextComponent = node.weak_from_this();
+    field.SetTextWithoutNotify("ab");
+    r.Draw();
+    const auto unfocused = r.target.Pixels();
+    int textRight = -1;
+    for (int y = 5; y < 35; ++y) {
+        for (int x = 50; x < 350; ++x) {
+            if (r.target.PixelAt(x, y).r > 0.5f) textRight = std::max(textRight, x);
+        }
+    }
+    ASSERT_GT(textRight, 50) << "the text is drawn";
+
+    field.Focus();
+    r.Draw();
+    const auto focused = r.target.Pixels();
+    const Changed caret = Between(r.target, unfocused);
+    EXPECT_LE(caret.Right - caret.Left, 2) << "a thin bar";
+    EXPECT_GE(caret.Left, textRight - 1) << "after the text";
+    EXPECT_LT(caret.Left, textRight + 6);
+    EXPECT_GE(caret.Top - caret.Bottom, 15) << "a line high";
+    EXPECT_TRUE(caret.Bottom >= 5 && caret.Top < 35) << "within the field";
+
+    field.SetComposition("cd");
+    r.Draw();
+    const Changed composed = Between(r.target, focused);
+    EXPECT_GT(composed.Right, caret.Right + 5) << "the caret moved past the composed text";
+    int underlined = 0;
+    for (int x = caret.Left + 2; x < composed.Right - 3; ++x) underlined += r.target.PixelAt(x, composed.Bottom).r > 0.5f;
+    EXPECT_GE(underlined, composed.Right - 3 - caret.Left - 2 - 1) << "a line under the composed text";
+
+    field.Blur();
+    r.Draw();
+    EXPECT_EQ(r.target.Pixels(), unfocused) << "no caret and no composition once editing ends";
 }
 
 TEST(SdlRendererTest, MouseAndTouchReachTheEventSystemInScreenPixels) {
