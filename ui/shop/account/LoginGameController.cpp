@@ -25,7 +25,7 @@
 #include "platform/core/MailAddress.h"
 #include "platform/di/SignalBus.h"
 #include "platform/engine/IUrlOpener.h"
-#include "platform/ui/widgets/Text.h"
+#include "ui/shop/account/UnknownErrorText.h"
 #include "webapi/ValtorApiErrorCode.h"
 #include "webapi/requests/Authorization.h"
 
@@ -119,14 +119,11 @@ void LoginGameController::OnAuthorize(const SignalAuthorize& signal) {
         _signalBus->Fire(SignalDeviceIsOccupiedError());
         OpenUnlinkErrorMessage(_localizationProvider->Find("Error.DeviceIsOccupied"));
     } else {
-        ShowError(_localizationProvider->Find("Error.UnknownError") + " (" + std::to_string(code.ErrorCode()) + ")");
+        ShowError(UnknownErrorText(*_localizationProvider, code));
     }
 }
 
-void LoginGameController::SetError(const std::string& text, bool visible) {
-    View->Error->SetText(text);
-    if (ui::Text* widget = View->Error->Widget()) widget->GetNode().SetActive(visible);
-}
+void LoginGameController::SetError(const std::string& text, bool visible) { View->SetError(text, visible); }
 
 void LoginGameController::OnSkip() { _signalBus->Fire(SignalWindowBack()); }
 

@@ -22,6 +22,7 @@
 #include "platform/core/MailAddress.h"
 #include "platform/core/Text.h"
 #include "platform/di/SignalBus.h"
+#include "ui/shop/account/UnknownErrorText.h"
 #include "webapi/ValtorApiErrorCode.h"
 
 namespace tindrel {
@@ -149,7 +150,7 @@ void RegistrationController::OnRegistrationResponse(const SignalRegistrationResp
     } else if (code == ValtorApiErrorCode::DeviceIsOccupied) {
         View->SetError(_localizationProvider->Find("Error.DeviceIsOccupied"));
     } else {
-        View->SetError(_localizationProvider->Find("Error.UnknownError") + " (" + std::to_string(code.ErrorCode()) + ")");
+        View->SetError(UnknownErrorText(*_localizationProvider, code));
     }
 }
 
