@@ -61,6 +61,7 @@ void DrawList::Build(const ui::UiScene& scene, const ui::SpriteCatalogue& sprite
     _fonts = &fonts;
     _screen = screenSize;
     _commands.clear();
+    _editedAt = NoEdited;
     const std::shared_ptr<ui::InputField> focused = ui::InputField::Focused();
     const std::shared_ptr<ui::Node> focusedText = focused ? focused->TextComponent.lock() : nullptr;
     _edited = focused.get();
@@ -75,12 +76,7 @@ void DrawList::Build(const ui::UiScene& scene, const ui::SpriteCatalogue& sprite
     _editedText = nullptr;
 }
 
-const DrawCommand* DrawList::Edited() const {
-    for (const DrawCommand& command : _commands) {
-        if (command.Editing) return &command;
-    }
-    return nullptr;
-}
+const DrawCommand* DrawList::Edited() const { return _editedAt < _commands.size() ? &_commands[_editedAt] : nullptr; }
 
 void DrawList::Walk(const ui::Node& node, const ui::Placement& placement, const ui::Canvas& canvas, float alpha,
                     ui::Rect clip) {
@@ -212,6 +208,7 @@ void DrawList::AddEditedText(const DrawCommand& shape, const ui::Text& text, flo
     const std::size_t before = _commands.size();
     AddText(shape, _composed, _fonts->Get(text.Font), pixels, text.Align, color);
     if (_commands.size() == before) return;
+    _editedAt = _commands.size() - 1;
     _commands.back().Editing = true;
     _commands.back().ComposedFrom = from;
     // One caret: a second text on the same node draws as any other.

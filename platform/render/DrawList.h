@@ -109,6 +109,8 @@ private:
     const ui::InputField* _edited = nullptr;
     const ui::Node* _editedText = nullptr;
     std::string _composed;
+    static constexpr std::size_t NoEdited = static_cast<std::size_t>(-1);
+    std::size_t _editedAt = NoEdited;
 };
 
 }  // namespace tindrel::render

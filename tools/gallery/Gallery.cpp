@@ -723,6 +723,7 @@ private:
     void Visit(const std::string& scene, di::Container& container, WindowController& controller,
                const std::shared_ptr<Window>& window, std::size_t base) {
         WindowReport report{scene, window->Name(), window->WindowType(), {}, {}, {}};
+        bool blank = false;
         try {
             // The window in focus already: with a window under it, it is shown
             // again over that one, so that what it adds can be told apart.
@@ -735,37 +736,35 @@ private:
             const std::set<int> before = shown ? std::set<int>{} : Drawn();
             if (!shown) container.Bus().Fire(SignalWindowOpen::ByName(window->Name()));
             Settle(ProbeFrames);
-            if (Own(before).empty()) {
+            blank = Own(before).empty();
+            if (blank) {
                 report.Failure = "its opening shows nothing";
-                _out << Line(report) << std::endl;
-                _tally.Windows.push_back(std::move(report));
-                Restore(container, controller, base);
-                return;
-            }
-            ShowDemo(container, report.Name);
-            Settle(OpenFrames);
-            const std::set<int> own = Own(before);
-            _renderer.DrawFrame(_list, Background);
-            std::string stem = FileStem(report.Name);
-            if (!_tally.Written.insert(stem).second) stem += "." + FileStem(scene);
-            _tally.Written.insert(stem);
-            report.Picture = _options.Out / (stem + ".png");
-            if (!_target.SavePng(report.Picture)) report.Failure = "could not write " + report.Picture.string();
-            std::set<std::string>& screens = _tally.OwnScreens[report.Name];
-            for (const render::DrawCommand& command : _list.Commands()) {
-                if (command.Source != nullptr && own.count(command.Source->InstanceId()) != 0) {
-                    screens.insert(ScreenKey(*command.Source));
+            } else {
+                ShowDemo(container, report.Name);
+                Settle(OpenFrames);
+                const std::set<int> own = Own(before);
+                _renderer.DrawFrame(_list, Background);
+                std::string stem = FileStem(report.Name);
+                if (!_tally.Written.insert(stem).second) stem += "." + FileStem(scene);
+                _tally.Written.insert(stem);
+                report.Picture = _options.Out / (stem + ".png");
+                if (!_target.SavePng(report.Picture)) report.Failure = "could not write " + report.Picture.string();
+                std::set<std::string>& screens = _tally.OwnScreens[report.Name];
+                for (const render::DrawCommand& command : _list.Commands()) {
+                    if (command.Source != nullptr && own.count(command.Source->InstanceId()) != 0) {
+                        screens.insert(ScreenKey(*command.Source));
+                    }
                 }
+                gallery::Frame frame{_list, _stage->Events(), [this](const render::DrawCommand& c) { return _renderer.MeasureText(c); }};
+                frame.Owns = [&own](const ui::Node& node) { return own.count(node.InstanceId()) != 0; };
+                frame.MissingKeys = _missing->Keys();
+                report.Findings = Inspect(frame);
             }
-            gallery::Frame frame{_list, _stage->Events(), [this](const render::DrawCommand& c) { return _renderer.MeasureText(c); }};
-            frame.Owns = [&own](const ui::Node& node) { return own.count(node.InstanceId()) != 0; };
-            frame.MissingKeys = _missing->Keys();
-            report.Findings = Inspect(frame);
         } catch (const std::exception& error) {
             report.Failure = error.what();
         }
         _out << Line(report) << std::endl;
-        EndDemo(container, report.Name);
+        if (!blank) EndDemo(container, report.Name);
         _tally.Windows.push_back(std::move(report));
         Restore(container, controller, base);
     }

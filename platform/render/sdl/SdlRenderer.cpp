@@ -138,6 +138,7 @@ void SdlRenderer::DrawText(const DrawCommand& command, float height) {
         }
         TTF_SetFontWrappedAlign(font, AlignOf(command.Align));
         TextEntry entry;
+        entry.Font = font;
         const std::string text(command.Value);
         if (SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255}, wrap)) {
             entry.Texture = SDL_CreateTextureFromSurface(_renderer, surface);
@@ -161,13 +162,11 @@ void SdlRenderer::DrawText(const DrawCommand& command, float height) {
                               entry.Width, entry.Height};
         SDL_RenderCopy(_renderer, entry.Texture, nullptr, &target);
     }
-    if (command.Editing) {
-        if (TTF_Font* font = Font(file, pixels)) DrawCaret(command, entry, font, left, top, height);
-    }
+    if (command.Editing) DrawCaret(command, entry, left, top, height);
 }
 
-void SdlRenderer::DrawCaret(const DrawCommand& command, TextEntry& entry, TTF_Font* font, float left, float top,
-                            float height) {
+void SdlRenderer::DrawCaret(const DrawCommand& command, TextEntry& entry, float left, float top, float height) {
+    TTF_Font* font = entry.Font;
     const float line = static_cast<float>(TTF_FontHeight(font));
     // An empty text has no block: its line stands where the alignment puts one line.
     if (entry.Height == 0) {

@@ -72,6 +72,7 @@ private:
         int Width = 0;
         int Height = 0;
         bool Used = false;
+        TTF_Font* Font = nullptr;
         // For an edited text: the width of its first PrefixBytes, where the composition starts.
         std::size_t PrefixBytes = std::string::npos;
         int PrefixWidth = 0;
@@ -84,7 +85,7 @@ private:
     void DrawMissingText(const DrawCommand& command, float height);
     // The caret after the edited text and the line under its composition;
     // `left` and `top` are where the text block was placed.
-    void DrawCaret(const DrawCommand& command, TextEntry& entry, TTF_Font* font, float left, float top, float height);
+    void DrawCaret(const DrawCommand& command, TextEntry& entry, float left, float top, float height);
     TTF_Font* Font(const std::string& file, int pixels);
     void DropUnusedTexts();
 

@@ -47,10 +47,7 @@ protected:
             Stop();
             return;
         }
-        float eased = Evaluate(GetEase(), static_cast<float>(PassProgress(loop, passTime)));
-        // Each incremental pass starts where the last one ended.
-        if (GetLoopType() == LoopType::Incremental) eased += static_cast<float>(loop);
-        Write(*node, _start + (_end - _start) * eased);
+        Write(*node, _start + (_end - _start) * EasedProgress(loop, passTime));
     }
 
 private:

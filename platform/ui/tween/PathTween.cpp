@@ -21,8 +21,7 @@ PathTween& PathTween::SetOrientation(RotationSetter setRotation, float lookAhead
 }
 
 void PathTween::Render(int loop, double passTime) {
-    float progress = Evaluate(GetEase(), static_cast<float>(PassProgress(loop, passTime)));
-    if (GetLoopType() == LoopType::Incremental) progress += static_cast<float>(loop);
+    const float progress = EasedProgress(loop, passTime);
     const BezierPath& path = *_path;
     const float length = path.PathLength();
     const Vector3 position = path.EvaluatePositionAtUnit(progress * length, PathUnits::Distance);

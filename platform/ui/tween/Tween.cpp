@@ -146,6 +146,12 @@ double Tween::PassProgress(int loop, double passTime) const {
     return progress;
 }
 
+float Tween::EasedProgress(int loop, double passTime) const {
+    float eased = Evaluate(_ease, static_cast<float>(PassProgress(loop, passTime)));
+    if (_loopType == LoopType::Incremental) eased += static_cast<float>(loop);
+    return eased;
+}
+
 int Tween::EffectiveLoops() const {
     if (_loops >= 0) return _loops;
     // An endless tween of no length would loop without end inside one frame.

@@ -88,6 +88,9 @@ protected:
 
     // Linear progress of the pass, 0..1, with yoyo reversal applied.
     double PassProgress(int loop, double passTime) const;
+    // That progress through the ease; an incremental pass adds the passes
+    // before it, so that each starts where the last one ended.
+    float EasedProgress(int loop, double passTime) const;
     int EffectiveLoops() const;
     // Length of all passes, without the delay (infinity when endless).
     double Span() const;

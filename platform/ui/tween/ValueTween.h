@@ -40,10 +40,7 @@ protected:
 
     void Render(int loop, double passTime) override {
         if (!_setter || !_start) return;
-        float eased = Evaluate(GetEase(), static_cast<float>(PassProgress(loop, passTime)));
-        // Each incremental pass starts where the last one ended.
-        if (GetLoopType() == LoopType::Incremental) eased += static_cast<float>(loop);
-        _setter(TweenTraits<T>::Lerp(*_start, _end, eased));
+        _setter(TweenTraits<T>::Lerp(*_start, _end, EasedProgress(loop, passTime)));
     }
 
     void ReleaseTargets() override {

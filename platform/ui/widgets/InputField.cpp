@@ -27,12 +27,10 @@ std::string_view FittingHead(std::string_view utf8, std::size_t room) {
 }
 
 // One "*" per character.
-std::string Masked(std::string_view utf8) {
-    std::string masked;
+void AppendMasked(std::string_view utf8, std::string& out) {
     for (char c : utf8) {
-        if (!IsContinuationByte(c)) masked += '*';
+        if (!IsContinuationByte(c)) out += '*';
     }
-    return masked;
 }
 
 }  // namespace
@@ -48,7 +46,12 @@ void InputField::SetTextWithoutNotify(std::string text) {
     Refresh();
 }
 
-std::string InputField::DisplayText() const { return IsPassword() ? Masked(_text) : _text; }
+std::string InputField::DisplayText() const {
+    if (!IsPassword()) return _text;
+    std::string masked;
+    AppendMasked(_text, masked);
+    return masked;
+}
 
 std::string InputField::CompositionDisplayText() const {
     std::string shown;
@@ -57,12 +60,10 @@ std::string InputField::CompositionDisplayText() const {
 }
 
 void InputField::AppendCompositionDisplayText(std::string& out) const {
-    if (!IsPassword()) {
+    if (IsPassword()) {
+        AppendMasked(_composition, out);
+    } else {
         out += _composition;
-        return;
-    }
-    for (char c : _composition) {
-        if (!IsContinuationByte(c)) out += '*';
     }
 }
 
@@ -70,7 +71,8 @@ void InputField::Refresh() const {
     if (auto node = TextComponent.lock()) {
         if (auto* text = node->GetComponent<Text>()) text->Value = DisplayText();
     }
-    if (auto placeholder = Placeholder.lock()) placeholder->SetActive(_text.empty());
+    // The hint gives way to composed text too, which is drawn where it stands.
+    if (auto placeholder = Placeholder.lock()) placeholder->SetActive(_text.empty() && _composition.empty());
 }
 
 bool InputField::IsInteractable() const {
@@ -95,7 +97,7 @@ bool InputField::HoldsFocus() {
     if (!_focused) return false;
     if (IsActiveAndEnabled()) return true;
     _focused = false;
-    _composition.clear();
+    ClearComposition();
     if (FocusSlot().lock().get() == this) FocusSlot().reset();
     return false;
 }
@@ -111,14 +113,14 @@ void InputField::Focus() {
 void InputField::Blur() {
     if (!HoldsFocus()) return;
     _focused = false;
-    _composition.clear();
+    ClearComposition();
     if (FocusSlot().lock().get() == this) FocusSlot().reset();
     _onEndEdit.OnNext(_text);
 }
 
 void InputField::InsertText(std::string_view utf8) {
     if (!HoldsFocus() || utf8.empty()) return;
-    _composition.clear();
+    ClearComposition();
     const std::size_t room = _text.size() < MaxBytes ? MaxBytes - _text.size() : 0;
     const std::string_view head = FittingHead(utf8, room);
     if (head.empty()) return;
@@ -135,6 +137,13 @@ void InputField::DeleteBackward() {
 void InputField::SetComposition(std::string_view utf8) {
     if (!HoldsFocus()) return;
     _composition = FittingHead(utf8, MaxBytes);
+    Refresh();
+}
+
+void InputField::ClearComposition() {
+    if (_composition.empty()) return;
+    _composition.clear();
+    Refresh();
 }
 
 void InputField::OnPointerClick(PointerEventData& eventData) {

@@ -18,7 +18,8 @@ enum class InputContentType { Standard = 0, Password = 1 };
 // An editable line of text. What is drawn goes through its text component
 // (a Text on another node), which only ever receives DisplayText: in password
 // mode one "*" per character, so the typed text never reaches the screen, a
-// screenshot or a log. The placeholder node is active while the text is empty.
+// screenshot or a log. The placeholder node is active while the text is empty
+// and no composition is open.
 // A click focuses it; keyboard input arrives through InsertText and DeleteBackward.
 //
 // Keyboard focus: one field at a time in the whole process, as on a desktop
@@ -80,6 +81,7 @@ public:
 private:
     // Drops focus, unannounced, once the field no longer takes part.
     bool HoldsFocus();
+    void ClearComposition();
 
     std::string _text;
     std::string _composition;

@@ -154,6 +154,23 @@ TEST(InputFocusTest, AFieldThatStopsTakingPartLetsGoOfFocusWithoutAnnouncing) {
     EXPECT_EQ(std::count(rig.lines.begin(), rig.lines.end(), "First:"), 0);
 }
 
+TEST(InputFocusTest, TheHintGivesWayToComposedTextAndComesBackWhenItGoesUncommitted) {
+    FocusRig rig;
+    InputField& field = *rig.First;
+    Node& hint = AddBox(field.GetNode(), "Hint", {75, 25}, {140, 40});
+    field.Placeholder = hint.weak_from_this();
+    field.Refresh();
+    ASSERT_TRUE(hint.ActiveSelf());
+    field.Focus();
+    field.SetComposition("k");
+    EXPECT_FALSE(hint.ActiveSelf()) << "composed text stands where the hint is";
+    field.SetComposition("");
+    EXPECT_TRUE(hint.ActiveSelf());
+    field.SetComposition("k");
+    field.Blur();
+    EXPECT_TRUE(hint.ActiveSelf()) << "an edit ended uncommitted leaves the field empty";
+}
+
 TEST(InputFocusTest, TypingStopsAtTheLimitWithoutSplittingACharacter) {
     FocusRig rig;
     rig.Tap({100, 200});

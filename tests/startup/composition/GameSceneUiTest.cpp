@@ -40,26 +40,6 @@
 namespace tindrel::testing {
 namespace {
 
-// A built game-login window: one controller without a view.
-class LoginGameController final : public IUiController {
-public:
-    int Order() const override { return 1; }
-    bool IsActive() const override { return _active; }
-    bool InFocus() const override { return false; }
-    void SetState(const UiControllerState& state) override { _active = state.IsActive; }
-    void Back() override {}
-    std::vector<std::shared_ptr<IUiElement>> GetUiElements() const override { return {}; }
-
-private:
-    bool _active = false;
-};
-
-class LoginGameWindow final : public WindowOf<LoginGameController>, public IPopUp {
-public:
-    using WindowOf::WindowOf;
-    std::string Name() const override { return "LoginGame"; }
-};
-
 std::vector<std::shared_ptr<Window>> WindowsOf(di::Container& game, const std::string& type) {
     std::vector<std::shared_ptr<Window>> found;
     for (const auto& window : game.ResolveAllLocal<Window>()) {

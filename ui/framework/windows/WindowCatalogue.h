@@ -95,13 +95,13 @@ private:
 };
 
 // Marks a catalogue window whose screens are built and bound in the scene, so
-// that the scene's stand-ins leave it out.
+// that a check can tell every window of the catalogue is a built one.
 struct BuiltWindow {
     std::string Class;
 };
 
 // Binds a built window of the scene, under Window and its own class, single.
-// Every window with screens is bound this way, before the scene's stand-ins.
+// Every window with screens is bound this way.
 template <class TWindow>
 void BindWindow(di::Container& scene) {
     scene.Bind<Window, TWindow>().template To<TWindow>().AsSingle();
