@@ -127,7 +127,11 @@ void AdSdkStandIn::RequestAdvertisingIdentifier(Callback callback) {
             std::lock_guard lock(_mutex);
             identifier = _advertisingIdentifier;
         }
-        callback(identifier, true, "");
+        try {
+            callback(identifier, true, "");
+        } catch (const std::exception& error) {
+            core::Log::Error(Tag, std::string("An advertising identifier callback failed: ") + error.what());
+        }
     });
 }
 
