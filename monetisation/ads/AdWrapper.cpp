@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/signals/SignalSendError.h"
+#include "monetisation/ads/AdManagerErrors.h"
 #include "platform/di/SignalBus.h"
 
 namespace tindrel {
@@ -28,9 +29,7 @@ void AdWrapper::Dispose() {
     _interstitial.HideWaitingWindow();
     _video.HideWaitingWindow();
     // The network may outlive the scene: its late reports reach nobody.
-    _manager->ListenInterstitialState({});
-    _manager->ListenVideoState({});
-    _manager->ListenError({});
+    StopListening(*_manager);
 }
 
 void AdWrapper::OnError(const std::string& error) { _signalBus->Fire(SignalSendError("AdError", error)); }

@@ -13,13 +13,6 @@
 
 namespace tindrel {
 
-namespace {
-
-constexpr const char* InterstitialFailCondition = "InterstitialOnAdFailedToLoad_event_received_with_message";
-constexpr const char* VideoFailCondition = "VideoOnAdFailedToLoad_event_received_with_message";
-
-}  // namespace
-
 AdWrapperManagerOld::AdWrapperManagerOld(std::shared_ptr<di::SignalBus> signalBus,
                                          std::vector<std::shared_ptr<IAdManager>> managers)
     : _signalBus(std::move(signalBus)), _managers(std::move(managers)) {
@@ -33,22 +26,19 @@ void AdWrapperManagerOld::Initialize() {
     MakeFirstCurrent();
     for (const auto& manager : _managers) {
         const IAdManager* source = manager.get();
-        manager->ListenError([this, source](const std::string& error) { _errors[source] = error; });
+        _errors.Listen(*manager);
         manager->ListenInterstitialState([this, source](EAdInterstitialState state) {
-            if (source == _currentManager.get()) OnInterstitialState(state, TakeError(source));
+            if (source == _currentManager.get()) OnInterstitialState(state, _errors.Take(source));
         });
         manager->ListenVideoState([this, source](EAdVideoState state) {
-            if (source == _currentManager.get()) OnVideoState(state, TakeError(source));
+            if (source == _currentManager.get()) OnVideoState(state, _errors.Take(source));
         });
     }
 }
 
 void AdWrapperManagerOld::Dispose() {
     for (const auto& manager : _managers) {
-        if (!manager) continue;
-        manager->ListenError({});
-        manager->ListenInterstitialState({});
-        manager->ListenVideoState({});
+        if (manager) StopListening(*manager);
     }
 }
 
@@ -117,7 +107,7 @@ void AdWrapperManagerOld::OnInterstitialState(EAdInterstitialState state, const 
         case EAdInterstitialState::Fail:
             _interstitialWaitingForPreload = false;
             _interstitialLoaded = false;
-            _signalBus->Fire(SignalSendError(InterstitialFailCondition, message));
+            _signalBus->Fire(SignalSendError(AdManagerErrors::InterstitialFailCondition, message));
             HandleFailure([this] { PreloadInterstitial(_interstitialPlace.value_or(AdPlace())); },
                           [this] { _signalBus->Fire(SignalAdInterstitial(_interstitialPlace, EAdInterstitialState::Fail)); });
             return;
@@ -145,7 +135,7 @@ void AdWrapperManagerOld::OnVideoState(EAdVideoState state, const std::string& m
         case EAdVideoState::Fail:
             _videoWaitingForPreload = false;
             _videoLoaded = false;
-            _signalBus->Fire(SignalSendError(VideoFailCondition, message));
+            _signalBus->Fire(SignalSendError(AdManagerErrors::VideoFailCondition, message));
             HandleFailure([this] { PreloadVideo(_videoPlace.value_or(AdPlace())); },
                           [this] { _signalBus->Fire(SignalAdVideo(_videoPlace, EAdVideoState::Fail, _videoUserState)); });
             return;
@@ -184,14 +174,6 @@ void AdWrapperManagerOld::MakeNextCurrent() {
     auto found = std::find(_managers.begin(), _managers.end(), _currentManager);
     if (found == _managers.end() || ++found == _managers.end()) found = _managers.begin();
     _currentManager = *found;
-}
-
-std::string AdWrapperManagerOld::TakeError(const IAdManager* manager) {
-    auto found = _errors.find(manager);
-    if (found == _errors.end()) return {};
-    std::string error = std::move(found->second);
-    _errors.erase(found);
-    return error;
 }
 
 }  // namespace tindrel

@@ -2,13 +2,13 @@
 
 #include <any>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/signals/AdPlace.h"
+#include "monetisation/ads/AdManagerErrors.h"
 #include "monetisation/ads/IAdManager.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
@@ -57,7 +57,6 @@ private:
     // last, the request fails. `finalFailure` fires the kind's Fail signal.
     template <class Retry, class FinalFailure>
     void HandleFailure(Retry retry, FinalFailure finalFailure);
-    std::string TakeError(const IAdManager* manager);
 
     std::shared_ptr<di::SignalBus> _signalBus;
     std::vector<std::shared_ptr<IAdManager>> _managers;
@@ -72,7 +71,7 @@ private:
     std::any _videoUserState;
     bool _waitingWindowOpen = false;
     bool _isBannerActive = false;
-    std::map<const IAdManager*, std::string> _errors;
+    AdManagerErrors _errors;
 };
 
 }  // namespace tindrel

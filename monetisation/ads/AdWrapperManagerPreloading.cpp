@@ -16,8 +16,6 @@ namespace tindrel {
 namespace {
 
 constexpr const char* Tag = "AdWrapperManagerPreloading";
-constexpr const char* InterstitialFailCondition = "InterstitialOnAdFailedToLoad_event_received_with_message";
-constexpr const char* VideoFailCondition = "VideoOnAdFailedToLoad_event_received_with_message";
 
 }  // namespace
 
@@ -38,22 +36,18 @@ void AdWrapperManagerPreloading::Initialize() {
     for (const auto& state : _states) {
         const std::shared_ptr<IAdManager>& manager = state.AdManager;
         const IAdManager* source = manager.get();
-        manager->ListenError([this, source](const std::string& error) { _errors[source] = error; });
+        _errors.Listen(*manager);
         manager->ListenInterstitialState([this, source](EAdInterstitialState value) {
-            OnInterstitialState(*source, value, TakeError(source));
+            OnInterstitialState(*source, value, _errors.Take(source));
         });
         manager->ListenVideoState(
-            [this, source](EAdVideoState value) { OnVideoState(*source, value, TakeError(source)); });
+            [this, source](EAdVideoState value) { OnVideoState(*source, value, _errors.Take(source)); });
     }
 }
 
 void AdWrapperManagerPreloading::Dispose() {
     _disposable.Dispose();
-    for (const auto& state : _states) {
-        state.AdManager->ListenError({});
-        state.AdManager->ListenInterstitialState({});
-        state.AdManager->ListenVideoState({});
-    }
+    for (const auto& state : _states) StopListening(*state.AdManager);
 }
 
 // No network is asked for banners.
@@ -134,7 +128,7 @@ void AdWrapperManagerPreloading::OnInterstitialState(const IAdManager& manager, 
             break;
         case EAdInterstitialState::Fail:
             record->IsIntersitialLoading = false;
-            _signalBus->Fire(SignalSendError(InterstitialFailCondition, message));
+            _signalBus->Fire(SignalSendError(AdManagerErrors::InterstitialFailCondition, message));
             return;
         default:
             break;
@@ -161,7 +155,7 @@ void AdWrapperManagerPreloading::OnVideoState(const IAdManager& manager, EAdVide
             break;
         case EAdVideoState::Fail:
             record->IsVideoLoading = false;
-            _signalBus->Fire(SignalSendError(VideoFailCondition, message));
+            _signalBus->Fire(SignalSendError(AdManagerErrors::VideoFailCondition, message));
             return;
         default:
             break;
@@ -175,14 +169,6 @@ AdManagerStateVo* AdWrapperManagerPreloading::Find(const IAdManager& manager) {
         if (state.AdManager.get() == &manager) return &state;
     }
     return nullptr;
-}
-
-std::string AdWrapperManagerPreloading::TakeError(const IAdManager* manager) {
-    auto found = _errors.find(manager);
-    if (found == _errors.end()) return {};
-    std::string error = std::move(found->second);
-    _errors.erase(found);
-    return error;
 }
 
 }  // namespace tindrel

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <any>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/signals/AdPlace.h"
+#include "monetisation/ads/AdManagerErrors.h"
 #include "monetisation/ads/AdManagerStateVo.h"
 #include "monetisation/ads/AdWrapperSettings.h"
 #include "monetisation/ads/IAdManager.h"
@@ -49,7 +49,6 @@ public:
 private:
     void FailShow();
     AdManagerStateVo* Find(const IAdManager& manager);
-    std::string TakeError(const IAdManager* manager);
 
     std::shared_ptr<di::SignalBus> _signalBus;
     std::shared_ptr<AdWrapperSettings> _settings;
@@ -59,7 +58,7 @@ private:
     std::any _videoUserState;
     rx::CompositeDisposable _disposable;
     bool _isBannerActive = false;
-    std::map<const IAdManager*, std::string> _errors;
+    AdManagerErrors _errors;
 };
 
 }  // namespace tindrel

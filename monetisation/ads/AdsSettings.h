@@ -1,10 +1,9 @@
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
 
 #include "monetisation/ads/IAdsSettings.h"
+#include "platform/core/Environment.h"
 
 namespace tindrel {
 
@@ -18,7 +17,7 @@ public:
     static constexpr const char* RewardedVideoIdVariable = "TINDREL_AD_REWARDED_VIDEO_ID";
     static constexpr const char* InterstitialIdVariable = "TINDREL_AD_INTERSTITIAL_ID";
 
-    using Environment = std::function<std::optional<std::string>(const std::string& name)>;
+    using Environment = core::Environment;
     // A value past a line of text's length is ignored (left empty).
     static AdsSettings FromEnvironment(const Environment& environment);
     static AdsSettings FromProcessEnvironment();

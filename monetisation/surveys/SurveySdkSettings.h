@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
+
+#include "platform/core/Environment.h"
 
 namespace tindrel {
 
@@ -16,7 +16,8 @@ struct SurveySdkSettings {
     std::string TheoremReachApiKey;
     std::string RewardSecret;
 
-    using Environment = std::function<std::optional<std::string>(const std::string& name)>;
+    using Environment = core::Environment;
+    // A value past a line of text's length is ignored (left empty).
     static SurveySdkSettings FromEnvironment(const Environment& environment);
     static SurveySdkSettings FromProcessEnvironment();
 };

@@ -77,35 +77,14 @@ bool AdSdkStandIn::IsInterstitialReady(const std::string& adUnitId) const {
 
 void AdSdkStandIn::LoadInterstitial(const std::string& adUnitId) {
     Record("LoadInterstitial " + adUnitId);
-    Post([this, adUnitId] {
-        const int outcome = TakeLoadOutcome();
-        if (outcome == 0 && !adUnitId.empty()) {
-            {
-                std::lock_guard lock(_mutex);
-                _readyInterstitials.insert(adUnitId);
-            }
-            Deliver([adUnitId](IAdSdkListener& listener) { listener.OnInterstitialLoaded(adUnitId); });
-        } else {
-            const int code = outcome == 0 ? UnspecifiedErrorCode : outcome;
-            Deliver([adUnitId, code](IAdSdkListener& listener) { listener.OnInterstitialLoadFailed(adUnitId, code); });
-        }
-    });
+    Load(adUnitId, _readyInterstitials, &IAdSdkListener::OnInterstitialLoaded,
+         &IAdSdkListener::OnInterstitialLoadFailed);
 }
 
 void AdSdkStandIn::ShowInterstitial(const std::string& adUnitId) {
     Record("ShowInterstitial " + adUnitId);
     Post([this, adUnitId] {
-        bool ready = false;
-        {
-            std::lock_guard lock(_mutex);
-            ready = _readyInterstitials.erase(adUnitId) > 0;
-        }
-        if (!ready) {
-            Deliver([adUnitId](IAdSdkListener& listener) {
-                listener.OnInterstitialFailedToDisplay(adUnitId, NotReadyErrorCode);
-            });
-            return;
-        }
+        if (!TakeReady(adUnitId, _readyInterstitials, &IAdSdkListener::OnInterstitialFailedToDisplay)) return;
         Deliver([adUnitId](IAdSdkListener& listener) { listener.OnInterstitialHidden(adUnitId); });
     });
 }
@@ -117,36 +96,17 @@ bool AdSdkStandIn::IsRewardedAdReady(const std::string& adUnitId) const {
 
 void AdSdkStandIn::LoadRewardedAd(const std::string& adUnitId) {
     Record("LoadRewardedAd " + adUnitId);
-    Post([this, adUnitId] {
-        const int outcome = TakeLoadOutcome();
-        if (outcome == 0 && !adUnitId.empty()) {
-            {
-                std::lock_guard lock(_mutex);
-                _readyRewarded.insert(adUnitId);
-            }
-            Deliver([adUnitId](IAdSdkListener& listener) { listener.OnRewardedAdLoaded(adUnitId); });
-        } else {
-            const int code = outcome == 0 ? UnspecifiedErrorCode : outcome;
-            Deliver([adUnitId, code](IAdSdkListener& listener) { listener.OnRewardedAdLoadFailed(adUnitId, code); });
-        }
-    });
+    Load(adUnitId, _readyRewarded, &IAdSdkListener::OnRewardedAdLoaded, &IAdSdkListener::OnRewardedAdLoadFailed);
 }
 
 void AdSdkStandIn::ShowRewardedAd(const std::string& adUnitId) {
     Record("ShowRewardedAd " + adUnitId);
     Post([this, adUnitId] {
-        bool ready = false;
+        if (!TakeReady(adUnitId, _readyRewarded, &IAdSdkListener::OnRewardedAdFailedToDisplay)) return;
         bool watchToEnd = true;
         {
             std::lock_guard lock(_mutex);
-            ready = _readyRewarded.erase(adUnitId) > 0;
             watchToEnd = _watchToEnd;
-        }
-        if (!ready) {
-            Deliver([adUnitId](IAdSdkListener& listener) {
-                listener.OnRewardedAdFailedToDisplay(adUnitId, NotReadyErrorCode);
-            });
-            return;
         }
         Deliver([adUnitId](IAdSdkListener& listener) { listener.OnRewardedAdDisplayed(adUnitId); });
         if (watchToEnd) {
@@ -167,7 +127,11 @@ void AdSdkStandIn::RequestAdvertisingIdentifier(Callback callback) {
             std::lock_guard lock(_mutex);
             identifier = _advertisingIdentifier;
         }
-        callback(identifier, true, "");
+        try {
+            callback(identifier, true, "");
+        } catch (const std::exception& error) {
+            core::Log::Error(Tag, std::string("An advertising identifier callback failed: ") + error.what());
+        }
     });
 }
 
@@ -245,6 +209,38 @@ void AdSdkStandIn::Run() {
         _running = false;
         if (_queue.empty()) _idle.notify_all();
     }
+}
+
+void AdSdkStandIn::Load(const std::string& adUnitId, std::set<std::string>& ready, UnitEvent loaded,
+                        UnitErrorEvent failed) {
+    Post([this, adUnitId, &ready, loaded, failed] {
+        const int outcome = TakeLoadOutcome();
+        if (outcome == 0 && !adUnitId.empty()) {
+            {
+                std::lock_guard lock(_mutex);
+                ready.insert(adUnitId);
+            }
+            Deliver([adUnitId, loaded](IAdSdkListener& listener) { (listener.*loaded)(adUnitId); });
+        } else {
+            const int code = outcome == 0 ? UnspecifiedErrorCode : outcome;
+            Deliver([adUnitId, code, failed](IAdSdkListener& listener) { (listener.*failed)(adUnitId, code); });
+        }
+    });
+}
+
+bool AdSdkStandIn::TakeReady(const std::string& adUnitId, std::set<std::string>& ready,
+                             UnitErrorEvent failedToDisplay) {
+    bool taken = false;
+    {
+        std::lock_guard lock(_mutex);
+        taken = ready.erase(adUnitId) > 0;
+    }
+    if (!taken) {
+        Deliver([adUnitId, failedToDisplay](IAdSdkListener& listener) {
+            (listener.*failedToDisplay)(adUnitId, NotReadyErrorCode);
+        });
+    }
+    return taken;
 }
 
 int AdSdkStandIn::TakeLoadOutcome() {

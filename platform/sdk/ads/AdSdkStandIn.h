@@ -66,12 +66,20 @@ public:
 
 private:
     using Event = std::function<void(IAdSdkListener&)>;
+    using UnitEvent = void (IAdSdkListener::*)(const std::string& adUnitId);
+    using UnitErrorEvent = void (IAdSdkListener::*)(const std::string& adUnitId, int errorCode);
 
     void Record(std::string call);
     // Runs on the worker thread, with the listener if it is still there.
     void Deliver(Event event);
     void Post(std::function<void()> task);
     void Run();
+    // A load of either kind: the unit goes into `ready` and `loaded` is
+    // reported, or `failed` is, with the error code.
+    void Load(const std::string& adUnitId, std::set<std::string>& ready, UnitEvent loaded, UnitErrorEvent failed);
+    // On the worker: takes the unit out of `ready`, or reports `failedToDisplay`
+    // and answers false when it was not there.
+    bool TakeReady(const std::string& adUnitId, std::set<std::string>& ready, UnitErrorEvent failedToDisplay);
     // A load's outcome: 0 when it fills.
     int TakeLoadOutcome();
 

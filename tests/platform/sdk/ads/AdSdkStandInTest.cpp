@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -105,6 +106,19 @@ TEST(AdSdkStandInTest, TheAdvertisingIdentifierIsAnsweredLaterOnTheWorker) {
     sdk.WaitUntilIdle();
     EXPECT_EQ(heard, "ad-id");
     EXPECT_EQ(thread, sdk.WorkerThreadId());
+}
+
+// The answer runs on the worker: a callback that throws is logged there and
+// the worker goes on answering, as it does for a listener that throws.
+TEST(AdSdkStandInTest, AnAdvertisingIdentifierCallbackThatThrowsLeavesTheWorkerAnswering) {
+    sdk::AdSdkStandIn sdk;
+    sdk.SetAdvertisingIdentifier("ad-id");
+    sdk.RequestAdvertisingIdentifier(
+        [](const std::string&, bool, const std::string&) { throw std::runtime_error("callback failed"); });
+    std::string heard;
+    sdk.RequestAdvertisingIdentifier([&](const std::string& id, bool, const std::string&) { heard = id; });
+    sdk.WaitUntilIdle();
+    EXPECT_EQ(heard, "ad-id");
 }
 
 }  // namespace
