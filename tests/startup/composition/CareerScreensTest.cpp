@@ -79,9 +79,10 @@ protected:
     }
     std::string TopWindow() { return Stack().back(); }
     void Open(const std::string& type) {
+        const std::size_t open = Stack().size();
         game->Bus().Fire(SignalWindowOpen(type));
         rig.Frame();
-        ASSERT_EQ(TopWindow(), game->Resolve<WindowController>()->Stack().back()->Name());
+        ASSERT_EQ(Stack().size(), open + 1) << type;
     }
     void BackToHud() {
         while (Stack().size() > 1) {
