@@ -305,13 +305,8 @@ TEST_F(CareerScreens, AMarkedUpNicknameIsShownAsTyped) {
 
 TEST_F(CareerScreens, TheDeviceIdIsCutAfterFourteenCharactersAndCopiedWhole) {
     const std::string id = game->Resolve<engine::IDeviceInfo>()->DeviceUniqueIdentifier();
-    const std::string label = localization->Find("Ui.Career.Settings.UserId") + " ";
-    const std::string shown = Text(view->PlayerId).substr(label.size());
-    if (id.size() > CareerController::ShownIdLength) {
-        EXPECT_EQ(shown, id.substr(0, CareerController::ShownIdLength) + "...");
-    } else {
-        EXPECT_EQ(shown, id);
-    }
+    ASSERT_EQ(id, "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(Text(view->PlayerId), "ID: 0123456789abcd...");
     OpenCareer();
     ASSERT_TRUE(rig.Click("CareerProfile"));
     EXPECT_TRUE(view->ProfileTab.ActiveSelf());
