@@ -22,6 +22,8 @@
 #include "foundation/signals/SignalReferralsList.h"
 #include "foundation/signals/SignalSetNickName.h"
 #include "foundation/signals/SignalSetNickNameChangePrice.h"
+#include "foundation/signals/SignalSiteReferralResponse.h"
+#include "foundation/signals/SignalSiteReferrerCode.h"
 #include "foundation/signals/SignalWindowBack.h"
 #include "foundation/signals/SignalWindowOpen.h"
 #include "foundation/storage/IDataService.h"
@@ -473,9 +475,17 @@ TEST_F(CareerScreens, ASiteReferralLinkThatOpensTheGameLeavesThePlayersOwnLinkAn
     profile->ReferralCode = 100001;
     auto links = std::dynamic_pointer_cast<sdk::DynamicLinksSdkStandIn>(game->Resolve<sdk::IDynamicLinksSdk>());
     ASSERT_TRUE(links);
+    std::vector<int32_t> referrers;
+    subscriptions += game->Bus().Subscribe<SignalSiteReferrerCode>(
+        [&referrers](const SignalSiteReferrerCode& s) { referrers.push_back(s.Code); });
+    const std::size_t requests = rig.Api->Count("SetReferralCode");
     links->InjectLink("https://tindrel.example/?param=" +
                       core::PercentEncode(R"({"Type":1,"Data":"{\"user_id\":42}"})"));
     rig.Frame();
+    ASSERT_EQ(rig.Api->Count("SetReferralCode"), requests + 1);
+    game->Bus().Fire(SignalSiteReferralResponse(ValtorApiErrorCode::Success, 42));
+    rig.Frame();
+    EXPECT_EQ(referrers, std::vector<int32_t>{42});
     EXPECT_EQ(profile->ReferralLink, "https://tindrel.example/r/100001");
     EXPECT_EQ(profile->ReferralCode, 100001);
 
