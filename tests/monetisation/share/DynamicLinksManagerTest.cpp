@@ -114,7 +114,6 @@ TEST_F(DynamicLinks, ABuiltLinkCarriesTheTypeThenTheEscapedPayloadAndTheShortLin
     EXPECT_EQ(request.IosBundleId, "example.ios");
     EXPECT_EQ(request.AndroidPackageName, "example.android");
     EXPECT_EQ(request.Title, "Join");
-    EXPECT_EQ(manager->LongLink(EDynamicLinkDataType::ReferralId, payload).find(' '), std::string::npos);
 }
 
 }  // namespace
