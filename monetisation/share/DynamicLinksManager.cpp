@@ -9,7 +9,6 @@
 #include "foundation/content/settings/UrlSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/PercentEncoding.h"
-#include "platform/engine/IApplication.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/json/JsonText.h"
 #include "platform/sdk/dynamiclinks/IDynamicLinksSdk.h"
@@ -25,13 +24,11 @@ constexpr const char* Tag = "DynamicLinksManager";
 DynamicLinksManager::DynamicLinksManager(std::shared_ptr<sdk::IDynamicLinksSdk> sdk,
                                          std::shared_ptr<IDynamicLinkDataHolder> holder,
                                          std::shared_ptr<IDynamicLinkSettings> settings,
-                                         std::shared_ptr<UrlSettings> urlSettings,
-                                         std::shared_ptr<engine::IApplication> application)
+                                         std::shared_ptr<UrlSettings> urlSettings)
     : _sdk(std::move(sdk)),
       _holder(std::move(holder)),
       _settings(std::move(settings)),
-      _urlSettings(std::move(urlSettings)),
-      _application(std::move(application)) {}
+      _urlSettings(std::move(urlSettings)) {}
 
 void DynamicLinksManager::Initialize() {
     _subscription = _sdk->LinkReceived().Subscribe([this](const std::string& url) { OnLinkReceived(url); });
@@ -83,9 +80,10 @@ void DynamicLinksManager::GenerateDynamicLink(EDynamicLinkDataType type, const j
         request.ImageUrl = preview->ImageUrl;
     }
     // The answer may come on the service's own thread: it is logged there and
-    // handed on in the next frame, on the main thread.
-    _sdk->GetShortLinkAsync(request, [application = _application, callback = std::move(callback)](
-                                         sdk::ShortLinkResult result) {
+    // handed on in the manager's next tick, on the main thread. An answer after
+    // the manager has gone is dropped with its queue.
+    _sdk->GetShortLinkAsync(request, [queue = std::weak_ptr<core::MainThreadQueue>(_mainThread),
+                                      callback = std::move(callback)](sdk::ShortLinkResult result) {
         std::string shortLink;
         if (result.Status == sdk::ShortLinkStatus::Cancelled) {
             core::Log::Error(Tag, "GetShortLinkAsync was canceled.");
@@ -96,7 +94,7 @@ void DynamicLinksManager::GenerateDynamicLink(EDynamicLinkDataType type, const j
             shortLink = result.ShortLink;
         }
         if (!callback) return;
-        application->NextFrame([callback, shortLink] { callback(shortLink); });
+        if (auto mainThread = queue.lock()) mainThread->Post([callback, shortLink] { callback(shortLink); });
     });
 }
 

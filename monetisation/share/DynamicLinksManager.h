@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/settings/EDynamicLinkDataType.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 #include "platform/json/Json.h"
@@ -15,10 +16,6 @@ namespace tindrel {
 class IDynamicLinkDataHolder;
 class IDynamicLinkSettings;
 struct UrlSettings;
-
-namespace engine {
-class IApplication;
-}  // namespace engine
 
 namespace sdk {
 class IDynamicLinksSdk;
@@ -34,20 +31,24 @@ public:
 };
 
 // Reads the payload of each deep link that opens the game into the holder the
-// game scene's dispatcher watches, and builds such links.
-class DynamicLinksManager final : public IDynamicLinksManager, public di::IInitializable, public di::IDisposeHook {
+// game scene's dispatcher watches, and builds such links. The short links the
+// service answers on its own thread reach their callers in the manager's tick.
+class DynamicLinksManager final : public IDynamicLinksManager,
+                                  public di::IInitializable,
+                                  public di::ITickable,
+                                  public di::IDisposeHook {
 public:
-    using Deps = di::Inject<sdk::IDynamicLinksSdk, IDynamicLinkDataHolder, IDynamicLinkSettings, UrlSettings,
-                            engine::IApplication>;
+    using Deps = di::Inject<sdk::IDynamicLinksSdk, IDynamicLinkDataHolder, IDynamicLinkSettings, UrlSettings>;
 
     // A longer link is not read: no real deep link comes near it.
     static constexpr std::size_t MaxLinkBytes = 16 * 1024;
 
     DynamicLinksManager(std::shared_ptr<sdk::IDynamicLinksSdk> sdk, std::shared_ptr<IDynamicLinkDataHolder> holder,
-                        std::shared_ptr<IDynamicLinkSettings> settings, std::shared_ptr<UrlSettings> urlSettings,
-                        std::shared_ptr<engine::IApplication> application);
+                        std::shared_ptr<IDynamicLinkSettings> settings, std::shared_ptr<UrlSettings> urlSettings);
 
     void Initialize() override;
+    // Hands on the short links answered since the last tick.
+    void Tick() override { _mainThread->RunPending(); }
     void Dispose() override { _subscription.Dispose(); }
 
     void GenerateDynamicLink(EDynamicLinkDataType type, const json::Json& payload,
@@ -62,7 +63,7 @@ private:
     std::shared_ptr<IDynamicLinkDataHolder> _holder;
     std::shared_ptr<IDynamicLinkSettings> _settings;
     std::shared_ptr<UrlSettings> _urlSettings;
-    std::shared_ptr<engine::IApplication> _application;
+    std::shared_ptr<core::MainThreadQueue> _mainThread = std::make_shared<core::MainThreadQueue>("DynamicLinksManager");
     rx::Disposable _subscription;
 };
 

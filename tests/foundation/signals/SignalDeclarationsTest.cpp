@@ -152,6 +152,7 @@
 #include "foundation/signals/SignalShowRateUs.h"
 #include "foundation/signals/SignalSiteBalance.h"
 #include "foundation/signals/SignalSiteReferralResponse.h"
+#include "foundation/signals/SignalSiteReferrerCode.h"
 #include "foundation/signals/SignalSpeedBoost.h"
 #include "foundation/signals/SignalSpinRewardWin.h"
 #include "foundation/signals/SignalSpinRewardsGame.h"
@@ -273,7 +274,7 @@ using Cases = std::tuple<
     Case<SignalAdVideoComplete, Owner::Project>, Case<SignalAdInterstitial, Owner::Project>,
     Case<SignalAdImpression, Owner::Project>, Case<SignalAdClick, Owner::Project>,
     Case<SignalLanguageChanged, Owner::Project>, Case<SignalTutorialComplete, Owner::Game>,
-    Case<SignalTutorialStart, Owner::Game>,
+    Case<SignalTutorialStart, Owner::Game>, Case<SignalSiteReferrerCode, Owner::Game>,
     Case<SignalWindowOpen, Owner::Scene>, Case<SignalWindowBack, Owner::Scene>, Case<SignalWindowClose, Owner::Scene>,
     Case<SignalWindowActive, Owner::Scene>, Case<SignalWindowFocus, Owner::Scene>>;
 

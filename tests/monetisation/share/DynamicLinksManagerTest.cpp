@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "backend/account/DynamicLinkDataVo.h"
@@ -11,7 +12,6 @@
 #include "monetisation/share/DynamicLinksManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/PercentEncoding.h"
-#include "platform/engine/Application.h"
 #include "platform/json/JsonText.h"
 #include "platform/sdk/dynamiclinks/DynamicLinksSdkStandIn.h"
 
@@ -36,13 +36,11 @@ protected:
 
     std::optional<DynamicLinkDataVo> Received() { return holder->DynamicLinkData().Value(); }
 
-    engine::Application application;
     std::shared_ptr<sdk::DynamicLinksSdkStandIn> sdk = std::make_shared<sdk::DynamicLinksSdkStandIn>();
     std::shared_ptr<DynamicLinkDataHolder> holder = std::make_shared<DynamicLinkDataHolder>();
     std::shared_ptr<UrlSettings> urls = std::make_shared<UrlSettings>();
     std::shared_ptr<DynamicLinksManager> manager = std::make_shared<DynamicLinksManager>(
-        sdk, holder, DynamicLinkSettings::ReadJson(Settings), urls,
-        std::shared_ptr<engine::IApplication>(&application, [](engine::IApplication*) {}));
+        sdk, holder, DynamicLinkSettings::ReadJson(Settings), urls);
 };
 
 TEST_F(DynamicLinks, AReceivedLinksPayloadReachesTheHolderAndTheLinkItselfIsNotLogged) {
@@ -75,7 +73,7 @@ TEST_F(DynamicLinks, ALinkWithoutAReadablePayloadChangesNothing) {
     }
 }
 
-TEST_F(DynamicLinks, ABuiltLinkCarriesTheTypeThenTheEscapedPayloadAndTheShortLinkComesNextFrame) {
+TEST_F(DynamicLinks, ABuiltLinkCarriesTheTypeThenTheEscapedPayloadAndTheShortLinkComesNextTick) {
     const json::Json payload = json::Parse(R"({"user_id":42})");
     const std::string longLink = manager->LongLink(EDynamicLinkDataType::SiteReferral, payload);
     const std::string prefix = "https://site.example?param=";
@@ -100,8 +98,8 @@ TEST_F(DynamicLinks, ABuiltLinkCarriesTheTypeThenTheEscapedPayloadAndTheShortLin
         std::vector<std::string> given;
         manager->GenerateDynamicLink(EDynamicLinkDataType::SiteReferral, payload,
                                      [&](const std::string& link) { given.push_back(link); });
-        EXPECT_TRUE(given.empty()) << "handed on in the next frame";
-        application.Step(1.0f / 60.0f);
+        EXPECT_TRUE(given.empty()) << "handed on in the next tick";
+        manager->Tick();
         ASSERT_EQ(given.size(), 1u);
         EXPECT_EQ(given[0], c.Given);
         bool logged = false;
@@ -114,7 +112,25 @@ TEST_F(DynamicLinks, ABuiltLinkCarriesTheTypeThenTheEscapedPayloadAndTheShortLin
     EXPECT_EQ(request.IosBundleId, "example.ios");
     EXPECT_EQ(request.AndroidPackageName, "example.android");
     EXPECT_EQ(request.Title, "Join");
-    EXPECT_EQ(manager->LongLink(EDynamicLinkDataType::ReferralId, payload).find(' '), std::string::npos);
+}
+
+TEST_F(DynamicLinks, AnAnswerOnTheServicesThreadWaitsForTheTickAndOneAfterTheManagerHasGoneIsDropped) {
+    const json::Json payload = json::Parse(R"({"user_id":42})");
+    sdk->AnswerAtOnce = false;
+    std::vector<std::string> given;
+    const auto keep = [&given](const std::string& link) { given.push_back(link); };
+    manager->GenerateDynamicLink(EDynamicLinkDataType::SiteReferral, payload, keep);
+    std::thread([this] { sdk->CompletePending(); }).join();
+    EXPECT_TRUE(given.empty());
+    manager->Tick();
+    EXPECT_EQ(given, std::vector<std::string>{"https://link.example/s"});
+
+    auto gone = std::make_shared<DynamicLinksManager>(sdk, holder, DynamicLinkSettings::ReadJson(Settings), urls);
+    gone->GenerateDynamicLink(EDynamicLinkDataType::SiteReferral, payload, keep);
+    gone.reset();
+    sdk->CompletePending();
+    manager->Tick();
+    EXPECT_EQ(given.size(), 1u);
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "foundation/signals/SignalReferralsList.h"
 #include "foundation/signals/SignalSetNickName.h"
 #include "foundation/signals/SignalSetNickNameChangePrice.h"
+#include "foundation/signals/SignalSiteReferralResponse.h"
+#include "foundation/signals/SignalSiteReferrerCode.h"
 #include "foundation/signals/SignalWindowBack.h"
 #include "foundation/signals/SignalWindowOpen.h"
 #include "foundation/storage/IDataService.h"
@@ -79,9 +81,10 @@ protected:
     }
     std::string TopWindow() { return Stack().back(); }
     void Open(const std::string& type) {
+        const std::size_t open = Stack().size();
         game->Bus().Fire(SignalWindowOpen(type));
         rig.Frame();
-        ASSERT_EQ(TopWindow(), game->Resolve<WindowController>()->Stack().back()->Name());
+        ASSERT_EQ(Stack().size(), open + 1) << type;
     }
     void BackToHud() {
         while (Stack().size() > 1) {
@@ -304,13 +307,8 @@ TEST_F(CareerScreens, AMarkedUpNicknameIsShownAsTyped) {
 
 TEST_F(CareerScreens, TheDeviceIdIsCutAfterFourteenCharactersAndCopiedWhole) {
     const std::string id = game->Resolve<engine::IDeviceInfo>()->DeviceUniqueIdentifier();
-    const std::string label = localization->Find("Ui.Career.Settings.UserId") + " ";
-    const std::string shown = Text(view->PlayerId).substr(label.size());
-    if (id.size() > CareerController::ShownIdLength) {
-        EXPECT_EQ(shown, id.substr(0, CareerController::ShownIdLength) + "...");
-    } else {
-        EXPECT_EQ(shown, id);
-    }
+    ASSERT_EQ(id, "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(Text(view->PlayerId), "ID: 0123456789abcd...");
     OpenCareer();
     ASSERT_TRUE(rig.Click("CareerProfile"));
     EXPECT_TRUE(view->ProfileTab.ActiveSelf());
@@ -477,9 +475,17 @@ TEST_F(CareerScreens, ASiteReferralLinkThatOpensTheGameLeavesThePlayersOwnLinkAn
     profile->ReferralCode = 100001;
     auto links = std::dynamic_pointer_cast<sdk::DynamicLinksSdkStandIn>(game->Resolve<sdk::IDynamicLinksSdk>());
     ASSERT_TRUE(links);
+    std::vector<int32_t> referrers;
+    subscriptions += game->Bus().Subscribe<SignalSiteReferrerCode>(
+        [&referrers](const SignalSiteReferrerCode& s) { referrers.push_back(s.Code); });
+    const std::size_t requests = rig.Api->Count("SetReferralCode");
     links->InjectLink("https://tindrel.example/?param=" +
                       core::PercentEncode(R"({"Type":1,"Data":"{\"user_id\":42}"})"));
     rig.Frame();
+    ASSERT_EQ(rig.Api->Count("SetReferralCode"), requests + 1);
+    game->Bus().Fire(SignalSiteReferralResponse(ValtorApiErrorCode::Success, 42));
+    rig.Frame();
+    EXPECT_EQ(referrers, std::vector<int32_t>{42});
     EXPECT_EQ(profile->ReferralLink, "https://tindrel.example/r/100001");
     EXPECT_EQ(profile->ReferralCode, 100001);
 

@@ -10,15 +10,10 @@
 #include "platform/ui/widgets/Slider.h"
 #include "ui/framework/windows/LocalizedText.h"
 #include "ui/framework/windows/ScreenView.h"
+#include "ui/framework/windows/ShareButton.h"
 #include "ui/framework/windows/TutorialElementViews.h"
 
 namespace tindrel {
-
-// A share button of a screen: the network it shares on.
-struct ShareButton {
-    SocialNetworkType Type = SocialNetworkType::None;
-    ui::Button* Button = nullptr;
-};
 
 // The window that presents a newly reached unit level: the unit, the two that
 // merged into it, the next one, and how fast and how rich it is against the

@@ -20,6 +20,7 @@
 #include "ui/framework/collections/UiCollection.h"
 #include "ui/framework/windows/LocalizedText.h"
 #include "ui/framework/windows/ScreenView.h"
+#include "ui/framework/windows/ShareButton.h"
 
 namespace tindrel {
 
@@ -203,11 +204,6 @@ public:
     ui::Button& TransactionList;
     ui::Button& InviteButton;
     ReferralCollection Tasks;
-};
-
-struct ShareButton {
-    tindrel::SocialNetworkType SocialNetworkType{};
-    ui::Button* Button = nullptr;
 };
 
 // The player's referral link, its copy button and one share button per network.

@@ -42,7 +42,7 @@ UnlockedController::UnlockedController(std::shared_ptr<UnlockedView> view, std::
 void UnlockedController::Initialize() {
     View->SelectElementView.Initialize(_signalBus);
     for (const ShareButton& share : View->ShareButtons) {
-        const SocialNetworkType type = share.Type;
+        const SocialNetworkType type = share.SocialNetworkType;
         _disposable += SubscribeClick(*share.Button, [this, type] {
             _signalBus->Fire(SignalShareInSocialNetwork(type, ContentType::ReferralLink));
         });

@@ -45,6 +45,7 @@
 #include "platform/engine/IUrlOpener.h"
 #include "platform/rx/Scheduler.h"
 #include "ui/framework/services/sound/SoundsManager.h"
+#include "ui/framework/windows/TabGroup.h"
 #include "ui/shop/account/UnknownErrorText.h"
 #include "ui/shop/career/ReferralsController.h"
 #include "ui/shop/shop/ShopController.h"
@@ -219,22 +220,7 @@ void CareerController::Show() {
 // Tabs behave as one group: the tab turned on hides the others, and the tab
 // on screen cannot be turned off by tapping it again.
 void CareerController::ShowTab(ui::Toggle& toggle, ui::Node& container, bool on) {
-    if (!on) {
-        const bool another = (&toggle != &View->Stats && View->Stats.IsOn()) ||
-                             (&toggle != &View->Glory && View->Glory.IsOn()) ||
-                             (&toggle != &View->Profile && View->Profile.IsOn()) ||
-                             (&toggle != &View->Settings && View->Settings.IsOn());
-        if (!another) {
-            toggle.SetIsOnWithoutNotify(true);
-            return;
-        }
-        container.SetActive(false);
-        return;
-    }
-    container.SetActive(true);
-    for (ui::Toggle* other : {&View->Stats, &View->Glory, &View->Profile, &View->Settings}) {
-        if (other != &toggle && other->IsOn()) other->SetIsOn(false);
-    }
+    ShowGroupTab(toggle, container, on, {&View->Stats, &View->Glory, &View->Profile, &View->Settings});
 }
 
 void CareerController::SetLoginContainer() {

@@ -5,17 +5,10 @@
 #include "foundation/profile/PlayerProfile.h"
 #include "foundation/signals/SignalShareInSocialNetwork.h"
 #include "foundation/signals/SignalWindowBack.h"
-#include "platform/core/Log.h"
 #include "platform/di/SignalBus.h"
 #include "platform/engine/IClipboard.h"
 
 namespace tindrel {
-
-namespace {
-
-constexpr const char* Tag = "ShareInSocialNetworksController";
-
-}  // namespace
 
 ShareInSocialNetworksController::ShareInSocialNetworksController(std::shared_ptr<ShareInSocialNetworksView> view,
                                                                  std::shared_ptr<di::SignalBus> signalBus,
@@ -30,10 +23,6 @@ void ShareInSocialNetworksController::Initialize() {
     _disposable += SubscribeClick(View->Close, [this] { OnCloseClick(); });
     _disposable += SubscribeClick(View->CopyLink, [this] { OnCopyClick(); });
     for (const ShareButton& share : View->ShareButtons) {
-        if (!share.Button) {
-            core::Log::Warning(Tag, "A share button is missing: skipped");
-            continue;
-        }
         const SocialNetworkType type = share.SocialNetworkType;
         _disposable += SubscribeClick(*share.Button, [this, type] { OnShareClick(type); });
     }

@@ -9,6 +9,7 @@
 #include "foundation/signals/SignalWindowBack.h"
 #include "platform/core/Log.h"
 #include "platform/di/SignalBus.h"
+#include "ui/framework/windows/TabGroup.h"
 #include "webapi/records/EAppId.h"
 
 namespace tindrel {
@@ -26,20 +27,15 @@ TransactionListController::TransactionListController(std::shared_ptr<Transaction
 void TransactionListController::Initialize() {
     _disposable += SubscribeClick(View->Close, [this] { _signalBus->Fire(SignalWindowBack()); });
     // The two tabs behave as one group: one on screen at a time, never none.
-    auto tab = [](ui::Toggle& toggle, ui::Node& container, ui::Toggle& other) {
-        return [&toggle, &container, &other](const bool& on) {
-            if (!on && !other.IsOn()) {
-                toggle.SetIsOnWithoutNotify(true);
-                return;
-            }
-            container.SetActive(on);
-            if (on && other.IsOn()) other.SetIsOn(false);
+    auto tab = [this](ui::Toggle& toggle, ui::Node& container) {
+        return [this, &toggle, &container](const bool& on) {
+            ShowGroupTab(toggle, container, on, {&View->TransactionsListToggle, &View->ReferralsListToggle});
         };
     };
     _disposable += View->TransactionsListToggle.OnValueChanged().Subscribe(
-        tab(View->TransactionsListToggle, View->TransactionsListTab, View->ReferralsListToggle));
+        tab(View->TransactionsListToggle, View->TransactionsListTab));
     _disposable += View->ReferralsListToggle.OnValueChanged().Subscribe(
-        tab(View->ReferralsListToggle, View->ReferralsListTab, View->TransactionsListToggle));
+        tab(View->ReferralsListToggle, View->ReferralsListTab));
     _disposable += SubscribeTotal<SignalReferralsList>(*_signalBus, Tag,
                                                        [this](const SignalReferralsList& signal) { SetLists(signal); });
 }
