@@ -174,9 +174,7 @@ void LevelLocationsController::RefreshScrollView() {
 }
 
 LevelLocationItemView* LevelLocationsController::Row(int32_t level) const {
-    for (const auto& row : View->Collection.GetItems()) {
-        if (row->Level == level) return row.get();
-    }
+    if (LevelLocationItemView* row = View->FindRow(level)) return row;
     core::Log::Warning(Tag, "No map row of level " + std::to_string(level));
     return nullptr;
 }
