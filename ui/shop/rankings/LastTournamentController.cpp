@@ -7,7 +7,7 @@
 #include "foundation/signals/SignalLastTournamentStats.h"
 #include "foundation/signals/SignalWindowBack.h"
 #include "platform/di/SignalBus.h"
-#include "ui/shop/rankings/RefillRows.h"
+#include "ui/framework/collections/RefillRows.h"
 #include "webapi/records/PreviousTournamentStatsReply.h"
 
 namespace tindrel {

@@ -8,7 +8,7 @@
 #include "foundation/signals/SignalLeaderboardList.h"
 #include "foundation/signals/SignalWindowBack.h"
 #include "platform/di/SignalBus.h"
-#include "ui/shop/rankings/RefillRows.h"
+#include "ui/framework/collections/RefillRows.h"
 #include "webapi/records/LeaderboardReply.h"
 
 namespace tindrel {

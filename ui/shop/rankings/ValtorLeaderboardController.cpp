@@ -22,7 +22,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/di/SignalBus.h"
-#include "ui/shop/rankings/RefillRows.h"
+#include "ui/framework/collections/RefillRows.h"
 #include "webapi/records/HardCurrencyLeaderboardReply.h"
 
 namespace tindrel {
