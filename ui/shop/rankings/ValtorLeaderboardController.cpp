@@ -51,7 +51,6 @@ ValtorLeaderboardController::ValtorLeaderboardController(
       _profile(std::move(profile)) {}
 
 void ValtorLeaderboardController::Initialize() {
-    _numberFormat.GroupSeparator = " ";
     CreateMyPlace();
     SetRefreshTimeText();
     _disposable += SubscribeTotal<SignalHardCurrencyLeaderboardList>(
@@ -140,13 +139,13 @@ void ValtorLeaderboardController::SetMyPlace(const LeaderboardPlace& place) {
         core::Log::Error(Tag, std::string("The player's place is shown without a status: ") + error.what());
         _myLeaderboardItem->SetActiveMembershipIcon(false);
     }
-    _myLeaderboardItem->SetItemView(place, _myPlace, *_icons, _numberFormat, _profile->Nick);
+    _myLeaderboardItem->SetItemView(place, _myPlace, *_icons, ranking::SpaceGrouped(), _profile->Nick);
 }
 
 // A status the tables do not know is the backend's fault, not the player's:
 // the row is shown without its mark.
 void ValtorLeaderboardController::SetItemViewData(ValtorLeaderboardItemView& row, const LeaderboardPlace& place) {
-    row.SetItemView(place, _myPlace, *_icons, _numberFormat, _profile->Nick);
+    row.SetItemView(place, _myPlace, *_icons, ranking::SpaceGrouped(), _profile->Nick);
     bool marked = place.MembershipId > 0;
     if (marked) {
         try {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/core/Culture.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
@@ -79,7 +78,6 @@ private:
     std::shared_ptr<StatusManager> _statusManager;
     std::shared_ptr<IFactory<ValtorLeaderboardItemView>> _factory;
     std::shared_ptr<PlayerProfile> _profile;
-    core::Culture _numberFormat;
     int32_t _myPlace = -1;
     std::shared_ptr<ValtorLeaderboardItemView> _myLeaderboardItem;
     rx::CompositeDisposable _disposable;
