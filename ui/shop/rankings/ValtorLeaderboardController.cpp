@@ -67,8 +67,7 @@ void ValtorLeaderboardController::CreateMyPlace() {
     _myLeaderboardItem = _factory->Create();
     _myLeaderboardItem->Root().SetParent(&View->MyLeaderboardPlace, false);
     _myLeaderboardItem->Show();
-    _myLeaderboardItem->ResetMyPlace();
-    _myLeaderboardItem->SetActiveMembershipIcon(false);
+    ResetMyPlace();
 }
 
 void ValtorLeaderboardController::SetRefreshTimeText() {
@@ -82,7 +81,7 @@ void ValtorLeaderboardController::SpawnLeaderPlaces(const HardCurrencyLeaderboar
     if (reply.MyPlace) {
         SetMyPlace(*reply.MyPlace);
     } else {
-        _myLeaderboardItem->ResetMyPlace();
+        ResetMyPlace();
     }
     RefillRows(View->ValtorLeaderboardCollection, reply.Top,
                [this](ValtorLeaderboardItemView& row, const LeaderboardPlace& place, std::size_t) {
@@ -126,10 +125,15 @@ void ValtorLeaderboardController::SetRewardView(ValtorLeaderboardRewardInfoView&
     }
 }
 
+// Without a place the row wears no status mark either, whatever an earlier reply showed.
+void ValtorLeaderboardController::ResetMyPlace() {
+    _myLeaderboardItem->ResetMyPlace();
+    _myLeaderboardItem->SetActiveMembershipIcon(false);
+}
+
 void ValtorLeaderboardController::SetMyPlace(const LeaderboardPlace& place) {
     if (place.Place == -1) {
-        _myLeaderboardItem->ResetMyPlace();
-        _myLeaderboardItem->SetActiveMembershipIcon(false);
+        ResetMyPlace();
         return;
     }
     try {

@@ -57,6 +57,7 @@ public:
     void SetRewardView(ValtorLeaderboardRewardInfoView& row, float percent, std::size_t index,
                        const HardCurrencyLeaderboardReply& reply);
     void SetMyPlace(const LeaderboardPlace& place);
+    void ResetMyPlace();
     void SetItemViewData(ValtorLeaderboardItemView& row, const LeaderboardPlace& place);
     void CreateMyPlace();
     void SetRefreshTimeText();
