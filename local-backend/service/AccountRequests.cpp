@@ -5,6 +5,7 @@
 #include <string>
 
 #include "local-backend/store/Credentials.h"
+#include "platform/core/MailAddress.h"
 #include "webapi/records/ApplicationInitializationReply.h"
 #include "webapi/records/AuthorizationReply.h"
 #include "webapi/records/DeviceAuthorizationReply.h"
@@ -70,8 +71,11 @@ Outcome AccountRequests::Register() {
     if (!password || password->empty()) return Fail(Code::InvalidEmailOrPassword);
     // This device already plays a site account.
     if (!Me().Email.empty()) return Fail(Code::DeviceIsOccupied);
+    // The account is the address alone, as sign-ins send it, also when a
+    // display name was typed before it.
+    const std::string email = core::ParseMailAddress(request.Email).value_or(request.Email);
     Statement taken = _db.Prepare("SELECT 1 FROM players WHERE email = ?1");
-    taken.Bind(1, request.Email);
+    taken.Bind(1, email);
     if (taken.Step()) return Fail(Code::EmailAlreadyInUse);
     std::optional<std::int64_t> referrer;
     if (request.ReferrerCode) {
@@ -86,7 +90,7 @@ Outcome AccountRequests::Register() {
     Statement update = _db.Prepare(
         "UPDATE players SET email = ?1, password_salt = ?2, password_hash = ?3, password_iterations = ?4, "
         "mail_confirmed = 1, referrer_id = COALESCE(referrer_id, ?5) WHERE id = ?6");
-    update.Bind(1, request.Email).BindBlob(2, stored.Salt).BindBlob(3, stored.Hash).Bind(4, std::int64_t{stored.Iterations});
+    update.Bind(1, email).BindBlob(2, stored.Salt).BindBlob(3, stored.Hash).Bind(4, std::int64_t{stored.Iterations});
     if (referrer) {
         update.Bind(5, *referrer);
     } else {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <set>
 #include <stdexcept>
 
 namespace tindrel::localbackend {
@@ -383,6 +384,8 @@ int Database::SchemaVersion() {
     return query.Step() ? static_cast<int>(query.Int(0)) : 0;
 }
 
+// Every step the file lacks runs, not only those past its highest: steps are
+// numbered as they were planned, so a later number can land before an earlier one.
 void Database::Migrate() {
     Execute("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, applied_at INTEGER NOT NULL)");
     int current = SchemaVersion();
@@ -390,8 +393,13 @@ void Database::Migrate() {
         throw std::runtime_error("[Database] The file has schema version " + std::to_string(current) +
                                  ", newer than this server knows");
     }
+    std::set<std::int64_t> applied;
+    {
+        Statement recorded = Prepare("SELECT version FROM schema_migrations");
+        while (recorded.Step()) applied.insert(recorded.Int(0));
+    }
     for (const Migration& step : Migrations) {
-        if (step.Version <= current) continue;
+        if (applied.count(step.Version) != 0) continue;
         Transaction transaction(*this);
         Execute(step.Sql);
         Statement record = Prepare("INSERT INTO schema_migrations (version, applied_at) VALUES (?1, strftime('%s','now'))");

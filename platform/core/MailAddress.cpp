@@ -53,19 +53,18 @@ bool IsMailAddress(std::string_view address) {
 std::optional<std::string> ParseMailAddress(std::string_view text) {
     if (text.size() > MaxTextLength) return std::nullopt;
     // Nothing is trimmed: a blank around a bare address makes it no address.
-    const std::string_view trimmed = text;
-    if (!trimmed.empty() && trimmed.back() == '>') {
-        const std::size_t open = trimmed.rfind('<');
+    if (!text.empty() && text.back() == '>') {
+        const std::size_t open = text.rfind('<');
         if (open == std::string_view::npos) return std::nullopt;
-        const std::string_view name = trimmed.substr(0, open);
+        const std::string_view name = text.substr(0, open);
         // The name is free text, but brackets in it would make the address ambiguous.
         if (name.find_first_of("<>") != std::string_view::npos) return std::nullopt;
-        const std::string_view address = trimmed.substr(open + 1, trimmed.size() - open - 2);
+        const std::string_view address = text.substr(open + 1, text.size() - open - 2);
         if (!IsMailAddress(address)) return std::nullopt;
         return std::string(address);
     }
-    if (!IsMailAddress(trimmed)) return std::nullopt;
-    return std::string(trimmed);
+    if (!IsMailAddress(text)) return std::nullopt;
+    return std::string(text);
 }
 
 }  // namespace tindrel::core

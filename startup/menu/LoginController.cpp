@@ -11,7 +11,6 @@
 #include "platform/core/MailAddress.h"
 #include "platform/di/SignalBus.h"
 #include "platform/engine/IUrlOpener.h"
-#include "platform/ui/widgets/Text.h"
 #include "webapi/requests/Authorization.h"
 
 namespace tindrel::Menu {
@@ -71,14 +70,8 @@ void LoginController::OnAuthorize(const SignalAuthorize& signal) {
     }
 }
 
-void LoginController::ShowError(const std::string& key) {
-    View->Error->SetText(_localizationProvider->Find(key));
-    if (ui::Text* text = View->Error->Widget()) text->GetNode().SetActive(true);
-}
+void LoginController::ShowError(const std::string& key) { View->SetError(_localizationProvider->Find(key), true); }
 
-void LoginController::HideError() {
-    View->Error->SetText("");
-    if (ui::Text* text = View->Error->Widget()) text->GetNode().SetActive(false);
-}
+void LoginController::HideError() { View->SetError("", false); }
 
 }  // namespace tindrel::Menu

@@ -146,8 +146,9 @@ TEST(BoardsMigrationTest, PlayersStoredBeforeTheCountsAreRankedAfterTheUpgrade) 
             "DROP TRIGGER players_rank_insert; DROP TRIGGER players_rank_score; DROP TRIGGER players_rank_spent;"
             "DROP TRIGGER players_rank_delete; DROP INDEX players_by_score; DROP INDEX players_by_hard_spent;"
             "DROP INDEX players_by_score_bucket; DROP INDEX players_by_spent_bucket; DROP TABLE rank_buckets;"
-            // The steps after it were not there either.
-            "DROP TABLE log_records; DELETE FROM schema_migrations WHERE version >= 11;");
+            // A file of the server before the boards and the referral credits,
+            // which already had the later step of the log table.
+            "DROP TABLE referral_transactions; DELETE FROM schema_migrations WHERE version IN (10, 11);");
         for (std::size_t i = 0; i < scores.size(); ++i) {
             db.Prepare("UPDATE players SET score = ?1, hard_spent = ?2 WHERE id = (SELECT player_id FROM devices WHERE device_id = ?3)")
                 .Bind(1, scores[i])
@@ -165,6 +166,7 @@ TEST(BoardsMigrationTest, PlayersStoredBeforeTheCountsAreRankedAfterTheUpgrade) 
         const auto board = SpentBoard(player);
         EXPECT_EQ(board.MyPlace->Place, spentPlaces[i]) << "spent " << spent[i];
         EXPECT_EQ(board.OverallSpentSum, 23);
+        EXPECT_EQ(player.Send(R::GetReferralsList), Code::Success) << "its table is there";
     }
 }
 

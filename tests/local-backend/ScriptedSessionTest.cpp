@@ -12,6 +12,7 @@
 #include "webapi/requests/Authorization.h"
 #include "webapi/requests/Lootbox.h"
 #include "webapi/requests/Product.h"
+#include "webapi/records/RegisterReply.h"
 #include "webapi/requests/Register.h"
 #include "webapi/requests/SaveProgress.h"
 #include "webapi/requests/TaskComplete.h"
@@ -98,6 +99,20 @@ TEST(ScriptedSessionTest, APlayersChangesFollowTheAccountToItsNextDeviceAndOutli
     EXPECT_EQ(json::Parse(again.Last<RetrieveProgressReply>().UserProgress), save);
     // The free box keeps its cooldown across the restart.
     EXPECT_EQ(again.Send(R::OpenLootbox, daily).Code, Code::LootboxIsOnCooldown);
+}
+
+TEST(ScriptedSessionTest, AnAddressRegisteredWithADisplayNameIsTheAccountOfTheAddressAlone) {
+    TempFolder folder;
+    RunningBackend backend(folder.Path() / "backend.db");
+    LocalClient phone(backend.Domain());
+    phone.Login("phone");
+    ASSERT_EQ(phone.Send(R::Register, Register("Me <me@mail.invalid>", "hunter2", "", std::nullopt)).Code, Code::Success);
+    EXPECT_EQ(phone.Last<RegisterReply>().Email, "me@mail.invalid");
+    LocalClient tablet(backend.Domain());
+    tablet.Login("tablet");
+    EXPECT_EQ(tablet.Send(R::Authorization, Authorization("me@mail.invalid", "hunter2")).Code, Code::AccountIsAlreadyTied)
+        << "the sign-in by the address finds the account";
+    EXPECT_EQ(tablet.Send(R::Register, Register("me@mail.invalid", "other", "", std::nullopt)).Code, Code::EmailAlreadyInUse);
 }
 
 TEST(ScriptedSessionTest, PasswordsAreStoredSaltedAndHashedOnly) {

@@ -213,6 +213,19 @@ TEST_F(LoginGame, TheLoginButtonWaitsForTheAnswerAndTypingHidesTheErrorLine) {
     EXPECT_EQ(TopWindow(), "GameplayHud");
 }
 
+TEST_F(LoginGame, TheUnlinkNamesTheSentCredentialsThoughTheFormClosedBeforeTheAnswer) {
+    Fill("kit@mail.example", Password);
+    ASSERT_TRUE(rig.Click("LoginGameLogin"));
+    ASSERT_TRUE(rig.Click("LoginGameSkip"));
+    ASSERT_EQ(View()->Password.GetText(), "") << "a closed window keeps no password";
+    Answer(SignalAuthorize(ValtorApiErrorCode::AccountIsAlreadyTied, false, 0, 40, "", ""));
+    ASSERT_EQ(TopWindow(), "UnlinkDevice");
+    ASSERT_TRUE(rig.Click("UnlinkDeviceUnlink"));
+    ASSERT_EQ(rig.Api->Unlinks.size(), 1u);
+    EXPECT_EQ(rig.Api->Unlinks[0].Email, "kit@mail.example");
+    EXPECT_EQ(rig.Api->Unlinks[0].PasswordBase64, Authorization("", Password).PasswordBase64);
+}
+
 TEST_F(LoginGame, EachRefusalShowsItsTextOnTheErrorLine) {
     struct Case {
         int32_t Code;
@@ -457,6 +470,18 @@ TEST_F(Registration, ASuccessSignsThePlayerInFillsTheLoginFormAndClosesOnlyItsOw
     Open("LoginGameWindow");
     ASSERT_TRUE(rig.Click("LoginGameSkip"));
     EXPECT_EQ(login->Password.GetText(), "") << "the filled password goes when its window closes";
+}
+
+TEST_F(Registration, ASuccessAfterTheWindowClosedFillsTheLoginFormWithWhatWasSent) {
+    OpenForm();
+    Fill("kit@mail.example", "kit@mail.example", "secret1");
+    ASSERT_TRUE(rig.Click("RegistrationRegister"));
+    ASSERT_TRUE(rig.Click("RegistrationClose"));
+    ASSERT_EQ(View()->Password.GetText(), "");
+    Respond(0);
+    auto login = game->Resolve<LoginView>();
+    EXPECT_EQ(login->Email.GetText(), "kit@mail.example");
+    EXPECT_EQ(login->Password.GetText(), "secret1");
 }
 
 }  // namespace

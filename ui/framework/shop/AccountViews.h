@@ -145,6 +145,12 @@ public:
           Login(Bind<ui::Button>("Panel/Login")),
           Skip(Bind<ui::Button>("Panel/Skip")) {}
 
+    // Writes the error line and shows or hides it.
+    void SetError(const std::string& text, bool visible) {
+        Error->SetText(text);
+        if (ui::Text* widget = Error->Widget()) widget->GetNode().SetActive(visible);
+    }
+
     const std::shared_ptr<LocalizedText> Error;
     ui::InputField& Email;
     ui::InputField& Password;

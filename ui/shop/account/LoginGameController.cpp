@@ -25,7 +25,7 @@
 #include "platform/core/MailAddress.h"
 #include "platform/di/SignalBus.h"
 #include "platform/engine/IUrlOpener.h"
-#include "platform/ui/widgets/Text.h"
+#include "ui/shop/account/UnknownErrorText.h"
 #include "webapi/ValtorApiErrorCode.h"
 #include "webapi/requests/Authorization.h"
 
@@ -84,12 +84,14 @@ void LoginGameController::OnLogin() {
         ShowError(_localizationProvider->Find("Error.IncorrectEmail"));
         return;
     }
-    _valtorApiManager->Authorization(Authorization(*address, password));
+    _sent = Authorization(*address, password);
+    _valtorApiManager->Authorization(*_sent);
     View->Login.Interactable = false;
 }
 
 void LoginGameController::OnAuthorize(const SignalAuthorize& signal) {
     View->Login.Interactable = true;
+    const std::optional<Authorization> sent = std::exchange(_sent, std::nullopt);
     const ValtorApiErrorCode code = signal.ErrorCode;
     if (code.IsSuccess()) {
         _dataService->SetBool(StoredKeys::Siteauthorize, true);
@@ -107,25 +109,21 @@ void LoginGameController::OnAuthorize(const SignalAuthorize& signal) {
         ShowError(_localizationProvider->Find("Error.EmailNotVerified"));
     } else if (code == ValtorApiErrorCode::AccountIsAlreadyTied) {
         _signalBus->Fire(SignalAccountIsAlreadyTiedError());
-        // The address as the sign-in sent it, without a display name, so that
-        // the unlink names the same account.
+        // Only a sign-in of this window is answered so; the form is the last resort.
         const std::string& email = View->Email.GetText();
-        const std::string address = core::ParseMailAddress(email).value_or(email);
-        _signalBus->Fire(SignalAccountIsAlreadyTiedData(Authorization(address, View->Password.GetText()),
-                                                        signal.UnlinkPrice, signal.SiteBalance));
+        Authorization credentials =
+            sent ? *sent : Authorization(core::ParseMailAddress(email).value_or(email), View->Password.GetText());
+        _signalBus->Fire(SignalAccountIsAlreadyTiedData(std::move(credentials), signal.UnlinkPrice, signal.SiteBalance));
         OpenOverForm("UnlinkDeviceWindow");
     } else if (code == ValtorApiErrorCode::DeviceIsOccupied) {
         _signalBus->Fire(SignalDeviceIsOccupiedError());
         OpenUnlinkErrorMessage(_localizationProvider->Find("Error.DeviceIsOccupied"));
     } else {
-        ShowError(_localizationProvider->Find("Error.UnknownError") + " (" + std::to_string(code.ErrorCode()) + ")");
+        ShowError(UnknownErrorText(*_localizationProvider, code));
     }
 }
 
-void LoginGameController::SetError(const std::string& text, bool visible) {
-    View->Error->SetText(text);
-    if (ui::Text* widget = View->Error->Widget()) widget->GetNode().SetActive(visible);
-}
+void LoginGameController::SetError(const std::string& text, bool visible) { View->SetError(text, visible); }
 
 void LoginGameController::OnSkip() { _signalBus->Fire(SignalWindowBack()); }
 

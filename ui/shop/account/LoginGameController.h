@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/di/Fwd.h"
@@ -9,6 +10,7 @@
 #include "platform/rx/Disposable.h"
 #include "ui/framework/shop/AccountViews.h"
 #include "ui/framework/windows/UiController.h"
+#include "webapi/requests/Authorization.h"
 
 namespace tindrel {
 
@@ -72,6 +74,9 @@ private:
     rx::CompositeDisposable _disposable;
     // Set while this window opens a window of its own over the form.
     bool _coveredByConflict = false;
+    // The sign-in as sent, until its answer: a tied account is unlinked with
+    // what the server judged, whatever the form holds by then.
+    std::optional<Authorization> _sent;
 };
 
 }  // namespace tindrel

@@ -22,6 +22,7 @@
 #include "platform/core/MailAddress.h"
 #include "platform/core/Text.h"
 #include "platform/di/SignalBus.h"
+#include "ui/shop/account/UnknownErrorText.h"
 #include "webapi/ValtorApiErrorCode.h"
 
 namespace tindrel {
@@ -124,19 +125,21 @@ void RegistrationController::OnRegisterClick() {
         }
     }
     View->SetError("");
-    _valtorApiManager->Registration(View->Email.GetText(), View->Password.GetText(), ip, referralCode);
+    _sent = SignalAutofillEmailAndPassword(View->Email.GetText(), View->Password.GetText());
+    _valtorApiManager->Registration(_sent->Email, _sent->Password, ip, referralCode);
 }
 
 void RegistrationController::OnCloseClick() { _signalBus->Fire(SignalWindowBack()); }
 
 void RegistrationController::OnRegistrationResponse(const SignalRegistrationResponse& signal) {
     const ValtorApiErrorCode code = signal.ErrorCode;
+    const std::optional<SignalAutofillEmailAndPassword> sent = std::exchange(_sent, std::nullopt);
     if (code.IsSuccess()) {
         // The player may have closed the window while the request ran: a back
         // then would close whatever window is on top.
         const bool open = InFocus();
         _signalBus->Fire(SignalGameplayNotification("Error.EmailNotVerified"));
-        _signalBus->Fire(SignalAutofillEmailAndPassword(View->Email.GetText(), View->Password.GetText()));
+        _signalBus->Fire(sent ? *sent : SignalAutofillEmailAndPassword(View->Email.GetText(), View->Password.GetText()));
         _signalBus->Fire(SignalAuthorize(ValtorApiErrorCode::Success, true, 0, 0, signal.Reply.Email, signal.Reply.Nickname));
         if (open) _signalBus->Fire(SignalWindowBack());
         _signalBus->Fire(SignalRegistrationComplete());
@@ -147,7 +150,7 @@ void RegistrationController::OnRegistrationResponse(const SignalRegistrationResp
     } else if (code == ValtorApiErrorCode::DeviceIsOccupied) {
         View->SetError(_localizationProvider->Find("Error.DeviceIsOccupied"));
     } else {
-        View->SetError(_localizationProvider->Find("Error.UnknownError") + " (" + std::to_string(code.ErrorCode()) + ")");
+        View->SetError(UnknownErrorText(*_localizationProvider, code));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "foundation/signals/SignalAutofillEmailAndPassword.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
@@ -64,6 +65,9 @@ private:
     std::shared_ptr<IValtorMergeNetworkService> _networkService;
     std::shared_ptr<ILocalizationProvider> _localizationProvider;
     rx::CompositeDisposable _disposable;
+    // The address and password as sent, until the answer: the login form is
+    // filled with them also when this window closed meanwhile.
+    std::optional<SignalAutofillEmailAndPassword> _sent;
 };
 
 }  // namespace tindrel

@@ -13,6 +13,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/di/SignalBus.h"
+#include "ui/shop/account/UnknownErrorText.h"
 #include "webapi/ValtorApiErrorCode.h"
 
 namespace tindrel {
@@ -91,8 +92,7 @@ void UnlinkDeviceController::OnUnlinkDevice(const SignalUnlinkDeviceResponse& si
     } else if (code == ValtorApiErrorCode::NotEnoughMoneyOnBalance) {
         View->ErrorMessageText->SetText(_localizationProvider->Find("Error.NotEnoughWebsiteMoney"));
     } else {
-        View->ErrorMessageText->SetText(_localizationProvider->Find("Error.UnknownError") + " (" +
-                                        std::to_string(code.ErrorCode()) + ")");
+        View->ErrorMessageText->SetText(UnknownErrorText(*_localizationProvider, code));
     }
     View->ErrorMessage.SetActive(true);
 }

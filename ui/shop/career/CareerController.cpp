@@ -45,6 +45,7 @@
 #include "platform/rx/Scheduler.h"
 #include "ui/framework/rankings/RankingViews.h"
 #include "ui/framework/services/sound/SoundsManager.h"
+#include "ui/shop/account/UnknownErrorText.h"
 #include "ui/shop/career/ReferralsController.h"
 #include "ui/shop/shop/ShopController.h"
 #include "webapi/ValtorApiErrorCode.h"
@@ -478,7 +479,7 @@ void CareerController::OnNickNameChangeResult(const SignalNicknameChangeResult& 
         _signalBus->Fire(SignalWindowOpen("NotEnoughCashWindow"));
         SetErrorMessage(Localized("Error.InvalidBalance"));
     } else {
-        SetErrorMessage(core::Format("{0} ({1})", {Localized("Error.UnknownError"), code.ErrorCode()}));
+        SetErrorMessage(UnknownErrorText(*_localizationProvider, code));
     }
 }
 

@@ -20,6 +20,7 @@
 #include "platform/core/Throw.h"
 #include "platform/di/SignalBus.h"
 #include "ui/shop/inapp/InAppCategoryControllers.h"
+#include "ui/shop/offers/OfferController.h"
 
 namespace tindrel {
 
@@ -27,7 +28,6 @@ namespace {
 
 constexpr const char* Tag = "InAppOffersCategoryController";
 constexpr const char* ShopWindow = "InappWindow";
-constexpr const char* OfferWindow = "OfferWindow";
 constexpr const char* TimeWarpKey = "TimeWarp";
 
 template <class T>
@@ -131,7 +131,7 @@ void InAppOffersCategoryController::OnBuyButtonClick(const OfferSettingsVo& offe
                                                      const rx::Observable<int64_t>& timeLeft) {
     _signalBus->Fire(SignalShowOffer(offer, timeLeft));
     // Straight away, over the shop: the player asked for this offer.
-    _signalBus->Fire(SignalWindowOpen(std::string(OfferWindow)));
+    _signalBus->Fire(SignalWindowOpen(std::string(OfferController::WindowName)));
     _analytics->Event(EventKey::OfferButtons, AnalyticsParameters{{"shop", offer.Key}});
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/interfaces/ILocalizationProvider.h"
 #include "foundation/interfaces/IValtorApiManager.h"
 #include "foundation/interfaces/WindowState.h"
+#include "foundation/numbers/BigIntegerText.h"
 #include "foundation/signals/SignalCompletedDepositFromSiteToGame.h"
 #include "foundation/signals/SignalGameplayNotification.h"
 #include "foundation/signals/SignalOpenWaiting.h"
@@ -27,12 +28,9 @@ namespace tindrel {
 namespace {
 
 constexpr const char* Tag = "DepositController";
-constexpr const char* OwnWindow = "Deposit";
 constexpr const char* WaitingWindow = "Waiting";
 // Typed text beyond this is not an amount anyone means; it is refused unread.
 constexpr std::size_t MaxAmountText = 64;
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
@@ -72,22 +70,13 @@ void DepositController::Show() {
 
 std::optional<int64_t> DepositController::ParseAmount(std::string_view text) {
     if (text.size() > MaxAmountText) return std::nullopt;
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) return std::nullopt;
+    mpz_class value;
+    if (!TryParseBigInteger(text, value)) return std::nullopt;
+    // Past 64 bits an amount is held at the bound, which the limits refuse as any other.
     constexpr int64_t Bound = std::numeric_limits<int64_t>::max();
-    int64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        const int digit = c - '0';
-        value = value > (Bound - digit) / 10 ? Bound : value * 10 + digit;
-    }
-    return negative ? -value : value;
+    if (value > Bound) return Bound;
+    if (value < -Bound) return -Bound;
+    return static_cast<int64_t>(value.get_si());
 }
 
 bool DepositController::CheckAmount(int64_t amount) {
@@ -147,7 +136,7 @@ void DepositController::OnMakeDepositCallback(const SignalCompletedDepositFromSi
     _depositPending = false;
     const ValtorApiErrorCode code = signal.ErrorCode;
     if (code.IsSuccess()) {
-        CloseIfOnTop(OwnWindow);
+        if (InFocus()) _signalBus->Fire(SignalWindowBack());
         // With the deposit's own validation still out, this ask shares its
         // answer, which may predate the deposit: one more follows it.
         _validateAgain = !_validationAnswered;
