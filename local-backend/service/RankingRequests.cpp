@@ -63,10 +63,7 @@ Outcome RankingRequests::Leaderboard() {
                              static_cast<std::int32_t>(top.Int(1)), top.Text(2)});
     }
     const Player& me = Me();
-    Statement mine = _db.Prepare("SELECT nick, membership, score FROM players WHERE id = ?1");
-    mine.Bind(1, me.Id);
-    if (!mine.Step()) return Ok(reply);
-    LeaderboardPlace place{mine.Text(0), -1, static_cast<std::int32_t>(mine.Int(1)), mine.Text(2)};
+    LeaderboardPlace place{me.Nick, -1, me.Membership, me.Score};
     if (place.Score != "0") {
         Statement bucket = _db.Prepare("SELECT " TINDREL_RANK_BUCKET("score") " FROM players WHERE id = ?1");
         bucket.Bind(1, me.Id);

@@ -125,20 +125,22 @@ void LogShipper::Run() {
         }
         const std::int64_t dropped = std::exchange(_droppedSinceBatch, 0);
         const SecretMask mask = _mask;
+        const std::string networkType = _networkType;
         int timeout = _limits.RequestTimeoutSeconds;
         if (_stopping) {
             const auto left = std::chrono::duration_cast<std::chrono::seconds>(_drainEnd - now).count() + 1;
             timeout = static_cast<int>(std::clamp<std::int64_t>(left, 1, timeout));
         }
         lock.unlock();
-        Send(lines, dropped, mask, timeout);
+        Send(lines, dropped, mask, networkType, timeout);
         lock.lock();
     }
     _counts.DroppedAtStop += static_cast<std::int64_t>(_queue.size());
     _queue.clear();
 }
 
-std::string LogShipper::Record(LogType type, std::string_view message, const SecretMask& mask) const {
+std::string LogShipper::Record(LogType type, std::string_view message, const SecretMask& mask,
+                               const std::string& networkType) const {
     json::Json record = json::Json::object();
     record["os"] = _device.Os;
     record["osVersion"] = _device.OsVersion;
@@ -150,10 +152,7 @@ std::string LogShipper::Record(LogType type, std::string_view message, const Sec
     record["resolution"] = _device.Resolution;
     // No battery is read: the level is unknown.
     record["batteryLevel"] = "-1";
-    {
-        std::lock_guard lock(_mutex);
-        record["networkType"] = _networkType;
-    }
+    record["networkType"] = networkType;
     record["logType"] = std::string(ToString(type));
     record["message"] = MaskReplyText(message, _limits.LineBytes, mask);
     record["stackTrace"] = "";
@@ -161,18 +160,18 @@ std::string LogShipper::Record(LogType type, std::string_view message, const Sec
 }
 
 void LogShipper::Send(std::vector<Line>& lines, std::int64_t droppedBefore, const SecretMask& mask,
-                      int timeoutSeconds) {
+                      const std::string& networkType, int timeoutSeconds) {
     std::string body;
     std::int64_t count = static_cast<std::int64_t>(lines.size());
     if (droppedBefore > 0) {
         body += Record(LogType::Warning,
                        core::Log::Tagged("LogShipper", std::to_string(droppedBefore) +
                                                            " log lines were dropped: the queue was full"),
-                       mask);
+                       mask, networkType);
         body += '\n';
     }
     for (const Line& line : lines) {
-        body += Record(line.Type, line.Text, mask);
+        body += Record(line.Type, line.Text, mask, networkType);
         body += '\n';
     }
     web::WebRequest request = web::WebRequest::Post(_address, std::move(body));

@@ -103,8 +103,11 @@ private:
     };
 
     void Run();
-    void Send(std::vector<Line>& lines, std::int64_t droppedBefore, const SecretMask& mask, int timeoutSeconds);
-    std::string Record(LogType type, std::string_view message, const SecretMask& mask) const;
+    // `mask` and `networkType` are copied under the lock when the batch is taken.
+    void Send(std::vector<Line>& lines, std::int64_t droppedBefore, const SecretMask& mask,
+              const std::string& networkType, int timeoutSeconds);
+    std::string Record(LogType type, std::string_view message, const SecretMask& mask,
+                       const std::string& networkType) const;
 
     std::shared_ptr<web::IBlockingWebTransport> _transport;
     const std::string _address;

@@ -15,6 +15,7 @@
 #include "foundation/signals/SignalScheduleOfflineEarningsNotification.h"
 #include "foundation/storage/IDataService.h"
 #include "foundation/storage/StoredKeys.h"
+#include "monetisation/notifications/AlertPlace.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -34,13 +35,19 @@ struct KindRow {
 
 KindRow RowOf(AlertType type) {
     switch (type) {
-        case AlertType::FreeSpinsAvailable: return {StoredKeys::FreeSpinsAvailableAlertIds, "freespins"};
-        case AlertType::QuestsUpdated: return {StoredKeys::TaskUpdatedAlertIds, "dailyquests"};
-        case AlertType::OffileEarningsMaxedOut: return {StoredKeys::OfflineEarningAlertIds, "offlineearning"};
-        case AlertType::TournamentClosing: return {StoredKeys::TournamentClosingAlertIds, "tournamentclosing"};
+        case AlertType::FreeSpinsAvailable:
+            return {StoredKeys::FreeSpinsAvailableAlertIds, AlertPlace::FreeSpins.Place};
+        case AlertType::QuestsUpdated: return {StoredKeys::TaskUpdatedAlertIds, AlertPlace::DailyQuests.Place};
+        case AlertType::OffileEarningsMaxedOut:
+            return {StoredKeys::OfflineEarningAlertIds, AlertPlace::OfflineEarning.Place};
+        case AlertType::TournamentClosing:
+            return {StoredKeys::TournamentClosingAlertIds, AlertPlace::TournamentClosing.Place};
     }
     throw core::ArgumentOutOfRangeException("type");
 }
+
+// How far from the tournament's end its alert comes, either side, in minutes.
+int64_t AbsOffsetMinutes(int32_t offset) { return offset < 0 ? -static_cast<int64_t>(offset) : offset; }
 
 }  // namespace
 
@@ -111,7 +118,7 @@ void NotificationsManager::TryScheduleTournamentClosingAlert(int64_t updateAtMil
     int64_t now = 0;
     if (!Now(now, "the tournament notification")) return;
     const int32_t offset = _settings->TournamentCloseAlertOffsetInMinutes;
-    const int64_t absOffset = offset < 0 ? -static_cast<int64_t>(offset) : offset;
+    const int64_t absOffset = AbsOffsetMinutes(offset);
     const double totalMinutes = static_cast<double>(updateAtMilliseconds - now) / 60'000.0;
     if (totalMinutes <= static_cast<double>(absOffset)) {
         core::Log::Info("NotificationsManager",
@@ -120,7 +127,6 @@ void NotificationsManager::TryScheduleTournamentClosingAlert(int64_t updateAtMil
                                      {totalMinutes, absOffset}));
         return;
     }
-    _tournamentHours = std::to_string(offset < -59 ? -(offset / 60) : offset / 60);
     const int64_t due = updateAtMilliseconds + static_cast<int64_t>(offset) * 60'000;
     ScheduleAlert(core::TimeSpan::FromMilliseconds(due - now), AlertType::TournamentClosing);
 }
@@ -132,7 +138,10 @@ void NotificationsManager::ScheduleAlert(core::TimeSpan delay, AlertType type) {
     std::string text = _localization->Find(entry.DescriptionKey);
     delay = delay + core::TimeSpan::FromSeconds(_settings->NotificationOffsetInSeconds);
     if (type == AlertType::OffileEarningsMaxedOut) text = core::Format(text, {""});
-    if (type == AlertType::TournamentClosing) text = core::Format(text, {_tournamentHours});
+    if (type == AlertType::TournamentClosing) {
+        const int64_t hours = AbsOffsetMinutes(_settings->TournamentCloseAlertOffsetInMinutes) / 60;
+        text = core::Format(text, {std::to_string(hours)});
+    }
 
     std::vector<int32_t> ids = ParseIds(_data->GetString(row.StoredKey));
     _service->Cancel(ids);

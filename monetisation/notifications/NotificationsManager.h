@@ -73,7 +73,6 @@ private:
     std::shared_ptr<ITimeProvider> _time;
     rx::CompositeDisposable _disposable;
     int32_t _lastId = InitialLastId;
-    std::string _tournamentHours;
 };
 
 }  // namespace tindrel

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,30 @@ TEST_F(RankingScreens, TheTournamentShowsRewardsStatusesAndPlacesAndOpensTheLast
     EXPECT_EQ(TopWindow(), "ValtorLeaderboard");
     ASSERT_TRUE(rig.Click("ValtorLeaderboardClose"));
     EXPECT_NE(TopWindow(), "ValtorLeaderboard");
+}
+
+TEST_F(RankingScreens, TheTournamentsPinnedRowDropsItsStatusMarkWhenAReplyNamesNoOwnPlace) {
+    Open(GameContentType::TournamentIntro, GameContentType::Tournament, "GameplayHudTournament", "ValtorLeaderboard");
+    auto pinned = game->Resolve<ValtorLeaderboardController>()->MyLeaderboardItem();
+
+    HardCurrencyLeaderboardReply reply;
+    reply.Top = {Place(1, "500"), Place(2, "300")};
+    reply.MyPlace = Place(12, "300");
+    game->Bus().Fire(SignalHardCurrencyLeaderboardList(reply));
+    ASSERT_TRUE(pinned->MembershipIcon.GetNode().ActiveSelf()) << "a ranked player wears the status mark";
+    EXPECT_EQ(pinned->Place->Text(), "12");
+
+    // No own place, or an unranked one: the row is reset and the mark goes with it.
+    for (const std::optional<LeaderboardPlace>& mine : {std::optional<LeaderboardPlace>(),
+                                                        std::optional<LeaderboardPlace>(Place(-1, "0"))}) {
+        reply.MyPlace = Place(12, "300");
+        game->Bus().Fire(SignalHardCurrencyLeaderboardList(reply));
+        reply.MyPlace = mine;
+        game->Bus().Fire(SignalHardCurrencyLeaderboardList(reply));
+        EXPECT_FALSE(pinned->MembershipIcon.GetNode().ActiveSelf()) << mine.has_value();
+        EXPECT_EQ(pinned->Place->Text(), "-") << mine.has_value();
+        EXPECT_EQ(pinned->Score->Text(), "-") << mine.has_value();
+    }
 }
 
 }  // namespace

@@ -167,6 +167,13 @@ LevelLocationsView::LevelLocationsView(std::shared_ptr<ui::Node> root,
       VerticalScrollRectView(BindNode("ScrollView").AddComponent<tindrel::VerticalScrollRectView>(
           Bind<ui::ScrollRect>("ScrollView"), stage->Tweens())) {}
 
+LevelLocationItemView* LevelLocationsView::FindRow(int32_t level) const {
+    for (const auto& row : Collection.GetItems()) {
+        if (row->Level == level) return row.get();
+    }
+    return nullptr;
+}
+
 LocationInfoView::LocationInfoView(std::shared_ptr<ui::Node> root)
     : ScreenView(std::move(root)),
       LocationName(BindText("Panel/LocationName")),

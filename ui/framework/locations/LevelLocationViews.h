@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -148,6 +149,9 @@ public:
     using Deps = di::Inject<IFactory<LevelLocationItemView>, engine::IApplication, UiStage>;
     LevelLocationsView(std::shared_ptr<ui::Node> root, std::shared_ptr<IFactory<LevelLocationItemView>> factory,
                        std::shared_ptr<engine::IApplication> application, std::shared_ptr<UiStage> stage);
+
+    // The map row of a location level; null when there is none.
+    LevelLocationItemView* FindRow(int32_t level) const;
 
     LevelLocationsCollection Collection;
     ui::Button& CloseButton;

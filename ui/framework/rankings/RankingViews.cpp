@@ -45,6 +45,19 @@ std::string PlaceText(int32_t place, const core::Culture& culture) {
     return place < 1 ? "-" : core::FormatInt64(place, "N0", culture);
 }
 
+const core::Culture& SpaceGrouped() {
+    static const core::Culture culture = [] {
+        core::Culture grouped;
+        grouped.GroupSeparator = " ";
+        return grouped;
+    }();
+    return culture;
+}
+
+std::string RankPlaceText(int32_t place) {
+    return place < 0 ? "-" : core::FormatInt64(place, "N0", SpaceGrouped());
+}
+
 std::string MedalSprite(const AIconsDatabase& icons, int32_t place) {
     return icons.Get("LeaderPlace" + std::to_string(place)).Name;
 }

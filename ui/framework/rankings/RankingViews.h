@@ -43,6 +43,12 @@ inline bool HasMedal(int32_t place) { return place >= 1 && place <= 3; }
 // The place as text: "N0" with the given separators, "-" for no place.
 std::string PlaceText(int32_t place, const core::Culture& culture);
 
+// Thousands set apart by blanks: "1 234 567".
+const core::Culture& SpaceGrouped();
+
+// A rank place as text: "N0" grouped by blanks, "-" below 0 (a rank of 0 is shown).
+std::string RankPlaceText(int32_t place);
+
 // The medal icon of a place 1 to 3.
 std::string MedalSprite(const AIconsDatabase& icons, int32_t place);
 

@@ -10,34 +10,19 @@
 #include "foundation/signals/SignalContentUnlocked.h"
 #include "foundation/signals/SignalHardCurrencyLeaderboardList.h"
 #include "foundation/signals/SignalLeaderboardList.h"
-#include "platform/core/Culture.h"
-#include "platform/core/NumberFormat.h"
 #include "platform/core/Throw.h"
 #include "platform/di/SignalBus.h"
 #include "platform/rx/Scheduler.h"
 #include "platform/ui/scene/Node.h"
 #include "platform/ui/widgets/Text.h"
 #include "ui/framework/hud/GameplayHudView.h"
+#include "ui/framework/rankings/RankingViews.h"
 #include "webapi/records/LeaderboardPlace.h"
 
 namespace tindrel {
 
-namespace {
-
-const core::Culture& SpaceGrouped() {
-    static const core::Culture culture = [] {
-        core::Culture c;
-        c.GroupSeparator = " ";
-        return c;
-    }();
-    return culture;
-}
-
-}  // namespace
-
 std::string RankText(const std::optional<LeaderboardPlace>& myPlace) {
-    if (!myPlace || myPlace->Place < 0) return "-";
-    return core::FormatInt64(myPlace->Place, "N0", SpaceGrouped());
+    return myPlace ? ranking::RankPlaceText(myPlace->Place) : "-";
 }
 
 LeaderboardButtonGameHudController::LeaderboardButtonGameHudController(

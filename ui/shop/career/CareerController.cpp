@@ -36,7 +36,6 @@
 #include "foundation/storage/StoredKeys.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/core/NumberFormat.h"
 #include "platform/core/PercentEncoding.h"
 #include "platform/core/Text.h"
 #include "platform/di/SignalBus.h"
@@ -44,6 +43,7 @@
 #include "platform/engine/IDeviceInfo.h"
 #include "platform/engine/IUrlOpener.h"
 #include "platform/rx/Scheduler.h"
+#include "ui/framework/rankings/RankingViews.h"
 #include "ui/framework/services/sound/SoundsManager.h"
 #include "ui/framework/windows/TabGroup.h"
 #include "ui/shop/account/UnknownErrorText.h"
@@ -56,12 +56,6 @@ namespace tindrel {
 namespace {
 
 constexpr const char* Tag = "CareerController";
-
-core::Culture SpaceGrouped() {
-    core::Culture culture;
-    culture.GroupSeparator = " ";
-    return culture;
-}
 
 // A character of the Cyrillic block U+0400..U+04FF: lead byte D0..D3 and a continuation byte.
 bool HasCyrillic(std::string_view text) {
@@ -115,8 +109,6 @@ CareerController::CareerController(
 std::string CareerController::Localized(const char* key) { return _localizationProvider->Find(key); }
 
 void CareerController::Initialize() {
-    _nfi = SpaceGrouped();
-
     _disposables += SubscribeTotal<SignalStatusChange>(*_signalBus, Tag,
                                                        [this](const SignalStatusChange& s) { SetStatus(s); });
     _disposables += SubscribeTotal<SignalNicknameChangeResult>(
@@ -278,8 +270,7 @@ void CareerController::CopyUserId() {
 }
 
 std::string CareerController::RankPlaceText(int32_t place) {
-    if (place < 0) return "-";
-    return core::FormatInt64(place, "N0", SpaceGrouped());
+    return ranking::RankPlaceText(place);
 }
 
 void CareerController::ChangeRankPlace(int32_t place) { View->LeaderRank->SetText(RankPlaceText(place)); }

@@ -6,7 +6,6 @@
 
 #include <gmpxx.h>
 
-#include "platform/core/Culture.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
@@ -147,7 +146,6 @@ private:
     std::shared_ptr<VersionSetting> _versionSetting;
 
     std::string _currentNick;
-    core::Culture _nfi;
     bool _referralsUnlocked = false;
     bool _surveysUnlocked = false;
     int32_t _maxReferralTasksCount = 0;

@@ -1,6 +1,7 @@
 #include "ui/shop/inapp/JackpotWinnersController.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/di/SignalBus.h"
+#include "ui/framework/collections/RefillRows.h"
 #include "webapi/records/GetJackpotWinnersInfoReply.h"
 
 namespace tindrel {
@@ -50,12 +52,9 @@ void JackpotWinnersController::SpawnJackpotWinners(const GetJackpotWinnersInfoRe
         core::Log::Warning(Tag, "The reply lists " + std::to_string(reply.Winners.size()) + " winners; the latest " +
                                     std::to_string(MaxRows) + " are shown");
     }
-    if (winners.size() < static_cast<size_t>(View->Collection.Count())) View->Collection.Clear();
-    const auto& rows = View->Collection.GetItems();
-    for (size_t i = 0; i < winners.size(); ++i) {
-        std::shared_ptr<JackpotWinnerItemView> row = i < rows.size() ? rows[i] : View->Collection.AddItem();
-        SetItemViewData(*row, *winners[i]);
-    }
+    RefillRows(View->Collection, winners, [this](JackpotWinnerItemView& row, const Winner* winner, std::size_t) {
+        SetItemViewData(row, *winner);
+    });
 }
 
 // A status id the table does not know is the backend's and not the player's

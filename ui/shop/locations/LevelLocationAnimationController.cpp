@@ -40,29 +40,22 @@ LevelLocationAnimationController::LevelLocationAnimationController(
     if (!_scheduler) core::ThrowArgumentNullException("scheduler");
 }
 
-LevelLocationItemView* LevelLocationAnimationController::FindRow(int32_t level) const {
-    for (const auto& row : _view->Collection.GetItems()) {
-        if (row->Level == level) return row.get();
-    }
-    return nullptr;
-}
-
 void LevelLocationAnimationController::PlayAnimationOpenLocation(int32_t level, float locationSpace) {
     if (_locationLevel >= level) return;
     _locationLevel = level;
-    LevelLocationItemView* row = FindRow(level);
+    LevelLocationItemView* row = _view->FindRow(level);
     if (row == nullptr) {
         core::Log::Warning(Tag, "No map row of level " + std::to_string(level) + ": nothing is played");
         return;
     }
     _uiFilter->SetFilter({NoObject});
-    if (LevelLocationItemView* current = FindRow(_currentLocationHolder->Level().Value())) {
+    if (LevelLocationItemView* current = _view->FindRow(_currentLocationHolder->Level().Value())) {
         current->SetActiveLocationOpenNotification(false);
     }
     _view->VerticalScrollRectView.SetPositionWithDuration(static_cast<float>(level - 2) * locationSpace,
                                                           _animationSetting.DurationScrollBeforePath);
     _beforeDrawing = _scheduler->Timer(_animationSetting.TimeBeforeDrawingPath, [this, level, locationSpace] {
-        LevelLocationItemView* drawn = FindRow(level);
+        LevelLocationItemView* drawn = _view->FindRow(level);
         if (drawn == nullptr) {
             CloseMap();
             return;
@@ -75,7 +68,7 @@ void LevelLocationAnimationController::PlayAnimationOpenLocation(int32_t level, 
 }
 
 void LevelLocationAnimationController::OnPathDrawn(int32_t level) {
-    LevelLocationItemView* row = FindRow(level);
+    LevelLocationItemView* row = _view->FindRow(level);
     if (row == nullptr) {
         CloseMap();
         return;

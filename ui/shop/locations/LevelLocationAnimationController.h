@@ -45,7 +45,6 @@ public:
     int32_t LocationLevel() const { return _locationLevel; }
 
 private:
-    LevelLocationItemView* FindRow(int32_t level) const;
     void OnPathDrawn(int32_t level);
     void CloseMap();
 

@@ -49,8 +49,6 @@ LevelLocationsController::LevelLocationsController(
       _drawingPathAnimation(std::move(drawingPathAnimation)) {}
 
 void LevelLocationsController::Initialize() {
-    _disposable += _levelIndex.Subscribe(
-        [this](const int32_t& index) { _position = _locationSpace * static_cast<float>(index); });
     _disposable += SubscribeClick(View->CloseButton, [this] { _signalBus->Fire(SignalWindowBack()); });
     _disposable += View->VerticalScrollRectView.OnEndDragObservable.Subscribe(
         [this](const std::shared_ptr<const ui::PointerEventData>& data) {
@@ -63,8 +61,6 @@ void LevelLocationsController::Dispose() { _disposable.Dispose(); }
 
 void LevelLocationsController::SetLevelIndex(int32_t index) {
     _levelIndex.SetValue(index);
-    // Recomputed also when the index stays: the space may have changed.
-    _position = _locationSpace * static_cast<float>(index);
 }
 
 void LevelLocationsController::CreateLevels() {
@@ -92,7 +88,6 @@ void LevelLocationsController::CreateLevels() {
     CheckAvailableLocations();
     const int rows = View->Collection.Count();
     _locationSpace = rows >= 2 ? 1.0f / static_cast<float>(rows - 1) : 0.0f;
-    _position = _locationSpace * static_cast<float>(_levelIndex.Value());
 
     // The first value is the level just shown as reached: it plays nothing.
     _disposable += _currentLocationHolder->Level().Subscribe(
@@ -126,7 +121,7 @@ void LevelLocationsController::OnConditionTransition() {
 
 void LevelLocationsController::ScrollToCurrentLocation() {
     SetLevelIndex(_currentLocationHolder->Level().Value() - 1);
-    View->VerticalScrollRectView.SetPosition(_position);
+    View->VerticalScrollRectView.SetPosition(Position());
 }
 
 void LevelLocationsController::OnLocationClick(int32_t locationId) {
@@ -141,7 +136,7 @@ void LevelLocationsController::OnLocationClick(int32_t locationId) {
 
 void LevelLocationsController::ScrollByClick(int32_t locationId) {
     SetLevelIndex(locationId - 1);
-    View->VerticalScrollRectView.SetPositionWithDuration(_position, ScrollDuration);
+    View->VerticalScrollRectView.SetPositionWithDuration(Position(), ScrollDuration);
 }
 
 void LevelLocationsController::OnChestLocationClick(int32_t chestIndex) {
@@ -151,7 +146,7 @@ void LevelLocationsController::OnChestLocationClick(int32_t chestIndex) {
         return;
     }
     SetLevelIndex(chestIndex);
-    View->VerticalScrollRectView.SetPositionWithDuration(_position, ScrollDuration);
+    View->VerticalScrollRectView.SetPositionWithDuration(Position(), ScrollDuration);
 }
 
 void LevelLocationsController::RefreshScrollView() {
@@ -164,9 +159,9 @@ void LevelLocationsController::RefreshScrollView() {
         const float position = View->VerticalScrollRectView.VerticalNormalizedPosition();
         next = static_cast<int32_t>(std::nearbyint(position / _locationSpace));
         if (next == index) {
-            if (position > _position) {
+            if (position > Position()) {
                 next = index + 1;
-            } else if (position < _position) {
+            } else if (position < Position()) {
                 next = index - 1;
             }
         }
@@ -175,13 +170,11 @@ void LevelLocationsController::RefreshScrollView() {
     if (next < 0) next = 0;
     if (next > rows - 1) next = rows - 1;
     SetLevelIndex(next);
-    View->VerticalScrollRectView.SetPositionWithDuration(_position, ScrollDuration);
+    View->VerticalScrollRectView.SetPositionWithDuration(Position(), ScrollDuration);
 }
 
 LevelLocationItemView* LevelLocationsController::Row(int32_t level) const {
-    for (const auto& row : View->Collection.GetItems()) {
-        if (row->Level == level) return row.get();
-    }
+    if (LevelLocationItemView* row = View->FindRow(level)) return row;
     core::Log::Warning(Tag, "No map row of level " + std::to_string(level));
     return nullptr;
 }

@@ -64,7 +64,7 @@ public:
     void CreateLevels();
 
     int32_t LevelIndex() const { return _levelIndex.Value(); }
-    float Position() const { return _position; }
+    float Position() const { return _locationSpace * static_cast<float>(_levelIndex.Value()); }
     float LocationSpace() const { return _locationSpace; }
 
 protected:
@@ -85,7 +85,6 @@ private:
     std::shared_ptr<ICurrentLocationHolder> _currentLocationHolder;
     std::shared_ptr<IDrawingPathAnimation> _drawingPathAnimation;
     rx::ReactiveProperty<int32_t> _levelIndex{0};
-    float _position = 0.0f;
     float _locationSpace = 0.0f;
     rx::CompositeDisposable _disposable;
 };

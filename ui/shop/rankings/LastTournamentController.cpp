@@ -7,7 +7,7 @@
 #include "foundation/signals/SignalLastTournamentStats.h"
 #include "foundation/signals/SignalWindowBack.h"
 #include "platform/di/SignalBus.h"
-#include "ui/shop/rankings/RefillRows.h"
+#include "ui/framework/collections/RefillRows.h"
 #include "webapi/records/PreviousTournamentStatsReply.h"
 
 namespace tindrel {
@@ -22,7 +22,6 @@ LastTournamentController::LastTournamentController(std::shared_ptr<LastTournamen
     : UiController(std::move(view)), _signalBus(std::move(signalBus)), _icons(std::move(icons)) {}
 
 void LastTournamentController::Initialize() {
-    _numberFormat.GroupSeparator = " ";
     _disposable += SubscribeTotal<SignalLastTournamentStats>(
         *_signalBus, Tag, [this](const SignalLastTournamentStats& signal) { SpawnLeaderPlaces(signal.Reply); });
     _disposable += SubscribeClick(View->CloseButton, [this] { _signalBus->Fire(SignalWindowBack()); });
@@ -32,7 +31,7 @@ void LastTournamentController::Dispose() { _disposable.Dispose(); }
 
 void LastTournamentController::SpawnLeaderPlaces(const PreviousTournamentStatsReply& reply) {
     RefillRows(View->Collection, reply.Top, [this](LastTournamentItemView& row, const PreviousTournamentEntry& entry, std::size_t) {
-        row.SetItemView(entry, *_icons, _numberFormat);
+        row.SetItemView(entry, *_icons, ranking::SpaceGrouped());
     });
 }
 

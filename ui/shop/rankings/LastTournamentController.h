@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "platform/core/Culture.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
@@ -36,7 +35,6 @@ public:
 private:
     std::shared_ptr<di::SignalBus> _signalBus;
     std::shared_ptr<IIconsDatabase> _icons;
-    core::Culture _numberFormat;
     rx::CompositeDisposable _disposable;
 };
 

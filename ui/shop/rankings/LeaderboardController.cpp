@@ -8,7 +8,7 @@
 #include "foundation/signals/SignalLeaderboardList.h"
 #include "foundation/signals/SignalWindowBack.h"
 #include "platform/di/SignalBus.h"
-#include "ui/shop/rankings/RefillRows.h"
+#include "ui/framework/collections/RefillRows.h"
 #include "webapi/records/LeaderboardReply.h"
 
 namespace tindrel {
@@ -29,7 +29,6 @@ LeaderboardController::LeaderboardController(std::shared_ptr<LeaderboardView> vi
       _profile(std::move(profile)) {}
 
 void LeaderboardController::Initialize() {
-    _numberFormat.GroupSeparator = " ";
     CreateMyPlace();
     _disposable += SubscribeTotal<SignalLeaderboardList>(
         *_signalBus, Tag, [this](const SignalLeaderboardList& signal) { SpawnLeaderPlaces(signal.Reply); });
@@ -50,15 +49,15 @@ void LeaderboardController::SpawnLeaderPlaces(const LeaderboardReply& reply) {
     _myPlace = reply.MyPlace ? reply.MyPlace->Place : -1;
     if (reply.MyPlace) SetMyPlace(*reply.MyPlace);
     RefillRows(View->LeaderboardCollection, reply.Top, [this](LeaderboardItemView& row, const LeaderboardPlace& place, std::size_t) {
-        row.SetItemView(place, _myPlace, *_icons, _numberFormat, _profile->Nick);
+        row.SetItemView(place, _myPlace, *_icons, ranking::SpaceGrouped(), _profile->Nick);
     });
 }
 
 // An unranked player keeps what the pinned row and the cup showed.
 void LeaderboardController::SetMyPlace(const LeaderboardPlace& place) {
     if (place.Place == -1) return;
-    _myLeaderboardItem->SetItemView(place, _myPlace, *_icons, _numberFormat, _profile->Nick);
-    View->CupPlace->SetText(ranking::PlaceText(place.Place, _numberFormat));
+    _myLeaderboardItem->SetItemView(place, _myPlace, *_icons, ranking::SpaceGrouped(), _profile->Nick);
+    View->CupPlace->SetText(ranking::PlaceText(place.Place, ranking::SpaceGrouped()));
 }
 
 }  // namespace tindrel

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/core/Culture.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
@@ -45,7 +44,6 @@ private:
     std::shared_ptr<IIconsDatabase> _icons;
     std::shared_ptr<IFactory<LeaderboardItemView>> _factory;
     std::shared_ptr<PlayerProfile> _profile;
-    core::Culture _numberFormat;
     int32_t _myPlace = -1;
     std::shared_ptr<LeaderboardItemView> _myLeaderboardItem;
     rx::CompositeDisposable _disposable;

@@ -22,7 +22,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/di/SignalBus.h"
-#include "ui/shop/rankings/RefillRows.h"
+#include "ui/framework/collections/RefillRows.h"
 #include "webapi/records/HardCurrencyLeaderboardReply.h"
 
 namespace tindrel {
@@ -51,7 +51,6 @@ ValtorLeaderboardController::ValtorLeaderboardController(
       _profile(std::move(profile)) {}
 
 void ValtorLeaderboardController::Initialize() {
-    _numberFormat.GroupSeparator = " ";
     CreateMyPlace();
     SetRefreshTimeText();
     _disposable += SubscribeTotal<SignalHardCurrencyLeaderboardList>(
@@ -68,8 +67,7 @@ void ValtorLeaderboardController::CreateMyPlace() {
     _myLeaderboardItem = _factory->Create();
     _myLeaderboardItem->Root().SetParent(&View->MyLeaderboardPlace, false);
     _myLeaderboardItem->Show();
-    _myLeaderboardItem->ResetMyPlace();
-    _myLeaderboardItem->SetActiveMembershipIcon(false);
+    ResetMyPlace();
 }
 
 void ValtorLeaderboardController::SetRefreshTimeText() {
@@ -83,7 +81,7 @@ void ValtorLeaderboardController::SpawnLeaderPlaces(const HardCurrencyLeaderboar
     if (reply.MyPlace) {
         SetMyPlace(*reply.MyPlace);
     } else {
-        _myLeaderboardItem->ResetMyPlace();
+        ResetMyPlace();
     }
     RefillRows(View->ValtorLeaderboardCollection, reply.Top,
                [this](ValtorLeaderboardItemView& row, const LeaderboardPlace& place, std::size_t) {
@@ -127,10 +125,15 @@ void ValtorLeaderboardController::SetRewardView(ValtorLeaderboardRewardInfoView&
     }
 }
 
+// Without a place the row wears no status mark either, whatever an earlier reply showed.
+void ValtorLeaderboardController::ResetMyPlace() {
+    _myLeaderboardItem->ResetMyPlace();
+    _myLeaderboardItem->SetActiveMembershipIcon(false);
+}
+
 void ValtorLeaderboardController::SetMyPlace(const LeaderboardPlace& place) {
     if (place.Place == -1) {
-        _myLeaderboardItem->ResetMyPlace();
-        _myLeaderboardItem->SetActiveMembershipIcon(false);
+        ResetMyPlace();
         return;
     }
     try {
@@ -140,13 +143,13 @@ void ValtorLeaderboardController::SetMyPlace(const LeaderboardPlace& place) {
         core::Log::Error(Tag, std::string("The player's place is shown without a status: ") + error.what());
         _myLeaderboardItem->SetActiveMembershipIcon(false);
     }
-    _myLeaderboardItem->SetItemView(place, _myPlace, *_icons, _numberFormat, _profile->Nick);
+    _myLeaderboardItem->SetItemView(place, _myPlace, *_icons, ranking::SpaceGrouped(), _profile->Nick);
 }
 
 // A status the tables do not know is the backend's fault, not the player's:
 // the row is shown without its mark.
 void ValtorLeaderboardController::SetItemViewData(ValtorLeaderboardItemView& row, const LeaderboardPlace& place) {
-    row.SetItemView(place, _myPlace, *_icons, _numberFormat, _profile->Nick);
+    row.SetItemView(place, _myPlace, *_icons, ranking::SpaceGrouped(), _profile->Nick);
     bool marked = place.MembershipId > 0;
     if (marked) {
         try {

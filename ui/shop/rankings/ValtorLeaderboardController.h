@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/core/Culture.h"
 #include "platform/di/Fwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
@@ -58,6 +57,7 @@ public:
     void SetRewardView(ValtorLeaderboardRewardInfoView& row, float percent, std::size_t index,
                        const HardCurrencyLeaderboardReply& reply);
     void SetMyPlace(const LeaderboardPlace& place);
+    void ResetMyPlace();
     void SetItemViewData(ValtorLeaderboardItemView& row, const LeaderboardPlace& place);
     void CreateMyPlace();
     void SetRefreshTimeText();
@@ -79,7 +79,6 @@ private:
     std::shared_ptr<StatusManager> _statusManager;
     std::shared_ptr<IFactory<ValtorLeaderboardItemView>> _factory;
     std::shared_ptr<PlayerProfile> _profile;
-    core::Culture _numberFormat;
     int32_t _myPlace = -1;
     std::shared_ptr<ValtorLeaderboardItemView> _myLeaderboardItem;
     rx::CompositeDisposable _disposable;

@@ -5,8 +5,8 @@
 
 namespace tindrel {
 
-// The rows of a ranking list follow each reply: a shorter reply clears the list
-// first, existing rows are refilled in order and missing ones added.
+// The rows of a list follow each reply: a shorter reply clears the list first,
+// existing rows are refilled in order and missing ones added.
 template <class Collection, class Entries, class Fill>
 void RefillRows(Collection& collection, const Entries& entries, Fill&& fill) {
     if (entries.size() < static_cast<std::size_t>(collection.Count())) collection.Clear();
